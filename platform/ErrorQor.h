@@ -1,0 +1,33 @@
+#pragma once
+// The one run-time failure of the program: a number and a description, as the
+// "Error Número" messages show them.
+#include <stdexcept>
+#include <string>
+
+// Error numbers the program reports; they follow the numbering users know
+// from the original messages.
+enum NumeroError : int {
+  ErrDesbordamiento = 6,        // a whole number out of its range, or NaN / infinity
+  ErrSinMemoria = 7,
+  ErrSubindice = 9,             // an index outside its array
+  ErrDivisionPorCero = 11,
+  ErrTipo = 13,                 // a value that is not of the expected type (Null, text in a number)
+  ErrArchivoNoEncontrado = 53,
+  ErrRuta = 76,
+  ErrBaseDatos = 3000,          // any other database failure
+  ErrSinRegistroActual = 3021,  // a move or read with no current row
+  ErrTablaNoEncontrada = 3078,
+  ErrArchivoNoValido = 3343,    // not a database of ours
+  ErrDatosNoValidos = 5000,     // a model the analysis cannot take (singular, out of range)
+};
+
+class ErrorQor : public std::runtime_error {
+ public:
+  ErrorQor(int numero, const std::string& descripcion)
+      : std::runtime_error(descripcion), numero_(numero) {}
+  int Numero() const { return numero_; }
+  std::string Descripcion() const { return what(); }
+
+ private:
+  int numero_;
+};

@@ -1,0 +1,55 @@
+#include "Redondeo.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "ErrorQor.h"
+
+namespace {
+
+[[noreturn]] void Desbordamiento() { throw ErrorQor(ErrDesbordamiento, "Desbordamiento"); }
+
+template <typename T>
+T EnteroComprobado(double valor) {
+  if (!std::isfinite(valor)) Desbordamiento();
+  const double r = std::nearbyint(valor);  // default mode: halves to even
+  if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+      r > static_cast<double>(std::numeric_limits<T>::max()))
+    Desbordamiento();
+  return static_cast<T>(r);
+}
+
+int16_t CorteComprobado(int64_t v) {
+  if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
+    Desbordamiento();
+  return static_cast<int16_t>(v);
+}
+
+}  // namespace
+
+double RoundQor(double valor, int decimales) {
+  if (!std::isfinite(valor)) return valor;
+  const double escala = std::pow(10.0, decimales);
+  const double escalado = valor * escala;
+  if (!std::isfinite(escalado)) return valor;
+  // A tiny nudge keeps values such as 2.675 (stored as 2.67499...) rounding up,
+  // as a user reading the decimal value expects.
+  const double empuje = std::nextafter(std::fabs(escalado), INFINITY);
+  return std::copysign(std::floor(empuje + 0.5), valor) / escala;
+}
+
+int16_t EnteroCorto(double valor) { return EnteroComprobado<int16_t>(valor); }
+int32_t EnteroLargo(double valor) { return EnteroComprobado<int32_t>(valor); }
+uint8_t EnteroByte(double valor) { return EnteroComprobado<uint8_t>(valor); }
+
+int16_t SumaCorta(int32_t a, int32_t b) { return CorteComprobado(int64_t{a} + b); }
+int16_t ProductoCorto(int32_t a, int32_t b) { return CorteComprobado(int64_t{a} * b); }
+
+std::string FormatoNumero(double valor, int decimales) {
+  double r = RoundQor(valor, decimales);
+  if (r == 0.0) r = 0.0;  // no "-0"
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "%.*f", decimales, r);
+  return texto;
+}

@@ -1,0 +1,58 @@
+#include "Redondeo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "ErrorQor.h"
+
+TEST(RoundQor, HalvesGoAwayFromZeroAtAnyDecimals) {
+  struct Caso { double valor; int decimales; double esperado; };
+  const Caso casos[] = {
+      {2.5, 0, 3}, {-2.5, 0, -3}, {3.5, 0, 4}, {0.4999, 0, 0},
+      {2.675, 2, 2.68}, {1.005, 2, 1.01}, {-1.005, 2, -1.01}, {123.456, 1, 123.5},
+      {0.0, 3, 0.0}, {1234.5, -1, 1230},
+  };
+  for (const auto& c : casos)
+    EXPECT_DOUBLE_EQ(RoundQor(c.valor, c.decimales), c.esperado) << c.valor << " " << c.decimales;
+}
+
+TEST(EnteroCorto, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(EnteroCorto(0.5), 0);
+  EXPECT_EQ(EnteroCorto(1.5), 2);
+  EXPECT_EQ(EnteroCorto(2.5), 2);
+  EXPECT_EQ(EnteroCorto(-2.5), -2);
+  EXPECT_EQ(EnteroCorto(32767.4), 32767);
+  EXPECT_EQ(EnteroLargo(-2147483648.0), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(EnteroByte(254.6), 255);
+}
+
+TEST(EnteroCorto, OutOfRangeNanAndInfinityOverflow) {
+  const double malos[] = {32767.5, -32768.6, 1e9, std::nan(""), INFINITY, -INFINITY};
+  for (double v : malos) {
+    try {
+      EnteroCorto(v);
+      ADD_FAILURE() << v;
+    } catch (const ErrorQor& e) {
+      EXPECT_EQ(e.Numero(), ErrDesbordamiento);
+    }
+  }
+  EXPECT_THROW(EnteroLargo(2147483647.6), ErrorQor);
+  EXPECT_THROW(EnteroByte(-0.6), ErrorQor);
+}
+
+TEST(AritmeticaCorta, StopsInsteadOfWrapping) {
+  EXPECT_EQ(SumaCorta(32766, 1), 32767);
+  EXPECT_THROW(SumaCorta(32767, 1), ErrorQor);
+  EXPECT_EQ(ProductoCorto(3, 10000), 30000);
+  EXPECT_THROW(ProductoCorto(3, 11000), ErrorQor);
+}
+
+TEST(FormatoNumero, FixedDecimalsWithoutNegativeZero) {
+  EXPECT_EQ(FormatoNumero(1234.5, 0), "1235");
+  EXPECT_EQ(FormatoNumero(-0.4, 0), "0");
+  EXPECT_EQ(FormatoNumero(2.675, 2), "2.68");
+  EXPECT_EQ(FormatoNumero(0.0000125, 6), "0.000013");
+  EXPECT_EQ(FormatoNumero(-3.14159, 2), "-3.14");
+}
