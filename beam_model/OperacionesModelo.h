@@ -1,0 +1,23 @@
+#pragma once
+// The operations that shape the beam model without touching the project file.
+#include "ModeloViga.h"
+
+// Sizes every array for the current NT with the sizing defaults: one beam type of
+// 0 x 0, FMTramo 1.5, supports 0.15 / 0.15 / 0.5 at every joint, no loads or list
+// rows. The header is not changed. NT + 1 beyond 16 bits raises the overflow error.
+void DimensionarModelo(ModeloViga& m);
+
+// Resizes the per-span, per-joint and span-load arrays to the current NT, keeping
+// the entries that remain; new entries are zero, and no span stays ticked.
+void RedimensionarTramos(ModeloViga& m);
+
+// A new one-span concrete beam: 4 m, type 0.30 x 0.50, both joints restrained.
+// Keeps NombreVigaActual and FMayoracionTC; TramoMarcado keeps its entry for span 1.
+void ValoresInicialesViga(ModeloViga& m);
+
+// Raises ErrorQor with a Spanish description when the model is one that cannot be
+// stored or analysed: a negative NT or NT + 1 beyond 16 bits, an array shorter than
+// its count, a load count above its cap (10 or 5), a joint number outside 0 to
+// NT + 1 (0 is a row not yet given its joint), a support kind outside 1 to 4, or a
+// span type outside 0 to NumTiposDivuz.
+void ComprobarModelo(const ModeloViga& m);

@@ -1,0 +1,73 @@
+#pragma once
+// The project file: the beams of one project and its general data, kept in ten
+// tables. Every beam table holds the beam's name in NombreViga; names are matched
+// without regard to case (see Nombres.h) and enter SQL only as bound values. Every
+// write of several statements is one transaction: all or nothing.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "BaseDatos.h"
+#include "DatosProyecto.h"
+#include "ModeloViga.h"
+#include "Registros.h"
+
+// The ten tables of a project file, GeneralProyecto first, then the nine beam
+// tables in the order the beam writers use (GeneralViga first).
+inline constexpr std::array<std::string_view, 10> TablasProyecto{
+    "GeneralProyecto", "GeneralViga",        "Tramos",         "Juntas",
+    "JuntasDesplazadas", "Juntasrestringidas", "JuntasResortes", "TiposDivuz",
+    "CargasTramos",    "AccionesNodales"};
+
+// The open project: the shell owns one; tests build their own.
+struct ProyectoAbierto {
+  BaseDatos BDProyecto;
+  // GeneralViga in name order; its current row is the selected beam. Rows added by
+  // SalvarViga / CopiarViga stay at its end until the next requery.
+  Registros RsDivuz;
+  std::string NombreVigaCopia;  // target of CopiarViga
+  bool VigaNueva = false;       // SalvarViga adds the GeneralViga row instead of updating it
+  bool VigaSalvada = false;     // set by every successful SalvarViga
+};
+
+// Opens an existing project file (never creates it) and checks its ten tables.
+BaseDatos AbrirProyecto(const std::string& ruta);
+
+// Loads the beam named m.NombreVigaActual. A beam without a GeneralViga row gets
+// ValoresInicialesViga. The model is replaced only when the whole read succeeded;
+// a damaged beam (too few rows, a Null, a value out of range, a count above its
+// cap, a joint or type number outside the beam) raises ErrorQor and leaves it as
+// it was.
+void LeerViga(BaseDatos& bd, ModeloViga& m);
+
+// Writes the model under its own name in one transaction: adds the GeneralViga
+// row when p.VigaNueva is set (and the name is not taken), otherwise updates the
+// row of that name, which must exist; then rewrites the beam's rows of the other
+// eight tables. Joints without a vertical support store 0 support dimensions. On
+// success VigaSalvada is set, VigaNueva cleared and RsDivuz brought in line (an
+// added row at its end). A failure leaves the file, the flags and RsDivuz as they
+// were and raises ErrorQor.
+void SalvarViga(ProyectoAbierto& p, const ModeloViga& m);
+
+// Writes the model as a new beam named p.NombreVigaCopia (replacing every row of a
+// beam of that name), in one transaction; support dimensions are copied as they
+// are. The new GeneralViga row is appended to RsDivuz. No flag changes.
+void CopiarViga(ProyectoAbierto& p, const ModeloViga& m);
+
+// Removes a beam's rows from the nine beam tables (GeneralViga last), in one
+// transaction, and drops it from RsDivuz.
+void BorrarViga(ProyectoAbierto& p, std::string_view nombre);
+// Gives a beam a new name in the nine beam tables (GeneralViga last), in one
+// transaction; RsDivuz shows the new name where the row stands.
+void RenombrarViga(ProyectoAbierto& p, std::string_view nombre, std::string_view nuevo);
+// True when the project has a beam of that name (without regard to case).
+bool ExisteViga(BaseDatos& bd, std::string_view nombre);
+
+// Reads the project data row (the first GeneralProyecto row). `d` changes only when
+// the whole row was read; an empty table raises ErrSinRegistroActual.
+void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& d);
+// Replaces the project data row with `d`, in one transaction.
+void EscribirDatosProyecto(BaseDatos& bd, const DatosProyecto& d);
+
+// Opens RsDivuz: every GeneralViga row in name order, at the first row.
+void AbrirRegistrosProyecto(ProyectoAbierto& p);

@@ -1,0 +1,245 @@
+#include "BaseDatos.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <utility>
+
+#include "ErrorQor.h"
+#include "Nombres.h"
+
+namespace {
+
+bool Contiene(const char* texto, const char* parte) {
+  return texto && std::string_view(texto).find(parte) != std::string_view::npos;
+}
+
+// The engine's failure as a Spanish message; its own text follows as detail.
+[[noreturn]] void ErrorMotor(sqlite3* db, int rc) {
+  const char* detalle = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const std::string cola = std::string(" (") + (detalle ? detalle : "") + ")";
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+      throw ErrorQor(ErrArchivoNoValido, "El archivo no es una base de datos válida" + cola);
+    case SQLITE_CORRUPT:
+      throw ErrorQor(ErrArchivoNoValido, "El archivo de la base de datos está dañado" + cola);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+      throw ErrorQor(ErrBaseDatos, "La base de datos es de sólo lectura" + cola);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      throw ErrorQor(ErrBaseDatos, "La base de datos está bloqueada por otro proceso" + cola);
+    case SQLITE_FULL:
+      throw ErrorQor(ErrBaseDatos, "No queda espacio en el disco" + cola);
+    case SQLITE_CONSTRAINT:
+      throw ErrorQor(ErrBaseDatos, "La tabla no acepta el valor dado" + cola);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+      throw ErrorQor(ErrBaseDatos, "No se puede leer o escribir el archivo de la base de datos" + cola);
+    default:
+      break;
+  }
+  if (Contiene(detalle, "no such table"))
+    throw ErrorQor(ErrTablaNoEncontrada, "No se encuentra una tabla de la base de datos" + cola);
+  if (Contiene(detalle, "no such column") || Contiene(detalle, "has no column"))
+    throw ErrorQor(ErrBaseDatos, "No se encuentra un campo de la base de datos" + cola);
+  throw ErrorQor(ErrBaseDatos, "Error de la base de datos" + cola);
+}
+
+int ColacionNombre(void*, int na, const void* a, int nb, const void* b) {
+  return CompararNombres(std::string_view(static_cast<const char*>(a), na),
+                         std::string_view(static_cast<const char*>(b), nb));
+}
+
+}  // namespace
+
+BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> tablas)
+    : ruta_(ruta) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ruta, ec))
+    throw ErrorQor(ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + ruta + "\".");
+  // Never SQLITE_OPEN_CREATE: a missing file must not be made here.
+  const int rc = sqlite3_open_v2(ruta.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  try {
+    if (rc != SQLITE_OK) ErrorMotor(db_, rc);
+    sqlite3_busy_timeout(db_, 2000);
+    // Reading the schema is what tells a database from any other file.
+    const int leido = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if ((leido & 0xff) == SQLITE_NOTADB)
+      throw ErrorQor(ErrArchivoNoValido,
+                     "El archivo \"" + ruta + "\" no es una base de datos de Travenor.");
+    if (leido != SQLITE_OK) ErrorMotor(db_, leido);
+    sqlite3_create_collation(db_, ColacionNombres, SQLITE_UTF8, nullptr, ColacionNombre);
+    ComprobarTablas(tablas);
+  } catch (...) {
+    Cerrar();
+    throw;
+  }
+}
+
+BaseDatos::~BaseDatos() { Cerrar(); }
+
+BaseDatos::BaseDatos(BaseDatos&& otra) noexcept
+    : db_(std::exchange(otra.db_, nullptr)), ruta_(std::move(otra.ruta_)) {}
+
+BaseDatos& BaseDatos::operator=(BaseDatos&& otra) noexcept {
+  if (this != &otra) {
+    Cerrar();
+    db_ = std::exchange(otra.db_, nullptr);
+    ruta_ = std::move(otra.ruta_);
+  }
+  return *this;
+}
+
+void BaseDatos::Cerrar() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+sqlite3* BaseDatos::Manejador() const {
+  if (!db_) throw ErrorQor(ErrBaseDatos, "No hay una base de datos abierta.");
+  return db_;
+}
+
+bool BaseDatos::ExisteTabla(std::string_view tabla) const {
+  Sentencia s(const_cast<BaseDatos&>(*this),
+              "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+  s.Enlazar(1, std::string(tabla));
+  return s.Paso();
+}
+
+void BaseDatos::ComprobarTablas(std::span<const std::string_view> tablas) const {
+  for (std::string_view t : tablas)
+    if (!ExisteTabla(t))
+      throw ErrorQor(ErrTablaNoEncontrada, "El archivo \"" + ruta_ + "\" no es válido: le falta la tabla " +
+                                               std::string(t) + ".");
+}
+
+int BaseDatos::Ejecutar(std::string_view sql, std::initializer_list<Valor> parametros) {
+  Sentencia s(*this, sql);
+  s.EnlazarTodos(parametros);
+  return s.Ejecutar();
+}
+
+int64_t BaseDatos::UltimoRowid() const { return sqlite3_last_insert_rowid(Manejador()); }
+
+Sentencia::Sentencia(BaseDatos& bd, std::string_view sql) : db_(bd.Manejador()) {
+  const char* resto = nullptr;
+  const int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st_, &resto);
+  if (rc != SQLITE_OK) ErrorMotor(db_, rc);
+  // One statement per call: a second one in the text would run unseen.
+  for (const char* p = resto; p && p < sql.data() + sql.size(); ++p)
+    if (*p != ' ' && *p != '\n' && *p != '\t' && *p != ';' && *p != '\r') {
+      sqlite3_finalize(st_);
+      throw ErrorQor(ErrBaseDatos, "Error de la base de datos: se esperaba una sola sentencia.");
+    }
+  if (!st_) throw ErrorQor(ErrBaseDatos, "Error de la base de datos: sentencia vacía.");
+}
+
+Sentencia::~Sentencia() { sqlite3_finalize(st_); }
+
+Sentencia& Sentencia::Enlazar(int i, const Valor& v) {
+  int rc = SQLITE_OK;
+  if (const auto* e = std::get_if<int64_t>(&v)) {
+    rc = sqlite3_bind_int64(st_, i, *e);
+  } else if (const auto* d = std::get_if<double>(&v)) {
+    rc = sqlite3_bind_double(st_, i, *d);
+  } else if (const auto* s = std::get_if<std::string>(&v)) {
+    rc = sqlite3_bind_text64(st_, i, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  } else if (const auto* b = std::get_if<Blob>(&v)) {
+    rc = sqlite3_bind_blob64(st_, i, b->data(), b->size(), SQLITE_TRANSIENT);
+  } else {
+    rc = sqlite3_bind_null(st_, i);
+  }
+  if (rc != SQLITE_OK) ErrorMotor(db_, rc);
+  return *this;
+}
+
+Sentencia& Sentencia::EnlazarTodos(std::initializer_list<Valor> valores) {
+  int i = 1;
+  for (const Valor& v : valores) Enlazar(i++, v);
+  return *this;
+}
+
+bool Sentencia::Paso() {
+  const int rc = sqlite3_step(st_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  ErrorMotor(db_, rc);
+}
+
+int Sentencia::Ejecutar() {
+  while (Paso()) {
+  }
+  return sqlite3_changes(db_);
+}
+
+void Sentencia::Reiniciar() {
+  sqlite3_reset(st_);
+  sqlite3_clear_bindings(st_);
+}
+
+int Sentencia::Columnas() const { return sqlite3_column_count(st_); }
+
+std::string Sentencia::NombreColumna(int i) const { return std::string(Campo(i)); }
+
+std::string_view Sentencia::Campo(int i) const {
+  const char* n = sqlite3_column_name(st_, i);
+  return n ? n : "";
+}
+
+int Sentencia::IndiceColumna(std::string_view nombre) const {
+  const int n = Columnas();
+  for (int i = 0; i < n; ++i) {
+    const std::string_view c = Campo(i);
+    if (c.size() == nombre.size() &&
+        sqlite3_strnicmp(c.data(), nombre.data(), static_cast<int>(c.size())) == 0)
+      return i;
+  }
+  throw ErrorQor(ErrBaseDatos, "No se encuentra el campo " + std::string(nombre) + ".");
+}
+
+Valor Sentencia::Columna(int i) const {
+  switch (sqlite3_column_type(st_, i)) {
+    case SQLITE_INTEGER:
+      return int64_t{sqlite3_column_int64(st_, i)};
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(st_, i);
+    case SQLITE_TEXT: {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, i));
+      return std::string(t, static_cast<size_t>(sqlite3_column_bytes(st_, i)));
+    }
+    case SQLITE_BLOB: {
+      const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(st_, i));
+      return Blob(b, b + sqlite3_column_bytes(st_, i));
+    }
+    default:
+      return std::monostate{};
+  }
+}
+
+bool Sentencia::Nula(int i) const { return sqlite3_column_type(st_, i) == SQLITE_NULL; }
+
+double Sentencia::Doble(int i) const {
+  if (sqlite3_column_type(st_, i) == SQLITE_FLOAT) return sqlite3_column_double(st_, i);
+  return ValorDoble(Columna(i), Campo(i));
+}
+int16_t Sentencia::Corto(int i) const { return ValorCorto(Columna(i), Campo(i)); }
+int32_t Sentencia::Largo(int i) const { return ValorLargo(Columna(i), Campo(i)); }
+uint8_t Sentencia::Byte(int i) const { return ValorByte(Columna(i), Campo(i)); }
+bool Sentencia::SiNo(int i) const { return ValorSiNo(Columna(i), Campo(i)); }
+std::string Sentencia::Texto(int i) const { return ValorTexto(Columna(i), Campo(i)); }
+
+// A savepoint acts as BEGIN outside a transaction and nests inside one.
+Transaccion::Transaccion(BaseDatos& bd) : bd_(bd) { bd_.Ejecutar("SAVEPOINT travenor"); }
+
+Transaccion::~Transaccion() {
+  if (!activa_) return;
+  sqlite3* db = bd_.Abierta() ? bd_.Manejador() : nullptr;
+  if (db) sqlite3_exec(db, "ROLLBACK TO travenor; RELEASE travenor", nullptr, nullptr, nullptr);
+}
+
+void Transaccion::Confirmar() {
+  bd_.Ejecutar("RELEASE travenor");
+  activa_ = false;
+}
