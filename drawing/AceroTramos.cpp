@@ -1,0 +1,4 @@
+#include "DibujosResultado.h"
+
+// Placeholder until the steel summary lands: computes nothing.
+void CalculeAceroTramos(ContextoDibujo&) {}

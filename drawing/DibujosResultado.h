@@ -1,0 +1,23 @@
+#pragma once
+// The result drawings that DibujeViga adds under the beam, chosen by the view flags
+// (VerDiagramas, VerDiseno, VerReacciones, only when VistaEditor is 0), and the
+// per-span steel summary for the CAD export.
+//
+// Each lives in its own file of this folder, written by the result-drawings
+// engineer: Diagramas.cpp, Diseno.cpp, Reacciones.cpp, AceroTramos.cpp.
+//
+// The drawings read the view state DibujeViga has just written for the same
+// picture, draw through the picture's settings and may throw ErrorQor; DibujeViga
+// reports the failure. Primitivas.h has the shared drawing services.
+#include "ContextoDibujo.h"
+#include "Lienzo.h"
+
+// Factored moment and shear diagrams under the beam.
+void DibujeDiagramas(Lienzo& lienzo, ContextoDibujo& ctx);
+// Reinforced-concrete design strip; refills ctx.resumen.
+void DibujeDiseno(Lienzo& lienzo, ContextoDibujo& ctx);
+// Support reactions and joint displacements.
+void DibujeReacciones(Lienzo& lienzo, ContextoDibujo& ctx);
+// Per-span steel summary into ctx.resumen, without drawing; computes the joint
+// coordinates of the beam first.
+void CalculeAceroTramos(ContextoDibujo& ctx);

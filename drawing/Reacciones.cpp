@@ -1,0 +1,4 @@
+#include "DibujosResultado.h"
+
+// Placeholder until the result drawing lands: draws nothing.
+void DibujeReacciones(Lienzo&, ContextoDibujo&) {}
