@@ -1,5 +1,90 @@
+// The project data row of GeneralProyecto.
+#include <cmath>
+#include <cstdio>
+
 #include "ErrorQor.h"
 #include "ProyectoViga.h"
 
-void LeerDatosProyecto(BaseDatos&, DatosProyecto&) { throw ErrorQor(ErrBaseDatos, "Operación no disponible todavía."); }
-void EscribirDatosProyecto(BaseDatos&, const DatosProyecto&) { throw ErrorQor(ErrBaseDatos, "Operación no disponible todavía."); }
+namespace {
+
+using namespace std::chrono;
+
+[[noreturn]] void FechaNoValida(const std::string& texto) {
+  throw ErrorQor(ErrTipo, "La fecha del proyecto no es válida: \"" + texto + "\".");
+}
+
+year_month_day Fecha(int d, int m, int a, const std::string& texto) {
+  const year_month_day f{year(a), month(static_cast<unsigned>(m)), day(static_cast<unsigned>(d))};
+  if (d < 1 || m < 1 || !f.ok()) FechaNoValida(texto);
+  return f;
+}
+
+year_month_day FechaDeTexto(const std::string& texto) {
+  int a = 0, m = 0, d = 0, leidos = 0;
+  if (std::sscanf(texto.c_str(), "%d/%d/%d%n", &d, &m, &a, &leidos) == 3 ||
+      std::sscanf(texto.c_str(), "%d-%d-%d%n", &a, &m, &d, &leidos) == 3) {
+    // Only a time of day may follow the date.
+    const std::string resto = texto.substr(static_cast<size_t>(leidos));
+    if (!resto.empty() && resto[0] != ' ' && resto[0] != 'T') FechaNoValida(texto);
+    return Fecha(d, m, a, texto);
+  }
+  FechaNoValida(texto);
+}
+
+}  // namespace
+
+std::string TextoFecha(year_month_day f) {
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%02u/%02u/%04d", static_cast<unsigned>(f.day()),
+                static_cast<unsigned>(f.month()), static_cast<int>(f.year()));
+  return texto;
+}
+
+year_month_day FechaDeValor(const Valor& v) {
+  if (const auto* t = std::get_if<std::string>(&v)) return FechaDeTexto(*t);
+  // A date column counts days from 30/12/1899; the fraction is the time of day.
+  const double dias = ValorDoble(v, "Fecha");
+  if (!(dias > -700000 && dias < 3000000)) FechaNoValida(ValorTexto(v, "Fecha"));
+  const auto origen = sys_days{year(1899) / December / 30};
+  return year_month_day{origen + days{static_cast<int>(std::floor(dias))}};
+}
+
+void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& datos) {
+  Sentencia s(bd, "SELECT * FROM GeneralProyecto ORDER BY rowid LIMIT 1");
+  if (!s.Paso())
+    throw ErrorQor(ErrSinRegistroActual, "No hay registro actual: el proyecto no tiene datos generales.");
+  auto c = [&](std::string_view nombre) { return s.IndiceColumna(nombre); };
+  DatosProyecto d;
+  d.Proyecto = s.Texto(c("Proyecto"));
+  d.Propietario = s.Texto(c("Propietario"));
+  d.Fecha = FechaDeValor(s.Columna(c("Fecha")));
+  d.Calculista = s.Texto(c("Calculista"));
+  d.Comentario = s.Texto(c("Comentario"));
+  d.Cliente = s.Texto(c("Cliente"));
+  d.PPV = s.SiNo(c("PPV"));
+  d.DEFCOR = s.SiNo(c("DEFCOR"));
+  d.FC = s.Doble(c("FC"));
+  d.FY = s.Doble(c("FY"));
+  d.D8 = s.Doble(c("D8"));
+  d.PesoConcreto = s.Doble(c("PesoConcreto"));
+  d.CFormaConcreto = s.Doble(c("CFormaConcreto"));
+  d.ModuloAcero = s.Doble(c("ModuloAcero"));
+  d.PesoAcero = s.Doble(c("PesoAcero"));
+  d.CFormaAcero = s.Doble(c("CFormaAcero"));
+  d.OpcionEstribos = s.SiNo(c("OpcionEstribos"));
+  datos = std::move(d);
+}
+
+void EscribirDatosProyecto(BaseDatos& bd, const DatosProyecto& d) {
+  Transaccion t(bd);
+  bd.Ejecutar("DELETE FROM GeneralProyecto");
+  bd.Ejecutar(
+      "INSERT INTO GeneralProyecto (Proyecto, Propietario, Fecha, Calculista, Comentario, Cliente, "
+      "PPV, DEFCOR, FC, FY, D8, PesoConcreto, CFormaConcreto, ModuloAcero, PesoAcero, CFormaAcero, "
+      "OpcionEstribos) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
+      "?16, ?17)",
+      {d.Proyecto, d.Propietario, TextoFecha(d.Fecha), d.Calculista, d.Comentario, d.Cliente,
+       SiNo(d.PPV), SiNo(d.DEFCOR), d.FC, d.FY, d.D8, d.PesoConcreto, d.CFormaConcreto,
+       d.ModuloAcero, d.PesoAcero, d.CFormaAcero, SiNo(d.OpcionEstribos)});
+  t.Confirmar();
+}

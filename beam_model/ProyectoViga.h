@@ -4,6 +4,7 @@
 // without regard to case (see Nombres.h) and enter SQL only as bound values. Every
 // write of several statements is one transaction: all or nothing.
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -71,3 +72,10 @@ void EscribirDatosProyecto(BaseDatos& bd, const DatosProyecto& d);
 
 // Opens RsDivuz: every GeneralViga row in name order, at the first row.
 void AbrirRegistrosProyecto(ProyectoAbierto& p);
+
+// The project date as stored: "dd/MM/yyyy".
+std::string TextoFecha(std::chrono::year_month_day fecha);
+// A stored date: "d/M/yyyy" or "yyyy-mm-dd", either with a time of day that is
+// dropped, or a day count from 30/12/1899 as date columns hold it. Anything else
+// raises ErrTipo.
+std::chrono::year_month_day FechaDeValor(const Valor& valor);
