@@ -1,0 +1,58 @@
+#include "ControlesQor.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QVariant>
+
+void FijeTag(QWidget* control, const QString& tag) { control->setProperty("Tag", tag); }
+
+QString Tag(const QWidget* control) { return control->property("Tag").toString(); }
+
+QorLabel::QorLabel(QWidget* padre, const QString& texto) : QLabel(texto, padre) {
+  setAlignment(Qt::AlignCenter);
+}
+
+QorButton::QorButton(QWidget* padre, const QString& texto) : QPushButton(texto, padre) {}
+
+QorPanel::QorPanel(QWidget* padre) : QFrame(padre) {
+  setFrameShape(QFrame::Panel);
+  setFrameShadow(QFrame::Raised);
+  setAutoFillBackground(true);
+}
+
+QorLine::QorLine(QWidget* padre) : QFrame(padre) {
+  setFrameShape(QFrame::HLine);
+  setFrameShadow(QFrame::Sunken);
+  setFixedHeight(2);
+  setFocusPolicy(Qt::StrongFocus);  // the main window parks the focus on it
+}
+
+CuadroImagen::CuadroImagen(QWidget* padre) : QWidget(padre) {}
+
+bool CuadroImagen::CargarImagen(const QString& ruta) {
+  QImageReader lector(ruta);
+  lector.setAutoTransform(true);
+  const QImage leida = lector.read();
+  imagen_ = leida.isNull() ? QPixmap() : QPixmap::fromImage(leida);
+  if (modo_ == ModoImagen::Propia && !imagen_.isNull()) resize(imagen_.size());
+  update();
+  return !imagen_.isNull();
+}
+
+void CuadroImagen::QuitarImagen() {
+  imagen_ = QPixmap();
+  update();
+}
+
+void CuadroImagen::FijeModo(ModoImagen modo) {
+  modo_ = modo;
+  if (modo_ == ModoImagen::Propia && !imagen_.isNull()) resize(imagen_.size());
+  update();
+}
+
+void CuadroImagen::paintEvent(QPaintEvent*) {
+  if (imagen_.isNull()) return;
+  QPainter pintor(this);
+  pintor.setRenderHint(QPainter::SmoothPixmapTransform);
+  pintor.drawPixmap(rect(), imagen_);
+}

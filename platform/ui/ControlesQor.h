@@ -1,0 +1,72 @@
+#pragma once
+// Thin stand-ins for the maker's control family and the picture control, offering
+// the properties the windows use. Every control keeps a tag text (the tooltip
+// title that PrepararToolTips reads) in the dynamic property "Tag".
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QString>
+
+void FijeTag(QWidget* control, const QString& tag);
+QString Tag(const QWidget* control);
+
+// A caption on a coloured band.
+class QorLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit QorLabel(QWidget* padre = nullptr, const QString& texto = {});
+};
+
+class QorButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit QorButton(QWidget* padre = nullptr, const QString& texto = {});
+};
+
+// A raised container panel.
+class QorPanel : public QFrame {
+  Q_OBJECT
+ public:
+  explicit QorPanel(QWidget* padre = nullptr);
+};
+
+// A horizontal line control.
+class QorLine : public QFrame {
+  Q_OBJECT
+ public:
+  explicit QorLine(QWidget* padre = nullptr);
+};
+
+// How a picture control sizes itself.
+enum class ModoImagen : int {
+  Estirada = 1,  // the picture is drawn at whatever size the control is given
+  Propia = 3,    // the control takes the picture's own size
+};
+
+// A picture control: a picture file, a sizing mode and a display style number.
+class CuadroImagen : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CuadroImagen(QWidget* padre = nullptr);
+
+  // Loads the picture; false, and no picture, when the file cannot be read as one.
+  bool CargarImagen(const QString& ruta);
+  void QuitarImagen();
+  bool TieneImagen() const { return !imagen_.isNull(); }
+  QSize TamanoImagen() const { return imagen_.size(); }
+
+  void FijeModo(ModoImagen modo);
+  ModoImagen Modo() const { return modo_; }
+  // Styles 0 to 27 are accepted and kept; this control draws them all alike.
+  void FijeEstilo(int estilo) { estilo_ = estilo; }
+  int Estilo() const { return estilo_; }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override;
+
+ private:
+  QPixmap imagen_;
+  ModoImagen modo_ = ModoImagen::Propia;
+  int estilo_ = 0;
+};

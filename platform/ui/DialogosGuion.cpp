@@ -1,0 +1,98 @@
+#include "DialogosGuion.h"
+
+namespace {
+
+const char* Nombre(TipoDialogo tipo) {
+  switch (tipo) {
+    case TipoDialogo::Mensaje: return "mensaje";
+    case TipoDialogo::Entrada: return "entrada";
+    case TipoDialogo::AbrirArchivo: return "abrir archivo";
+    case TipoDialogo::GuardarArchivo: return "guardar archivo";
+    case TipoDialogo::Carpeta: return "carpeta";
+    case TipoDialogo::Color: return "color";
+  }
+  return "?";
+}
+
+}  // namespace
+
+void DialogosGuion::ResponderMensaje(int16_t respuesta) {
+  respuestas_.push_back({TipoDialogo::Mensaje, respuesta, {}, false, 0});
+}
+void DialogosGuion::ResponderEntrada(std::optional<QString> texto) {
+  respuestas_.push_back({TipoDialogo::Entrada, 0, texto.value_or(QString()), !texto, 0});
+}
+void DialogosGuion::ResponderAbrir(const QString& ruta) {
+  respuestas_.push_back({TipoDialogo::AbrirArchivo, 0, ruta, false, 0});
+}
+void DialogosGuion::ResponderGuardar(const QString& ruta) {
+  respuestas_.push_back({TipoDialogo::GuardarArchivo, 0, ruta, false, 0});
+}
+void DialogosGuion::ResponderCarpeta(const QString& ruta) {
+  respuestas_.push_back({TipoDialogo::Carpeta, 0, ruta, false, 0});
+}
+void DialogosGuion::ResponderColor(std::optional<uint32_t> color) {
+  respuestas_.push_back({TipoDialogo::Color, 0, {}, !color, color.value_or(0)});
+}
+
+std::optional<DialogosGuion::Respuesta> DialogosGuion::Tome(TipoDialogo tipo,
+                                                            const QString& descripcion) {
+  if (respuestas_.empty() || respuestas_.front().tipo != tipo) {
+    errores_ << QString("Diálogo de %1 sin respuesta prevista: %2")
+                    .arg(Nombre(tipo), descripcion);
+    return std::nullopt;
+  }
+  std::optional<Respuesta> r(std::move(respuestas_.front()));
+  respuestas_.pop_front();
+  return r;
+}
+
+int16_t DialogosGuion::MostrarMensaje(const PeticionMensaje& peticion) {
+  llamadas_.push_back({TipoDialogo::Mensaje, peticion, {}, {}, 0});
+  const auto r = Tome(TipoDialogo::Mensaje, peticion.titulo + ": " + peticion.texto);
+  if (r) return r->numero;
+  switch (peticion.botones) {
+    case BotonesMensaje::Aceptar: return RespuestaAceptar;
+    case BotonesMensaje::SiNo: return RespuestaNo;
+    case BotonesMensaje::AnularReintentarOmitir: return RespuestaAnular;
+    default: return RespuestaCancelar;
+  }
+}
+
+std::optional<QString> DialogosGuion::Entrada(const QString& texto, const QString& titulo,
+                                              const QString& valorInicial) {
+  llamadas_.push_back({TipoDialogo::Entrada, {texto, {}, {}, titulo, 1}, {}, valorInicial, 0});
+  const auto r = Tome(TipoDialogo::Entrada, titulo + ": " + texto);
+  if (!r || r->cancelado) return std::nullopt;
+  return r->texto;
+}
+
+QString DialogosGuion::AbrirArchivo(const PeticionArchivo& peticion) {
+  llamadas_.push_back({TipoDialogo::AbrirArchivo, {}, peticion, {}, 0});
+  const auto r = Tome(TipoDialogo::AbrirArchivo, peticion.titulo);
+  return r ? r->texto : QString();
+}
+
+QString DialogosGuion::GuardarArchivo(const PeticionArchivo& peticion) {
+  llamadas_.push_back({TipoDialogo::GuardarArchivo, {}, peticion, {}, 0});
+  const auto r = Tome(TipoDialogo::GuardarArchivo, peticion.titulo);
+  return r ? r->texto : QString();
+}
+
+QString DialogosGuion::ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {
+  llamadas_.push_back({TipoDialogo::Carpeta, {}, {titulo, carpetaInicial, {}, {}}, {}, 0});
+  const auto r = Tome(TipoDialogo::Carpeta, titulo);
+  return r ? r->texto : QString();
+}
+
+std::optional<uint32_t> DialogosGuion::ElegirColor(uint32_t colorInicial) {
+  llamadas_.push_back({TipoDialogo::Color, {}, {}, {}, colorInicial});
+  const auto r = Tome(TipoDialogo::Color, QString::number(colorInicial, 16));
+  if (!r || r->cancelado) return std::nullopt;
+  return r->color;
+}
+
+bool DialogosGuion::AbrirConEscritorio(const QString& ruta) {
+  abiertos_ << ruta;
+  return escritorioExito_;
+}

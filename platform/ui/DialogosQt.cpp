@@ -1,0 +1,144 @@
+#include "DialogosQt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <utility>
+#include <vector>
+
+#include "Colores.h"
+
+namespace {
+
+QWidget* Dueno() { return QApplication::activeWindow(); }
+
+std::vector<std::pair<QString, int16_t>> Botones(BotonesMensaje botones) {
+  switch (botones) {
+    case BotonesMensaje::Aceptar:
+      return {{"Aceptar", RespuestaAceptar}};
+    case BotonesMensaje::AceptarCancelar:
+      return {{"Aceptar", RespuestaAceptar}, {"Cancelar", RespuestaCancelar}};
+    case BotonesMensaje::AnularReintentarOmitir:
+      return {{"Anular", RespuestaAnular}, {"Reintentar", RespuestaReintentar},
+              {"Omitir", RespuestaOmitir}};
+    case BotonesMensaje::SiNoCancelar:
+      return {{"Sí", RespuestaSi}, {"No", RespuestaNo}, {"Cancelar", RespuestaCancelar}};
+    case BotonesMensaje::SiNo:
+      return {{"Sí", RespuestaSi}, {"No", RespuestaNo}};
+    case BotonesMensaje::ReintentarCancelar:
+      return {{"Reintentar", RespuestaReintentar}, {"Cancelar", RespuestaCancelar}};
+  }
+  return {{"Aceptar", RespuestaAceptar}};
+}
+
+QMessageBox::ButtonRole Papel(int16_t respuesta) {
+  switch (respuesta) {
+    case RespuestaAceptar: case RespuestaSi: case RespuestaReintentar:
+      return QMessageBox::AcceptRole;
+    case RespuestaNo:
+      return QMessageBox::NoRole;
+    case RespuestaCancelar: case RespuestaAnular:
+      return QMessageBox::RejectRole;
+    default:
+      return QMessageBox::ActionRole;
+  }
+}
+
+QMessageBox::Icon Icono(IconoMensaje icono) {
+  switch (icono) {
+    case IconoMensaje::Critico: return QMessageBox::Critical;
+    case IconoMensaje::Pregunta: return QMessageBox::Question;
+    case IconoMensaje::Exclamacion: return QMessageBox::Warning;
+    case IconoMensaje::Informacion: return QMessageBox::Information;
+    case IconoMensaje::Ninguno: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+void EtiquetasEspanol(QFileDialog& dialogo, const QString& aceptar) {
+  dialogo.setOption(QFileDialog::DontUseNativeDialog);
+  dialogo.setLabelText(QFileDialog::LookIn, "Buscar en:");
+  dialogo.setLabelText(QFileDialog::FileName, "Nombre:");
+  dialogo.setLabelText(QFileDialog::FileType, "Tipo:");
+  dialogo.setLabelText(QFileDialog::Accept, aceptar);
+  dialogo.setLabelText(QFileDialog::Reject, "Cancelar");
+}
+
+QString ElijaArchivo(const PeticionArchivo& p, QFileDialog::AcceptMode modo) {
+  QFileDialog dialogo(Dueno(), p.titulo, p.carpeta, p.filtro);
+  dialogo.setAcceptMode(modo);
+  dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                      : QFileDialog::AnyFile);
+  EtiquetasEspanol(dialogo, modo == QFileDialog::AcceptOpen ? "Abrir" : "Guardar");
+  if (!p.nombre.isEmpty()) dialogo.selectFile(p.nombre);
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return dialogo.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+int16_t DialogosQt::MostrarMensaje(const PeticionMensaje& p) {
+  QMessageBox caja(Icono(p.icono), p.titulo, p.texto, QMessageBox::NoButton, Dueno());
+  const auto botones = Botones(p.botones);
+  std::vector<QPushButton*> creados;
+  for (const auto& [texto, respuesta] : botones)
+    creados.push_back(caja.addButton(texto, Papel(respuesta)));
+  const int indice = p.predeterminado >= 1 && p.predeterminado <= int(creados.size())
+                         ? p.predeterminado - 1 : 0;
+  caja.setDefaultButton(creados[indice]);
+  for (size_t i = 0; i < botones.size(); ++i)
+    if (botones[i].second == RespuestaCancelar) caja.setEscapeButton(creados[i]);
+  caja.exec();
+  for (size_t i = 0; i < creados.size(); ++i)
+    if (caja.clickedButton() == creados[i]) return botones[i].second;
+  return botones.size() == 1 ? botones[0].second : int16_t(RespuestaCancelar);
+}
+
+std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& titulo,
+                                           const QString& valorInicial) {
+  QInputDialog dialogo(Dueno());
+  dialogo.setWindowTitle(titulo);
+  dialogo.setLabelText(texto);
+  dialogo.setTextValue(valorInicial);
+  dialogo.setOkButtonText("Aceptar");
+  dialogo.setCancelButtonText("Cancelar");
+  if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  return dialogo.textValue();
+}
+
+QString DialogosQt::AbrirArchivo(const PeticionArchivo& p) {
+  return ElijaArchivo(p, QFileDialog::AcceptOpen);
+}
+
+QString DialogosQt::GuardarArchivo(const PeticionArchivo& p) {
+  return ElijaArchivo(p, QFileDialog::AcceptSave);
+}
+
+QString DialogosQt::ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {
+  QFileDialog dialogo(Dueno(), titulo, carpetaInicial);
+  dialogo.setFileMode(QFileDialog::Directory);
+  dialogo.setOption(QFileDialog::ShowDirsOnly);
+  EtiquetasEspanol(dialogo, "Elegir");
+  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  return dialogo.selectedFiles().constFirst();
+}
+
+std::optional<uint32_t> DialogosQt::ElegirColor(uint32_t colorInicial) {
+  QColorDialog dialogo(ColorQt(colorInicial), Dueno());
+  dialogo.setOption(QColorDialog::DontUseNativeDialog);
+  dialogo.setWindowTitle("Color");
+  if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  const QColor c = dialogo.selectedColor();
+  return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+}
+
+bool DialogosQt::AbrirConEscritorio(const QString& ruta) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+}
+
+void DialogosQt::Pitido() { QApplication::beep(); }

@@ -1,0 +1,17 @@
+#pragma once
+// The dialog services on the desktop: Qt's dialogs with Spanish buttons, owned by
+// the active window.
+#include "ServicioDialogos.h"
+
+class DialogosQt : public ServicioDialogos {
+ public:
+  int16_t MostrarMensaje(const PeticionMensaje& peticion) override;
+  std::optional<QString> Entrada(const QString& texto, const QString& titulo,
+                                 const QString& valorInicial) override;
+  QString AbrirArchivo(const PeticionArchivo& peticion) override;
+  QString GuardarArchivo(const PeticionArchivo& peticion) override;
+  QString ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
+  std::optional<uint32_t> ElegirColor(uint32_t colorInicial) override;
+  bool AbrirConEscritorio(const QString& ruta) override;
+  void Pitido() override;
+};

@@ -1,0 +1,84 @@
+#pragma once
+// The modal services every window asks of the desktop: message and input boxes,
+// file, folder and colour choosers, opening a file with its program, the beep.
+// Windows reach them through this interface only, so that tests can run every
+// modal flow headless with the scripted DialogosGuion.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// Buttons of a message box, numbered as the original message boxes number them.
+enum class BotonesMensaje : int {
+  Aceptar = 0,
+  AceptarCancelar = 1,
+  AnularReintentarOmitir = 2,
+  SiNoCancelar = 3,
+  SiNo = 4,
+  ReintentarCancelar = 5,
+};
+
+enum class IconoMensaje : int {
+  Ninguno = 0,
+  Critico = 16,
+  Pregunta = 32,
+  Exclamacion = 48,
+  Informacion = 64,
+};
+
+// The button the user chose; the numbers are the ones kept in RespuestaMensaje.
+enum RespuestaMensaje : int16_t {
+  RespuestaAceptar = 1,
+  RespuestaCancelar = 2,
+  RespuestaAnular = 3,
+  RespuestaReintentar = 4,
+  RespuestaOmitir = 5,
+  RespuestaSi = 6,
+  RespuestaNo = 7,
+};
+
+struct PeticionMensaje {
+  QString texto;
+  BotonesMensaje botones = BotonesMensaje::Aceptar;
+  IconoMensaje icono = IconoMensaje::Ninguno;
+  QString titulo;
+  int predeterminado = 1;  // 1 first button, 2 second, 3 third
+};
+
+struct PeticionArchivo {
+  QString titulo;
+  QString carpeta;  // folder shown first
+  QString nombre;   // file name proposed (save dialogs)
+  QString filtro;   // Qt filter text, e.g. "Proyectos (*.vig)"
+};
+
+class ServicioDialogos {
+ public:
+  virtual ~ServicioDialogos() = default;
+
+  // Shows the message box and returns the chosen button. Closing the box answers
+  // Cancel, or No for Yes/No, or OK when OK is its only button.
+  virtual int16_t MostrarMensaje(const PeticionMensaje& peticion) = 0;
+
+  // An input box; std::nullopt when the user cancels.
+  virtual std::optional<QString> Entrada(const QString& texto, const QString& titulo,
+                                         const QString& valorInicial) = 0;
+
+  // File choosers; the empty text when the user cancels.
+  virtual QString AbrirArchivo(const PeticionArchivo& peticion) = 0;
+  virtual QString GuardarArchivo(const PeticionArchivo& peticion) = 0;
+  virtual QString ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) = 0;
+
+  // Colours are colour values 00BBGGRR; std::nullopt when the user cancels.
+  virtual std::optional<uint32_t> ElegirColor(uint32_t colorInicial) = 0;
+
+  // Opens a file or folder with the desktop's program for it; false when that fails.
+  virtual bool AbrirConEscritorio(const QString& ruta) = 0;
+
+  virtual void Pitido() = 0;
+
+  // Shorthand for the common message box.
+  int16_t Mensaje(const QString& texto, BotonesMensaje botones, IconoMensaje icono,
+                  const QString& titulo, int predeterminado = 1) {
+    return MostrarMensaje(PeticionMensaje{texto, botones, icono, titulo, predeterminado});
+  }
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Blanks are trimmed as the original trimmed them: spaces only, tabs and line
+// breaks stay.
+#include <QString>
+
+inline QString RecorteBlancos(const QString& texto) {
+  qsizetype inicio = 0, fin = texto.size();
+  while (inicio < fin && texto[inicio] == u' ') ++inicio;
+  while (fin > inicio && texto[fin - 1] == u' ') --fin;
+  return texto.mid(inicio, fin - inicio);
+}

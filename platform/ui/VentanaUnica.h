@@ -1,0 +1,32 @@
+#pragma once
+// A window that exists at most once: created on first use, deleted when it closes
+// (the original's unload), created afresh, with its load step, on the next use.
+#include <QPointer>
+#include <QWidget>
+#include <utility>
+
+template <class Ventana>
+class VentanaUnica {
+ public:
+  // The instance, created with these arguments when none exists.
+  template <class... Argumentos>
+  Ventana& Instancia(Argumentos&&... argumentos) {
+    if (!ventana_) {
+      ventana_ = new Ventana(std::forward<Argumentos>(argumentos)...);
+      ventana_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return *ventana_;
+  }
+  bool Existe() const { return !ventana_.isNull(); }
+  Ventana* Puntero() const { return ventana_.data(); }
+  // Unloads the window now, as closing it would.
+  void Descargar() {
+    if (ventana_) {
+      ventana_->setAttribute(Qt::WA_DeleteOnClose, false);
+      delete ventana_.data();
+    }
+  }
+
+ private:
+  QPointer<Ventana> ventana_;
+};
