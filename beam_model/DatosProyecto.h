@@ -21,4 +21,6 @@ struct DatosProyecto {
   double PesoAcero = 0;       // kgf/m3
   double CFormaAcero = 0;
   bool OpcionEstribos = false;  // seismic stirrup layout near supports
+
+  bool operator==(const DatosProyecto&) const = default;
 };

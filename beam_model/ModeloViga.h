@@ -98,4 +98,6 @@ struct ModeloViga {
   std::vector<int16_t> CantW8;
   std::vector<Slots5I> WIzq8_, WDer8_;
   std::vector<Slots5D> La8_, Lb8_;
+
+  bool operator==(const ModeloViga&) const = default;
 };

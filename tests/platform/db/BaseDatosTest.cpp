@@ -1,0 +1,167 @@
+#include "BaseDatos.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "ErrorQor.h"
+#include "Nombres.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Carpeta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("travenor_db_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A database made by SQLite itself, outside our layer.
+  std::string Crear(const std::string& nombre, const char* sql) {
+    const std::string ruta = (dir_ / nombre).string();
+    sqlite3* db = nullptr;
+    sqlite3_open(ruta.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    return ruta;
+  }
+  static std::string Bytes(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+
+  fs::path dir_;
+};
+
+int NumeroDeError(auto&& accion) {
+  try {
+    accion();
+  } catch (const ErrorQor& e) {
+    EXPECT_FALSE(e.Descripcion().empty());
+    return e.Numero();
+  }
+  return 0;
+}
+
+constexpr std::array<std::string_view, 2> kTablas{"Uno", "Dos"};
+
+TEST_F(Carpeta, AMissingPathIsNeverCreated) {
+  const std::string ruta = (dir_ / "no_existe.vig").string();
+  EXPECT_EQ(NumeroDeError([&] { BaseDatos bd(ruta); }), ErrArchivoNoEncontrado);
+  EXPECT_FALSE(fs::exists(ruta));
+  EXPECT_EQ(NumeroDeError([&] { BaseDatos bd(dir_.string()); }), ErrArchivoNoEncontrado);
+}
+
+TEST_F(Carpeta, ForeignOrIncompleteFilesAreRefusedAndLeftUntouched) {
+  struct Caso { std::string ruta; int error; };
+  const std::string texto = (dir_ / "texto.vig").string();
+  std::ofstream(texto) << "Proyecto de vigas, no una base de datos\n" << std::string(2000, 'x');
+  const std::string vacio = (dir_ / "vacio.vig").string();
+  std::ofstream{vacio};
+  const Caso casos[] = {
+      {texto, ErrArchivoNoValido},
+      {vacio, ErrTablaNoEncontrada},
+      {Crear("incompleto.vig", "CREATE TABLE uno (a);"), ErrTablaNoEncontrada},
+  };
+  for (const Caso& c : casos) {
+    const std::string antes = Bytes(c.ruta);
+    EXPECT_EQ(NumeroDeError([&] { BaseDatos bd(c.ruta, kTablas); }), c.error) << c.ruta;
+    EXPECT_EQ(Bytes(c.ruta), antes) << c.ruta;
+    EXPECT_FALSE(fs::exists(c.ruta + "-journal"));
+  }
+}
+
+TEST_F(Carpeta, TableNamesMatchWithoutRegardToCase) {
+  BaseDatos bd(Crear("ok.vig", "CREATE TABLE UNO (a); CREATE TABLE dos (b);"), kTablas);
+  EXPECT_TRUE(bd.ExisteTabla("uNo"));
+  EXPECT_FALSE(bd.ExisteTabla("tres"));
+}
+
+TEST_F(Carpeta, ValuesTravelOnlyAsBoundParameters) {
+  BaseDatos bd(Crear("p.vig", "CREATE TABLE t (nombre TEXT, n INTEGER);"));
+  const std::string raros[] = {"A\"B", "O'Brien", "x'); DROP TABLE t; --", "NombreViga", ""};
+  for (const std::string& n : raros) bd.Ejecutar("INSERT INTO t VALUES (?1, ?2)", {n, int64_t{7}});
+  for (const std::string& n : raros) {
+    Sentencia s(bd, "SELECT count(*) FROM t WHERE nombre = ?1");
+    s.Enlazar(1, n);
+    ASSERT_TRUE(s.Paso());
+    EXPECT_EQ(s.Largo(0), 1) << n;
+  }
+  EXPECT_TRUE(bd.ExisteTabla("t"));
+  // A second statement hidden in a text never runs.
+  EXPECT_EQ(NumeroDeError([&] { bd.Ejecutar("DELETE FROM t; DROP TABLE t"); }), ErrBaseDatos);
+  EXPECT_TRUE(bd.ExisteTabla("t"));
+  Sentencia c(bd, "SELECT count(*) FROM t");
+  ASSERT_TRUE(c.Paso());
+  EXPECT_EQ(c.Largo(0), 5);
+}
+
+TEST_F(Carpeta, ColumnsAreFoundByNameWithoutRegardToCase) {
+  BaseDatos bd(Crear("c.vig", "CREATE TABLE t (LP1 REAL, Wizq8_1 INTEGER); INSERT INTO t VALUES (2.5, 9);"));
+  Sentencia s(bd, "SELECT * FROM t");
+  ASSERT_TRUE(s.Paso());
+  EXPECT_DOUBLE_EQ(s.Doble(s.IndiceColumna("Lp1")), 2.5);
+  EXPECT_EQ(s.Largo(s.IndiceColumna("WIzq8_1")), 9);
+  EXPECT_EQ(NumeroDeError([&] { s.IndiceColumna("P1"); }), ErrBaseDatos);
+}
+
+TEST_F(Carpeta, ATransactionIsAllOrNothing) {
+  BaseDatos bd(Crear("t.vig", "CREATE TABLE t (n INTEGER NOT NULL);"));
+  auto cuenta = [&] {
+    Sentencia s(bd, "SELECT count(*) FROM t");
+    s.Paso();
+    return s.Largo(0);
+  };
+  {
+    Transaccion t(bd);
+    bd.Ejecutar("INSERT INTO t VALUES (1)");
+    t.Confirmar();
+  }
+  EXPECT_EQ(cuenta(), 1);
+  EXPECT_EQ(NumeroDeError([&] {
+              Transaccion t(bd);
+              bd.Ejecutar("INSERT INTO t VALUES (2)");
+              bd.Ejecutar("INSERT INTO t VALUES (NULL)");  // refused part-way
+              t.Confirmar();
+            }),
+            ErrBaseDatos);
+  EXPECT_EQ(cuenta(), 1);
+  {
+    // An inner failure rolls back only the inner part.
+    Transaccion fuera(bd);
+    bd.Ejecutar("INSERT INTO t VALUES (3)");
+    {
+      Transaccion dentro(bd);
+      bd.Ejecutar("INSERT INTO t VALUES (4)");
+    }
+    fuera.Confirmar();
+  }
+  EXPECT_EQ(cuenta(), 2);
+}
+
+TEST_F(Carpeta, TheNameCollationSortsAndMatchesInSql) {
+  BaseDatos bd(Crear("n.vig", "CREATE TABLE t (n TEXT);"));
+  for (const char* n : {"viga b", "ÑANDÚ", "VIGA A", "ñu", "Viga C", "árbol"})
+    bd.Ejecutar("INSERT INTO t VALUES (?1)", {std::string(n)});
+  Sentencia s(bd, std::string("SELECT n FROM t ORDER BY n COLLATE ") + ColacionNombres);
+  std::vector<std::string> orden;
+  while (s.Paso()) orden.push_back(s.Texto(0));
+  for (size_t i = 1; i < orden.size(); ++i)
+    EXPECT_LT(CompararNombres(orden[i - 1], orden[i]), 0) << orden[i - 1] << " / " << orden[i];
+  EXPECT_EQ(orden.front(), "VIGA A");
+  Sentencia e(bd, std::string("SELECT count(*) FROM t WHERE n = ?1 COLLATE ") + ColacionNombres);
+  e.Enlazar(1, std::string("ñandú"));
+  e.Paso();
+  EXPECT_EQ(e.Largo(0), 1);
+}
+
+}  // namespace
