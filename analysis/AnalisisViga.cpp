@@ -1,0 +1,324 @@
+// Plane-frame analysis of the beam by the direct stiffness method: three degrees
+// of freedom per joint (3j - 2 along X, 3j - 1 along Y, 3j rotation), supports as
+// a stiff penalty on the diagonal, springs added to it, span loads through their
+// fixed-end forces.
+#include <array>
+#include <cmath>
+
+#include "Analisis.h"
+#include "ComunAnalisis.h"
+#include "Estabilidad.h"
+#include "FuerzasEmpotramiento.h"
+#include "OperacionesModelo.h"
+#include "Redondeo.h"
+#include "SolucionBanda.h"
+
+namespace {
+
+constexpr double Penalizacion = 1e20;
+
+using Direcciones = std::array<bool, 3>;  // X, Y, rotation
+
+struct Material {
+  double E, G, f;
+};
+
+Material MaterialDeViga(const ModeloViga& viga, const DatosProyecto& datos) {
+  Material m{};
+  if (viga.OpcionConcreto == 0) {
+    if (!(datos.FC > 0))
+      DatosNoValidos("La resistencia del concreto (FC) del proyecto debe ser mayor que cero.");
+    m.E = 15100 * std::sqrt(datos.FC) * 10000;
+    m.G = m.E / (2 * (1 + 0.2));
+    m.f = datos.CFormaConcreto;
+  } else {
+    if (!(datos.ModuloAcero > 0))
+      DatosNoValidos("El módulo de elasticidad del acero del proyecto debe ser mayor que cero.");
+    m.E = datos.ModuloAcero * 10000;
+    m.G = m.E / (2 * (1 + 0.3));
+    m.f = datos.CFormaAcero;
+  }
+  if (datos.DEFCOR && !(m.f >= 0))
+    DatosNoValidos("El factor de forma de la sección del proyecto no puede ser negativo.");
+  return m;
+}
+
+void ComprobarJunta(int j, int juntas, const char* lista) {
+  if (j < 1 || j > juntas)
+    DatosNoValidos("La junta " + std::to_string(j) + " de " + lista +
+                   " no existe en la viga, que tiene las juntas 1 a " + std::to_string(juntas) +
+                   ".");
+}
+
+// Bending terms of a member with optional shear deformation (beta).
+struct Rigidez {
+  double a, b, d, e, g;  // EA/L, 12EIc/L3, 6EIc/L2, 4EIc(1+beta/2)/L, 2EIc(1-beta)/L
+  double EIc, beta;
+};
+
+Rigidez RigidezMiembro(const Material& m, bool defcor, double A, double I, double L) {
+  const double beta = defcor && A > 0 ? 6 * m.E * I * m.f / (L * L * A * m.G) : 0;
+  const double EIc = m.E * I / (1 + 2 * beta);
+  return {m.E * A / L, 12 * EIc / (L * L * L), 6 * EIc / (L * L), 4 * EIc * (1 + beta / 2) / L,
+          2 * EIc * (1 - beta) / L, EIc, beta};
+}
+
+// Working data of one run.
+struct Modelo {
+  int juntas = 0, ecuaciones = 0;
+  Material material{};
+  std::vector<double> area, inercia;   // per span
+  std::vector<Direcciones> restringido;  // per joint, by the support rows
+  std::vector<std::array<double, 3>> resorte;  // per joint, summed spring stiffness
+  std::vector<FuerzasExtremos> empotramiento;  // per span
+};
+
+ResultadosAnalisis ResultadosEnCero(int nt, int juntas) {
+  ResultadosAnalisis r;
+  r.NumeroJuntas = static_cast<int16_t>(juntas);
+  const size_t t = static_cast<size_t>(nt) + 1, j = static_cast<size_t>(juntas) + 1;
+  for (auto* v : {&r.CoordenadaX, &r.CoordenadaY, &r.ReaccionVertical, &r.ReaccionHorizontal,
+                  &r.ReaccionMomento, &r.DesplazamientoJuntaX, &r.DesplazamientoJuntaY,
+                  &r.GiroJunta})
+    v->assign(j, 0.0);
+  for (auto* v : {&r.LongitudElemento, &r.CosenoTramo, &r.SenoTramo, &r.AxialInicial,
+                  &r.CortanteInicial, &r.MomentoInicial, &r.AxialFinal, &r.CortanteFinal,
+                  &r.MomentoFinal})
+    v->assign(t, 0.0);
+  r.JuntaInicial.assign(t, 0);
+  r.JuntaFinal.assign(t, 0);
+  return r;
+}
+
+void Geometria(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
+  double suma = 0;
+  for (int s = 1; s <= v.NT; ++s) {
+    r.CoordenadaX[s] = suma;
+    suma += v.LT[s];
+  }
+  r.CoordenadaX[m.juntas] = suma;
+  for (int k = 1; k <= v.NumJuntasDesplazadas; ++k) {
+    ComprobarJunta(v.R3[k], m.juntas, "las juntas desplazadas");
+    r.CoordenadaX[v.R3[k]] += v.XX[k];
+    r.CoordenadaY[v.R3[k]] += v.YY[k];
+  }
+  for (int s = 1; s <= v.NT; ++s) {
+    r.JuntaInicial[s] = static_cast<int16_t>(s);
+    r.JuntaFinal[s] = static_cast<int16_t>(s + 1);
+    const double dx = r.CoordenadaX[s + 1] - r.CoordenadaX[s];
+    const double dy = r.CoordenadaY[s + 1] - r.CoordenadaY[s];
+    const double L = std::hypot(dx, dy);
+    if (!(L > 0) || !std::isfinite(L))
+      DatosNoValidos("El tramo " + std::to_string(s) +
+                     " tiene longitud nula: sus juntas coinciden.");
+    r.LongitudElemento[s] = L;
+    r.CosenoTramo[s] = dx / L;
+    r.SenoTramo[s] = dy / L;
+    if (r.CosenoTramo[s] == 0 && TieneCargasPosicionadas(v, s))
+      DatosNoValidos("El tramo " + std::to_string(s) +
+                     " es vertical: sus cargas de los tipos 2 a 8 no tienen posición.");
+  }
+}
+
+void Secciones(const ModeloViga& v, Modelo& m) {
+  m.area.assign(static_cast<size_t>(v.NT) + 1, 0.0);
+  m.inercia.assign(static_cast<size_t>(v.NT) + 1, 0.0);
+  const bool concreto = v.OpcionConcreto == 0;
+  for (int s = 1; s <= v.NT; ++s) {
+    const int t = TipoDeTramo(v, s);
+    m.area[s] = concreto ? v.B1[t] * v.T1[t] : v.B1[t] * 1e-4;
+    m.inercia[s] = concreto ? v.T1[t] * v.T1[t] * v.T1[t] * v.B1[t] / 12 : v.T1[t] * 1e-8;
+    if (!(m.area[s] > 0) || !(m.inercia[s] > 0) || !std::isfinite(m.area[s] * m.inercia[s]))
+      DatosNoValidos("El tipo de viga " + std::to_string(t) + " del tramo " + std::to_string(s) +
+                     " debe tener área e inercia mayores que cero.");
+  }
+}
+
+void Sujeciones(const ModeloViga& v, Modelo& m) {
+  m.restringido.assign(static_cast<size_t>(m.juntas) + 1, Direcciones{});
+  m.resorte.assign(static_cast<size_t>(m.juntas) + 1, {0.0, 0.0, 0.0});
+  for (int r = 1; r <= v.NumJuntasRestringidas; ++r) {
+    ComprobarJunta(v.R1[r], m.juntas, "los apoyos");
+    Direcciones& d = m.restringido[v.R1[r]];
+    switch (v.Apoyo[r]) {
+      case ApoyoFijo: d[0] = d[1] = true; break;
+      case RodilloEnX: d[1] = true; break;
+      case RodilloEnY: d[0] = true; break;
+      case Empotramiento: d[0] = d[1] = d[2] = true; break;
+      default: break;  // an unknown kind restrains nothing
+    }
+  }
+  for (int r = 1; r <= v.NumJuntasResortes; ++r) {
+    ComprobarJunta(v.R10[r], m.juntas, "los resortes");
+    auto& k = m.resorte[v.R10[r]];
+    k[0] += v.SH10[r];
+    k[1] += v.SV10[r];
+    k[2] += v.SM10[r];
+  }
+}
+
+// Fixed-end forces into the load vector (global axes), then the nodal actions.
+std::vector<double> Cargas(const ModeloViga& v, const DatosProyecto& datos, Modelo& m,
+                           const ResultadosAnalisis& r) {
+  std::vector<double> F(static_cast<size_t>(m.ecuaciones) + 1, 0.0);
+  m.empotramiento.assign(static_cast<size_t>(v.NT) + 1, FuerzasExtremos{});
+  for (int s = 1; s <= v.NT; ++s) {
+    const double C = r.CosenoTramo[s], S = r.SenoTramo[s];
+    const FuerzasExtremos fe = FuerzasEmpotramientoTramo(v, datos, static_cast<int16_t>(s),
+                                                         r.LongitudElemento[s], S, C);
+    m.empotramiento[s] = fe;
+    const int g = 3 * s - 3;  // member degrees of freedom are g + 1 .. g + 6
+    F[g + 1] += C * fe.N1 - S * fe.V1;
+    F[g + 2] += S * fe.N1 + C * fe.V1;
+    F[g + 3] += -fe.M1;
+    F[g + 4] += C * fe.N2 - S * fe.V2;
+    F[g + 5] += S * fe.N2 + C * fe.V2;
+    F[g + 6] += fe.M2;
+  }
+  for (int n = 1; n <= v.NumAccionesNodales; ++n) {
+    const int j = v.R2[n];
+    ComprobarJunta(j, m.juntas, "las acciones nodales");
+    F[3 * j] -= v.QC1[n];
+    F[3 * j - 1] += v.QC2[n];
+    F[3 * j - 2] -= v.QC3[n];  // a positive QC3 acts towards -X
+  }
+  return F;
+}
+
+MatrizBanda Rigideces(const ModeloViga& v, const DatosProyecto& datos, const Modelo& m,
+                      const ResultadosAnalisis& r, const std::vector<int>& fijados) {
+  MatrizBanda K(m.ecuaciones);
+  for (int s = 1; s <= v.NT; ++s) {
+    const double C = r.CosenoTramo[s], S = r.SenoTramo[s];
+    const Rigidez k = RigidezMiembro(m.material, datos.DEFCOR, m.area[s], m.inercia[s],
+                                     r.LongitudElemento[s]);
+    const double xx = k.b * S * S + k.a * C * C, yy = k.b * C * C + k.a * S * S;
+    const double xy = (k.b - k.a) * C * S, xr = k.d * S, yr = k.d * C;
+    // Upper triangle of the member matrix, row p, columns p .. 6.
+    const double filas[6][6] = {{xx, -xy, xr, -xx, xy, xr}, {yy, -yr, xy, -yy, -yr},
+                                {k.e, -xr, yr, k.g},        {xx, -xy, -xr},
+                                {yy, yr},                   {k.e}};
+    const int g = 3 * s - 3;
+    for (int p = 0; p < 6; ++p)
+      for (int c = 0; c < 6 - p; ++c) K(g + 1 + p, c + 1) += filas[p][c];
+  }
+  for (int j = 1; j <= m.juntas; ++j)
+    for (int dir = 0; dir < 3; ++dir) {
+      const int grado = 3 * j - 2 + dir;
+      if (m.restringido[j][dir]) K(grado, 1) += Penalizacion;  // once, however often listed
+      K(grado, 1) += m.resorte[j][dir];
+    }
+  for (int grado : fijados) K(grado, 1) += Penalizacion;
+  return K;
+}
+
+void FuerzasExtremo(const DatosProyecto& datos, const Modelo& m, const std::vector<double>& D,
+                    int nt, ResultadosAnalisis& r) {
+  for (int s = 1; s <= nt; ++s) {
+    const double C = r.CosenoTramo[s], S = r.SenoTramo[s], L = r.LongitudElemento[s];
+    const Rigidez k = RigidezMiembro(m.material, datos.DEFCOR, m.area[s], m.inercia[s], L);
+    const FuerzasExtremos& fe = m.empotramiento[s];
+    const int g = 3 * s - 3;
+    const double u1 = C * D[g + 1] + S * D[g + 2], v1 = -S * D[g + 1] + C * D[g + 2];
+    const double u2 = C * D[g + 4] + S * D[g + 5], v2 = -S * D[g + 4] + C * D[g + 5];
+    const double t1 = D[g + 3], t2 = D[g + 6], dv = v1 - v2;
+    const double axial = k.a * (u2 - u1);
+    const double corte = k.EIc * (12 * dv / (L * L * L) - 6 * (t1 + t2) / (L * L));
+    r.AxialInicial[s] = axial + fe.N1;
+    r.AxialFinal[s] = axial - fe.N2;
+    r.MomentoInicial[s] =
+        k.EIc * (6 * dv / (L * L) - 4 * (1 + k.beta / 2) * t1 / L - 2 * (1 - k.beta) * t2 / L) -
+        fe.M1;
+    r.MomentoFinal[s] =
+        k.EIc * (-6 * dv / (L * L) + 2 * (1 - k.beta) * t1 / L + 4 * (1 + k.beta / 2) * t2 / L) -
+        fe.M2;
+    r.CortanteInicial[s] = -corte + fe.V1;
+    r.CortanteFinal[s] = corte + fe.V2;
+  }
+}
+
+// The force the beam puts on each support or spring: the member end forces
+// meeting at the joint plus the nodal action standing on it, counted once per
+// direction however many rows name the joint.
+void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
+  std::vector<std::array<double, 3>> suma(static_cast<size_t>(m.juntas) + 1, {0.0, 0.0, 0.0});
+  for (int s = 1; s <= v.NT; ++s) {
+    const double C = r.CosenoTramo[s], S = r.SenoTramo[s];
+    auto& a = suma[s];
+    a[0] += r.AxialInicial[s] * C - r.CortanteInicial[s] * S;
+    a[1] += r.AxialInicial[s] * S + r.CortanteInicial[s] * C;
+    a[2] -= r.MomentoInicial[s];
+    auto& b = suma[s + 1];
+    b[0] += -r.AxialFinal[s] * C - r.CortanteFinal[s] * S;
+    b[1] += -r.AxialFinal[s] * S + r.CortanteFinal[s] * C;
+    b[2] += r.MomentoFinal[s];
+  }
+  for (int n = 1; n <= v.NumAccionesNodales; ++n) {
+    auto& a = suma[v.R2[n]];
+    a[0] -= v.QC3[n];
+    a[1] += v.QC2[n];
+    a[2] += v.QC1[n];
+  }
+  for (int j = 1; j <= m.juntas; ++j) {
+    const auto sujeto = [&](int dir) { return m.restringido[j][dir] || m.resorte[j][dir] != 0; };
+    r.ReaccionHorizontal[j] = sujeto(0) ? suma[j][0] : 0;
+    r.ReaccionVertical[j] = sujeto(1) ? suma[j][1] : 0;
+    r.ReaccionMomento[j] = sujeto(2) ? suma[j][2] : 0;
+  }
+}
+
+void ComprobarFinitos(const ResultadosAnalisis& r) {
+  for (const auto* v : {&r.AxialInicial, &r.CortanteInicial, &r.MomentoInicial, &r.AxialFinal,
+                        &r.CortanteFinal, &r.MomentoFinal, &r.ReaccionVertical,
+                        &r.ReaccionHorizontal, &r.ReaccionMomento, &r.DesplazamientoJuntaX,
+                        &r.DesplazamientoJuntaY, &r.GiroJunta})
+    for (double x : *v)
+      if (!std::isfinite(x))
+        DatosNoValidos("El análisis dio valores no finitos: revise las dimensiones, las cargas "
+                       "y los resortes de la viga.");
+}
+
+void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {
+  m.material = MaterialDeViga(v, datos);
+  Geometria(v, m, r);
+  Secciones(v, m);
+  Sujeciones(v, m);
+  const std::vector<double> F = Cargas(v, datos, m, r);
+
+  std::vector<Direcciones> sujeto(m.restringido);
+  for (int j = 1; j <= m.juntas; ++j)
+    for (int dir = 0; dir < 3; ++dir) sujeto[j][dir] = sujeto[j][dir] || m.resorte[j][dir] > 0;
+  const std::vector<int> fijados = GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, sujeto, F);
+
+  MatrizBanda K = Rigideces(v, datos, m, r, fijados);
+  const std::vector<double> D = ResolverBanda(K, F);
+  for (int j = 1; j <= m.juntas; ++j) {
+    r.DesplazamientoJuntaX[j] = D[3 * j - 2];
+    r.DesplazamientoJuntaY[j] = D[3 * j - 1];
+    r.GiroJunta[j] = D[3 * j];
+  }
+  FuerzasExtremo(datos, m, D, v.NT, r);
+  Reacciones(v, m, r);
+  ComprobarFinitos(r);
+}
+
+}  // namespace
+
+void AnalizarViga(const ModeloViga& viga, const DatosProyecto& datos,
+                  ResultadosAnalisis& resultados) {
+  resultados = {};
+  ComprobarModelo(viga);
+  Modelo m;
+  m.juntas = SumaCorta(viga.NT, 1);
+  m.ecuaciones = ProductoCorto(3, m.juntas);
+  resultados = ResultadosEnCero(viga.NT, m.juntas);
+  ResultadosAnalisis r = ResultadosEnCero(viga.NT, m.juntas);
+  Analizar(viga, datos, m, r);
+  resultados = std::move(r);
+}
+
+void AnalizarVigaContinua(const LectorDatosProyecto& leerDatos, const ModeloViga& viga,
+                          DatosProyecto& datos, ResultadosAnalisis& resultados) {
+  leerDatos(datos);
+  AnalizarViga(viga, datos, resultados);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Checks shared by the analysis, the section forces and the design routines.
+// The arrays are sized for NT and the row counts (the model's invariant, which
+// AnalizarViga checks in full); these keep each per-span read inside them and
+// turn bad data into a Spanish message that names the cause.
+#include <string>
+
+#include "ModeloViga.h"
+
+// Raises ErrorQor(ErrDatosNoValidos, mensaje).
+[[noreturn]] void DatosNoValidos(const std::string& mensaje);
+
+// Span number within 1 to NT.
+void ComprobarTramo(const ModeloViga& viga, int tramo);
+
+// The beam type of a span: VT rounded half to even, checked against 1 to NumTiposDivuz.
+int TipoDeTramo(const ModeloViga& viga, int tramo);
+
+// The number of loads of a counted kind (2, 3, 6, 7, 8) on a span, checked
+// against the slots the model holds.
+int CantidadCargas(const ModeloViga& viga, int tramo, TipoCarga tipo);
+
+// Whether the span carries loads placed by horizontal position (kinds 2 to 8),
+// which have no member position on a vertical member.
+bool TieneCargasPosicionadas(const ModeloViga& viga, int tramo);

@@ -1,0 +1,31 @@
+#pragma once
+// The frame's equilibrium equations K·d = F. K is symmetric and each member
+// couples only the six degrees of freedom of its two joints, so its upper band
+// is six diagonals wide: storage and work grow linearly with the beam.
+#include <cstddef>
+#include <vector>
+
+inline constexpr int AnchoBanda = 6;
+
+class MatrizBanda {
+ public:
+  explicit MatrizBanda(int orden)
+      : orden_(orden), k_(static_cast<std::size_t>(orden + 1) * AnchoBanda, 0.0) {}
+  int Orden() const { return orden_; }
+  // Entry of row `fila` and column fila + c - 1, 1 <= c <= AnchoBanda (c = 1 is the diagonal).
+  double& operator()(int fila, int c) { return k_[static_cast<std::size_t>(fila) * AnchoBanda + c - 1]; }
+  double operator()(int fila, int c) const {
+    return k_[static_cast<std::size_t>(fila) * AnchoBanda + c - 1];
+  }
+
+ private:
+  int orden_;
+  std::vector<double> k_;
+};
+
+// Gauss elimination without row exchanges, then back substitution; K is
+// overwritten. Returns the solution from index 1 with every value of magnitude
+// below 1e-10 set to exactly 0. A zero pivot whose row is empty and unloaded
+// gives 0 there; any other zero or negative pivot means the beam cannot stand
+// and raises ErrDatosNoValidos naming the joint and direction.
+std::vector<double> ResolverBanda(MatrizBanda& K, const std::vector<double>& cargas);
