@@ -1,0 +1,186 @@
+#include "OperacionesModelo.h"
+
+#include <gtest/gtest.h>
+
+#include "ErrorQor.h"
+#include "VigaCompleta.h"
+
+namespace {
+
+int Error(auto&& f) {
+  try {
+    f();
+  } catch (const ErrorQor& e) {
+    EXPECT_FALSE(e.Descripcion().empty());
+    return e.Numero();
+  }
+  return 0;
+}
+
+// Every array of the model has the bounds its counts give it.
+void EsperarDimensiones(const ModeloViga& m) {
+  const size_t s = m.NT + 1, j = m.NT + 2;
+  for (size_t n : {m.LT.size(), m.VT.size(), m.FMTramo.size(), m.TramoMarcado.size(), m.W1.size(),
+                   m.Gravedad.size(), m.CantW2.size(), m.P.size(), m.Lp.size(), m.CantW3.size(),
+                   m.W3_.size(), m.La3_.size(), m.Lb3_.size(), m.W4.size(), m.W5.size(), m.la5.size(),
+                   m.CantW6.size(), m.W6_.size(), m.La6_.size(), m.Lb6_.size(), m.CantW7.size(),
+                   m.W7_.size(), m.La7_.size(), m.Lb7_.size(), m.CantW8.size(), m.WIzq8_.size(),
+                   m.WDer8_.size(), m.La8_.size(), m.Lb8_.size()})
+    EXPECT_EQ(n, s);
+  for (size_t n : {m.NombreEje.size(), m.LDer.size(), m.LIzq.size(), m.HC.size()}) EXPECT_EQ(n, j);
+  EXPECT_EQ(m.R3.size(), m.NumJuntasDesplazadas + 1u);
+  EXPECT_EQ(m.Apoyo.size(), m.NumJuntasRestringidas + 1u);
+  EXPECT_EQ(m.SM10.size(), m.NumJuntasResortes + 1u);
+  EXPECT_EQ(m.Designacion.size(), m.NumTiposDivuz + 1u);
+  EXPECT_EQ(m.QC3.size(), m.NumAccionesNodales + 1u);
+}
+
+TEST(DimensionarModelo, GivesTheSizingDefaultsAndKeepsTheHeader) {
+  ModeloViga m = VigaCompleta("V-1", 4);
+  m.NT = 1;
+  DimensionarModelo(m);
+  EsperarDimensiones(m);
+  EXPECT_EQ(m.NombreVigaActual, "V-1");
+  EXPECT_DOUBLE_EQ(m.FMayoracion, 1.4);
+  EXPECT_EQ(m.LT[1], 0);
+  EXPECT_EQ(m.VT[1], 0);
+  EXPECT_EQ(m.FMTramo[1], 1.5);
+  EXPECT_EQ(m.NumTiposDivuz, 1);
+  EXPECT_EQ(m.B1[1], 0);
+  EXPECT_EQ(m.T1[1], 0);
+  EXPECT_EQ(m.CantW2[1] + m.CantW3[1] + m.CantW8[1], 0);
+  EXPECT_EQ(m.P[1][1], 0);
+  EXPECT_EQ(m.NumJuntasRestringidas + m.NumJuntasDesplazadas + m.NumJuntasResortes +
+                m.NumAccionesNodales, 0);
+  for (int j : {1, 2}) {
+    EXPECT_EQ(m.LDer[j], 0.15);
+    EXPECT_EQ(m.LIzq[j], 0.15);
+    EXPECT_EQ(m.HC[j], 0.5);
+    EXPECT_EQ(m.NombreEje[j], "");
+  }
+}
+
+TEST(ValoresInicialesViga, IsANewOneSpanConcreteBeam) {
+  ModeloViga m = VigaCompleta("Nueva", 3);
+  m.OpcionConcreto = 1;
+  m.TramoMarcado[1] = true;
+  ValoresInicialesViga(m);
+  EsperarDimensiones(m);
+  EXPECT_EQ(m.NombreVigaActual, "Nueva");
+  EXPECT_DOUBLE_EQ(m.FMayoracionTC, 1.7);
+  EXPECT_EQ(m.NT, 1);
+  EXPECT_EQ(m.OpcionConcreto, 0);
+  EXPECT_EQ(m.OpcionCarga, 0);
+  EXPECT_EQ(m.FMayoracion, 1.5);
+  EXPECT_EQ(m.FMTramo[1], 1.5);
+  EXPECT_EQ(m.LT[1], 4.0);
+  EXPECT_EQ(m.VT[1], 1);
+  EXPECT_EQ(m.B1[1], 0.3);
+  EXPECT_EQ(m.T1[1], 0.5);
+  EXPECT_EQ(m.NombreEje[1], "1");
+  EXPECT_EQ(m.NombreEje[2], "2");
+  ASSERT_EQ(m.NumJuntasRestringidas, 2);
+  EXPECT_EQ(m.R1[1], 1);
+  EXPECT_EQ(m.R1[2], 2);
+  EXPECT_EQ(m.Apoyo[1], ApoyoFijo);
+  EXPECT_EQ(m.Apoyo[2], ApoyoFijo);
+  EXPECT_EQ(m.CantW2[1] + m.W1[1], 0);
+  EXPECT_TRUE(m.TramoMarcado[1]);  // span 1's tick is kept
+  EXPECT_NO_THROW(ComprobarModelo(m));
+
+  ModeloViga vacio;  // before any beam was loaded, span 1 still has its entry
+  ValoresInicialesViga(vacio);
+  ASSERT_EQ(vacio.TramoMarcado.size(), 2u);
+  EXPECT_FALSE(vacio.TramoMarcado[1]);
+}
+
+TEST(RedimensionarTramos, KeepsRemainingSpansAndBringsNewOnesInEmpty) {
+  ModeloViga m = VigaCompleta("R", 3);
+  m.TramoMarcado[2] = true;
+  const ModeloViga antes = m;
+  m.NT = 2;
+  RedimensionarTramos(m);
+  EsperarDimensiones(m);
+  EXPECT_EQ(m.NumJuntasRestringidas, 4);  // the row of joint 4 stays in its list
+  EXPECT_EQ(m.R1[4], 4);
+  m.NT = 3;
+  RedimensionarTramos(m);
+  EsperarDimensiones(m);
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(m.LT[i], antes.LT[i]);
+    EXPECT_EQ(m.CantW2[i], antes.CantW2[i]);
+    EXPECT_EQ(m.P[i], antes.P[i]);
+    EXPECT_EQ(m.Lb8_[i], antes.Lb8_[i]);
+    EXPECT_FALSE(m.TramoMarcado[i]);
+  }
+  // Span 3 and joint 4 do not come back.
+  EXPECT_EQ(m.LT[3], 0);
+  EXPECT_EQ(m.VT[3], 0);
+  EXPECT_EQ(m.FMTramo[3], 0);
+  EXPECT_EQ(m.CantW2[3], 0);
+  EXPECT_EQ(m.P[3][1], 0);
+  EXPECT_EQ(m.NombreEje[4], "");
+  EXPECT_EQ(m.HC[4], 0);
+  EXPECT_EQ(m.NombreVigaActual, "R");
+  EXPECT_EQ(m.NumTiposDivuz, 3);
+}
+
+TEST(RedimensionarTramos, GrowingKeepsTheLoadsOfSpanOne) {
+  ModeloViga m;
+  ValoresInicialesViga(m);
+  m.CantW2[1] = 2;
+  m.P[1][1] = 500; m.Lp[1][1] = 1.0;
+  m.P[1][2] = 700; m.Lp[1][2] = 3.0;
+  m.NT = 4;
+  RedimensionarTramos(m);
+  EsperarDimensiones(m);
+  EXPECT_EQ(m.CantW2[1], 2);
+  EXPECT_EQ(m.P[1][2], 700);
+  EXPECT_EQ(m.Lp[1][2], 3.0);
+  EXPECT_EQ(m.CantW2[4], 0);
+}
+
+TEST(SizingOperations, StopWithOverflowWhenTheJointCountLeaves16Bits) {
+  for (auto op : {DimensionarModelo, RedimensionarTramos}) {
+    ModeloViga m;
+    m.NT = 32767;
+    EXPECT_EQ(Error([&] { op(m); }), ErrDesbordamiento);
+  }
+  ModeloViga m;
+  m.NT = 32766;
+  DimensionarModelo(m);
+  EXPECT_EQ(m.HC.size(), 32768u);
+}
+
+TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
+  struct Caso {
+    const char* que;
+    void (*estropear)(ModeloViga&);
+    int error;
+  };
+  const Caso casos[] = {
+      {"sano", [](ModeloViga&) {}, 0},
+      {"junta 0 aún sin dar", [](ModeloViga& m) { m.R3[1] = 0; }, 0},
+      {"tipo 0 aún sin dar", [](ModeloViga& m) { m.VT[2] = 0; }, 0},
+      {"NT negativo", [](ModeloViga& m) { m.NT = -1; }, ErrSubindice},
+      {"NT + 1 desborda", [](ModeloViga& m) { m.NT = 32767; }, ErrDesbordamiento},
+      {"arreglo corto", [](ModeloViga& m) { m.LT.pop_back(); }, ErrSubindice},
+      {"lista corta", [](ModeloViga& m) { m.NumAccionesNodales = 4; }, ErrSubindice},
+      {"11 cargas puntuales", [](ModeloViga& m) { m.CantW2[1] = 11; }, ErrDatosNoValidos},
+      {"6 trapecios", [](ModeloViga& m) { m.CantW8[2] = 6; }, ErrDatosNoValidos},
+      {"cuenta negativa", [](ModeloViga& m) { m.CantW6[1] = -1; }, ErrDatosNoValidos},
+      {"junta fuera", [](ModeloViga& m) { m.R1[2] = 5; }, ErrDatosNoValidos},
+      {"resorte fuera", [](ModeloViga& m) { m.R10[1] = -1; }, ErrDatosNoValidos},
+      {"acción fuera", [](ModeloViga& m) { m.R2[1] = 99; }, ErrDatosNoValidos},
+      {"apoyo 5", [](ModeloViga& m) { m.Apoyo[1] = 5; }, ErrDatosNoValidos},
+      {"tipo 4 de 3", [](ModeloViga& m) { m.VT[1] = 4; }, ErrDatosNoValidos},
+      {"tipo enorme", [](ModeloViga& m) { m.VT[1] = 1e12; }, ErrDesbordamiento},
+  };
+  for (const Caso& c : casos) {
+    ModeloViga m = VigaCompleta("C", 3);
+    c.estropear(m);
+    EXPECT_EQ(Error([&] { ComprobarModelo(m); }), c.error) << c.que;
+  }
+}
+
+}  // namespace
