@@ -17,7 +17,7 @@
 
 // Analyses the beam and replaces every field of `resultados`. The model is
 // checked before anything is solved. On failure `resultados` holds all-zero
-// arrays sized for this beam (empty ones when NT itself is invalid), never the
+// arrays sized for this beam (empty ones when NT itself is out of range), never the
 // results of another beam.
 void AnalizarViga(const ModeloViga& viga, const DatosProyecto& datos,
                   ResultadosAnalisis& resultados);

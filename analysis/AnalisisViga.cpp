@@ -307,11 +307,11 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
 void AnalizarViga(const ModeloViga& viga, const DatosProyecto& datos,
                   ResultadosAnalisis& resultados) {
   resultados = {};
-  ComprobarModelo(viga);
   Modelo m;
   m.juntas = SumaCorta(viga.NT, 1);
   m.ecuaciones = ProductoCorto(3, m.juntas);
-  resultados = ResultadosEnCero(viga.NT, m.juntas);
+  if (viga.NT >= 0) resultados = ResultadosEnCero(viga.NT, m.juntas);
+  ComprobarModelo(viga);
   ResultadosAnalisis r = ResultadosEnCero(viga.NT, m.juntas);
   Analizar(viga, datos, m, r);
   resultados = std::move(r);

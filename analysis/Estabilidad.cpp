@@ -86,9 +86,8 @@ std::vector<Vector3> MovimientosLibres(const Matriz3& G) {
     DatosNoValidos("La viga no tiene apoyos ni resortes: no se puede analizar con cargas.");
   static const char* const movimientos[] = {"desplazamiento horizontal", "desplazamiento vertical",
                                              "giro"};
-  int mayor = 0;
-  for (int k = 1; k < 3; ++k)
-    if (std::fabs(libre[k]) > std::fabs(libre[mayor])) mayor = k;
+  // Any turn in the motion makes it a turn about some point.
+  const int mayor = std::fabs(libre[2]) > 1e-6 ? 2 : std::fabs(libre[0]) >= std::fabs(libre[1]) ? 0 : 1;
   DatosNoValidos(std::string("La viga es inestable: sus apoyos y resortes no impiden su ") +
                  movimientos[mayor] + " como cuerpo rígido bajo las cargas aplicadas.");
 }

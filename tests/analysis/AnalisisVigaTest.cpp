@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "Analisis.h"
+#include "VigaPrueba.h"
+
+namespace {
+
+const double E250 = 15100 * std::sqrt(250.0) * 10000;  // concrete f'c 250, kgf/m2
+const double I_30x50 = 0.5 * 0.5 * 0.5 * 0.3 / 12;
+const double A_30x50 = 0.3 * 0.5;
+
+ResultadosAnalisis Analizar(const ModeloViga& v, const DatosProyecto& d = DatosDePrueba()) {
+  ResultadosAnalisis r;
+  AnalizarViga(v, d, r);
+  return r;
+}
+
+// A beam of equal spans under a uniform load on a pin and rollers.
+ModeloViga ContinuaUniforme(int tramos, double L, int32_t w) {
+  ModeloViga v = VigaDeTramos({});
+  v.NT = static_cast<int16_t>(tramos);
+  DimensionarModelo(v);
+  v.B1[1] = 0.3;
+  v.T1[1] = 0.5;
+  for (int s = 1; s <= tramos; ++s) {
+    v.LT[s] = L;
+    v.VT[s] = 1;
+    v.W1[s] = w;
+  }
+  Apoyar(v, 1, ApoyoFijo);
+  for (int j = 2; j <= tramos + 1; ++j) Apoyar(v, j, RodilloEnX);
+  return v;
+}
+
+}  // namespace
+
+TEST(AnalizarViga, FixedEndedAndCantileverSpansGiveTheWorkedValues) {
+  const double L = 5, w = 1000;
+  ModeloViga v = VigaDeTramos({L});
+  v.W1[1] = 1000;
+  Apoyar(v, 1, Empotramiento);
+  Apoyar(v, 2, Empotramiento);
+  ResultadosAnalisis r = Analizar(v);
+  const double tol = 1e-6;
+  EXPECT_NEAR(r.MomentoInicial[1], -w * L * L / 12, tol);
+  EXPECT_NEAR(r.MomentoFinal[1], -w * L * L / 12, tol);
+  EXPECT_NEAR(r.CortanteInicial[1], w * L / 2, tol);
+  EXPECT_NEAR(r.CortanteFinal[1], w * L / 2, tol);
+  EXPECT_NEAR(r.AxialInicial[1], 0, tol);
+  EXPECT_NEAR(r.ReaccionVertical[1], w * L / 2, tol);
+  EXPECT_NEAR(r.ReaccionVertical[2], w * L / 2, tol);
+  EXPECT_NEAR(r.ReaccionMomento[1], w * L * L / 12, tol);
+  EXPECT_NEAR(r.ReaccionMomento[2], -w * L * L / 12, tol);
+  for (int j = 1; j <= 2; ++j) {
+    EXPECT_EQ(r.DesplazamientoJuntaY[j], 0);
+    EXPECT_EQ(r.GiroJunta[j], 0);
+    EXPECT_EQ(r.ReaccionHorizontal[j], 0);
+  }
+
+  ModeloViga voladizo = VigaDeTramos({L});
+  voladizo.W1[1] = 1000;
+  Apoyar(voladizo, 1, Empotramiento);
+  ResultadosAnalisis c = Analizar(voladizo);
+  const double EI = E250 * I_30x50;
+  EXPECT_NEAR(c.DesplazamientoJuntaY[2], w * std::pow(L, 4) / (8 * EI), 1e-12);
+  EXPECT_NEAR(c.GiroJunta[2], -w * std::pow(L, 3) / (6 * EI), 1e-12);
+  EXPECT_NEAR(c.MomentoInicial[1], -w * L * L / 2, tol);
+  EXPECT_NEAR(c.CortanteInicial[1], w * L, tol);
+  EXPECT_NEAR(c.ReaccionVertical[1], w * L, tol);
+  EXPECT_NEAR(c.ReaccionMomento[1], w * L * L / 2, tol);
+  // The free joint has no support: its reactions are exactly zero.
+  EXPECT_EQ(c.ReaccionVertical[2], 0);
+  EXPECT_EQ(c.ReaccionMomento[2], 0);
+}
+
+TEST(AnalizarViga, SimpleSpanAndNodalActions) {
+  const double L = 6, w = 1000, P = 2000, EI = E250 * I_30x50, EA = E250 * A_30x50;
+  ModeloViga simple = VigaDeTramos({L});
+  simple.W1[1] = 1000;
+  Apoyar(simple, 1, ApoyoFijo);
+  Apoyar(simple, 2, RodilloEnX);
+  ResultadosAnalisis r = Analizar(simple);
+  EXPECT_NEAR(r.MomentoInicial[1], 0, 1e-6);
+  EXPECT_NEAR(r.MomentoFinal[1], 0, 1e-6);
+  EXPECT_NEAR(r.ReaccionVertical[1], w * L / 2, 1e-6);
+  EXPECT_NEAR(r.GiroJunta[1], -w * L * L * L / (24 * EI), 1e-12);
+  EXPECT_NEAR(r.GiroJunta[2], w * L * L * L / (24 * EI), 1e-12);
+
+  ModeloViga voladizo = VigaDeTramos({L});
+  Apoyar(voladizo, 1, Empotramiento);
+  PonerAccion(voladizo, 2, 0, P, 0);
+  ResultadosAnalisis c = Analizar(voladizo);
+  EXPECT_NEAR(c.DesplazamientoJuntaY[2], P * L * L * L / (3 * EI), 1e-12);
+  EXPECT_NEAR(c.MomentoInicial[1], -P * L, 1e-6);
+  EXPECT_NEAR(c.CortanteInicial[1], P, 1e-6);
+  EXPECT_NEAR(c.CortanteFinal[1], -P, 1e-6);
+  EXPECT_NEAR(c.MomentoFinal[1], 0, 1e-6);
+  EXPECT_NEAR(c.ReaccionMomento[1], P * L, 1e-6);
+
+  // A positive QC3 pushes towards -X: the member is compressed.
+  ModeloViga axial = VigaDeTramos({L});
+  Apoyar(axial, 1, ApoyoFijo);
+  Apoyar(axial, 2, RodilloEnX);
+  PonerAccion(axial, 2, 0, 0, 500);
+  ResultadosAnalisis a = Analizar(axial);
+  EXPECT_NEAR(a.DesplazamientoJuntaX[2], -500 * L / EA, 1e-15);
+  EXPECT_NEAR(a.AxialInicial[1], -500, 1e-6);
+  EXPECT_NEAR(a.AxialFinal[1], -500, 1e-6);
+  EXPECT_NEAR(a.ReaccionHorizontal[1], -500, 1e-6);
+
+  // A moment applied at a built-in joint goes straight into its support.
+  PonerAccion(voladizo, 1, 700, 0, 0);
+  EXPECT_NEAR(Analizar(voladizo).ReaccionMomento[1], P * L + 700, 1e-6);
+}
+
+TEST(AnalizarViga, EqualSpanContinuousBeamsGiveTheClassicCoefficients) {
+  struct Caso {
+    int tramos;
+    std::vector<double> reacciones;  // times wL, joints 1 .. n + 1
+    std::vector<double> momentos;    // hogging support moments over wL², joints 2 .. n
+  };
+  const Caso casos[] = {
+      {2, {3.0 / 8, 10.0 / 8, 3.0 / 8}, {1.0 / 8}},
+      {3, {0.4, 1.1, 1.1, 0.4}, {0.1, 0.1}},
+      {4, {11.0 / 28, 32.0 / 28, 26.0 / 28, 32.0 / 28, 11.0 / 28}, {3.0 / 28, 2.0 / 28, 3.0 / 28}},
+      {5,
+       {15.0 / 38, 43.0 / 38, 37.0 / 38, 37.0 / 38, 43.0 / 38, 15.0 / 38},
+       {4.0 / 38, 3.0 / 38, 3.0 / 38, 4.0 / 38}},
+  };
+  const double L = 5, w = 1200;
+  for (const Caso& c : casos) {
+    const ResultadosAnalisis r = Analizar(ContinuaUniforme(c.tramos, L, 1200));
+    for (int j = 1; j <= c.tramos + 1; ++j)
+      EXPECT_NEAR(r.ReaccionVertical[j], c.reacciones[j - 1] * w * L, 1e-6)
+          << c.tramos << " spans, joint " << j;
+    for (int j = 2; j <= c.tramos; ++j) {
+      EXPECT_NEAR(r.MomentoFinal[j - 1], -c.momentos[j - 2] * w * L * L, 1e-6)
+          << c.tramos << " spans, joint " << j;
+      EXPECT_NEAR(r.MomentoInicial[j], -c.momentos[j - 2] * w * L * L, 1e-6);
+    }
+    EXPECT_NEAR(r.MomentoInicial[1], 0, 1e-6);
+    EXPECT_NEAR(r.MomentoFinal[c.tramos], 0, 1e-6);
+  }
+}
+
+TEST(AnalizarViga, UnequalSpansFollowTheThreeMomentEquation) {
+  // Spans of 4 m and 6 m under 1000 kgf/m on three supports.
+  const double L1 = 4, L2 = 6, w = 1000;
+  ModeloViga v = VigaDeTramos({L1, L2});
+  v.W1[1] = v.W1[2] = 1000;
+  Apoyar(v, 1, ApoyoFijo);
+  Apoyar(v, 2, RodilloEnX);
+  Apoyar(v, 3, RodilloEnX);
+  const ResultadosAnalisis r = Analizar(v);
+  const double MB = -w * (L1 * L1 * L1 + L2 * L2 * L2) / (8 * (L1 + L2));
+  EXPECT_NEAR(r.MomentoFinal[1], MB, 1e-6);
+  EXPECT_NEAR(r.ReaccionVertical[1], w * L1 / 2 + MB / L1, 1e-6);
+  EXPECT_NEAR(r.ReaccionVertical[2], w * (L1 + L2) / 2 - MB / L1 - MB / L2, 1e-6);
+  EXPECT_NEAR(r.ReaccionVertical[3], w * L2 / 2 + MB / L2, 1e-6);
+  // Whatever E and I are.
+  ModeloViga acero = v;
+  acero.OpcionConcreto = 1;
+  acero.B1[1] = 50;
+  acero.T1[1] = 8000;
+  EXPECT_NEAR(Analizar(acero).MomentoFinal[1], MB, 1e-6);
+}
+
+TEST(AnalizarViga, ShearDeformationAddsTheShearTerm) {
+  DatosProyecto d = DatosDePrueba();
+  d.DEFCOR = true;
+  const double EI = E250 * I_30x50, GA = E250 / 2.4 * A_30x50, f = d.CFormaConcreto;
+  const double L = 3, P = 5000, w = 2000;
+
+  ModeloViga voladizo = VigaDeTramos({L});
+  Apoyar(voladizo, 1, Empotramiento);
+  PonerAccion(voladizo, 2, 0, P, 0);
+  EXPECT_NEAR(Analizar(voladizo, d).DesplazamientoJuntaY[2],
+              P * L * L * L / (3 * EI) + f * P * L / GA, 1e-12);
+
+  // Simply supported, mid-span deflection of the two-span model of the span.
+  ModeloViga simple = VigaDeTramos({L / 2, L / 2});
+  simple.W1[1] = simple.W1[2] = 2000;
+  Apoyar(simple, 1, ApoyoFijo);
+  Apoyar(simple, 3, RodilloEnX);
+  EXPECT_NEAR(Analizar(simple, d).DesplazamientoJuntaY[2],
+              5 * w * std::pow(L, 4) / (384 * EI) + f * w * L * L / (8 * GA), 1e-12);
+}
+
+TEST(AnalizarViga, RepeatedSupportRowsAndSupportsOnSpringsCountOnce) {
+  const double L = 6, w = 1000;
+  ModeloViga v = VigaDeTramos({L});
+  v.W1[1] = 1000;
+  Apoyar(v, 1, ApoyoFijo);
+  Apoyar(v, 1, ApoyoFijo);
+  Apoyar(v, 2, RodilloEnX);
+  PonerResorte(v, 2, 0, 1e6, 0);
+  const ResultadosAnalisis r = Analizar(v);
+  EXPECT_NEAR(r.ReaccionVertical[1], w * L / 2, 1e-6);
+  EXPECT_NEAR(r.ReaccionVertical[2], w * L / 2, 1e-6);
+  EXPECT_EQ(r.ReaccionHorizontal[2], 0);  // neither the roller nor the spring holds X
+}
+
+TEST(AnalizarViga, SpringReactionIsStiffnessTimesDisplacement) {
+  // A sloped span carrying axial force, on springs at its lower joint.
+  ModeloViga v = VigaDeTramos({4, 5});
+  Desplazar(v, 2, 0, 3);
+  Desplazar(v, 3, 0, 3);
+  v.W1[1] = 1000;
+  v.W1[2] = 1500;
+  Apoyar(v, 1, ApoyoFijo);
+  PonerResorte(v, 2, 2e5, 5e5, 1e5);
+  Apoyar(v, 3, RodilloEnX);
+  const ResultadosAnalisis r = Analizar(v);
+  ASSERT_NE(r.AxialInicial[1], 0);
+  const double tol = 1e-9 * 10000;
+  EXPECT_NEAR(r.ReaccionHorizontal[2], 2e5 * r.DesplazamientoJuntaX[2], tol);
+  EXPECT_NEAR(r.ReaccionVertical[2], 5e5 * r.DesplazamientoJuntaY[2], tol);
+  EXPECT_NEAR(r.ReaccionMomento[2], -1e5 * r.GiroJunta[2], tol);
+  // The total vertical load of both spans reaches the supports and the spring.
+  const double total = 1000 * 5 + 1500 * 5;
+  EXPECT_NEAR(r.ReaccionVertical[1] + r.ReaccionVertical[2] + r.ReaccionVertical[3], total, 1e-6);
+  EXPECT_NEAR(r.ReaccionHorizontal[1] + r.ReaccionHorizontal[2], 0, 1e-6);
+}
+
+TEST(AnalizarViga, StraightBeamOnRollersTakesVerticalLoads) {
+  // No support holds X, but nothing pushes the beam along it.
+  ModeloViga rodillos = ContinuaUniforme(3, 5, 1000);
+  for (int r = 1; r <= rodillos.NumJuntasRestringidas; ++r) rodillos.Apoyo[r] = RodilloEnX;
+  const ResultadosAnalisis r = Analizar(rodillos);
+  const ResultadosAnalisis fijo = Analizar(ContinuaUniforme(3, 5, 1000));
+  for (int j = 1; j <= 4; ++j) {
+    EXPECT_NEAR(r.ReaccionVertical[j], fijo.ReaccionVertical[j], 1e-6);
+    EXPECT_EQ(r.DesplazamientoJuntaX[j], 0);
+    EXPECT_EQ(r.ReaccionHorizontal[j], 0);
+  }
+
+  // A beam without spans, supports or loads comes out all zero.
+  ModeloViga sola = VigaDeTramos({5});
+  const ResultadosAnalisis cero = Analizar(sola);
+  EXPECT_EQ(cero.DesplazamientoJuntaY[2], 0);
+  EXPECT_EQ(cero.MomentoInicial[1], 0);
+}
+
+TEST(AnalizarViga, RerunGivesIdenticalResults) {
+  ModeloViga v = ContinuaUniforme(4, 4.5, 900);
+  PonerPuntual(v, 2, 3000, 1.2);
+  const ResultadosAnalisis a = Analizar(v), b = Analizar(v);
+  EXPECT_EQ(a.MomentoInicial, b.MomentoInicial);
+  EXPECT_EQ(a.ReaccionVertical, b.ReaccionVertical);
+  EXPECT_EQ(a.DesplazamientoJuntaY, b.DesplazamientoJuntaY);
+}

@@ -1,0 +1,188 @@
+// Reactions balance the applied loads in both directions and in moment, on
+// beams mixing every load kind, self weight, springs, nodal actions and sloped
+// spans. The applied loads are summed here from their own resultants and
+// centroids, independently of the fixed-end forces.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "Analisis.h"
+#include "VigaPrueba.h"
+
+namespace {
+
+struct Fuerza {
+  double Fx, Fy, x, y;
+};
+
+struct Totales {
+  double Fx = 0, Fy = 0, Mo = 0, tamano = 0;  // Mo: about the origin, from +Y towards +X
+  void Fuerza(double fx, double fy, double x, double y) {
+    Fx += fx;
+    Fy += fy;
+    Mo += y * fx - x * fy;
+    tamano += std::fabs(fx) + std::fabs(fy);
+  }
+};
+
+// Joint coordinates from the span lengths and the displaced-joint rows.
+void Coordenadas(const ModeloViga& v, std::vector<double>& X, std::vector<double>& Y) {
+  X.assign(v.NT + 2, 0.0);
+  Y.assign(v.NT + 2, 0.0);
+  for (int s = 1; s <= v.NT; ++s) X[s + 1] = X[s] + v.LT[s];
+  for (int k = 1; k <= v.NumJuntasDesplazadas; ++k) {
+    X[v.R3[k]] += v.XX[k];
+    Y[v.R3[k]] += v.YY[k];
+  }
+}
+
+Totales CargasAplicadas(const ModeloViga& v, const DatosProyecto& d) {
+  std::vector<double> X, Y;
+  Coordenadas(v, X, Y);
+  Totales t;
+  for (int s = 1; s <= v.NT; ++s) {
+    const double dx = X[s + 1] - X[s], dy = Y[s + 1] - Y[s], L = std::hypot(dx, dy);
+    const double C = dx / L, S = dy / L;
+    // A vertical load of `total` at horizontal distance h from the first joint.
+    const auto vertical = [&](double total, double h) {
+      t.Fuerza(0, total, X[s] + h, Y[s] + h * S / C);
+    };
+    const double pp = d.PPV ? v.B1[1] * v.T1[1] * d.PesoConcreto : 0;
+    const double w1 = v.W1[s] + pp;
+    if (v.Gravedad[s]) t.Fuerza(-S * w1 * L, C * w1 * L, X[s] + dx / 2, Y[s] + dy / 2);
+    else vertical(w1 * L, dx / 2);
+    for (int k = 1; k <= v.CantW2[s]; ++k) vertical(v.P[s][k], v.Lp[s][k]);
+    for (int k = 1; k <= v.CantW3[s]; ++k)
+      vertical(v.W3_[s][k] * (v.Lb3_[s][k] - v.La3_[s][k]) / C,
+               (v.La3_[s][k] + v.Lb3_[s][k]) / 2);
+    vertical(v.W4[s] * L / 2, dx / 2);
+    vertical(v.W5[s] * (L - v.la5[s] / C), dx / 2);
+    for (int k = 1; k <= v.CantW6[s]; ++k) {
+      const double a = v.La6_[s][k], b = v.Lb6_[s][k];
+      vertical(v.W6_[s][k] * (b - a) / C / 2, a + 2 * (b - a) / 3);
+    }
+    for (int k = 1; k <= v.CantW7[s]; ++k) {
+      const double a = v.La7_[s][k], b = v.Lb7_[s][k];
+      vertical(v.W7_[s][k] * (b - a) / C / 2, a + (b - a) / 3);
+    }
+    for (int k = 1; k <= v.CantW8[s]; ++k) {
+      const double a = v.La8_[s][k], b = v.Lb8_[s][k];
+      const double wi = v.WIzq8_[s][k], wd = v.WDer8_[s][k];
+      vertical((wi + wd) / 2 * (b - a) / C, a + (b - a) * (wi + 2 * wd) / (3 * (wi + wd)));
+    }
+  }
+  for (int n = 1; n <= v.NumAccionesNodales; ++n) {
+    const int j = v.R2[n];
+    t.Fuerza(-v.QC3[n], v.QC2[n], X[j], Y[j]);
+    t.Mo -= v.QC1[n];  // QC1 turns from +X towards +Y
+  }
+  return t;
+}
+
+// One load of every kind on span s of horizontal length h; intensities are
+// multiples of 5 so that their parts on a 3-4-5 slope are whole numbers.
+void TodasLasCargas(ModeloViga& v, int s, double h) {
+  v.W1[s] = 500;
+  PonerPuntual(v, s, 2000, 0.3 * h);
+  PonerPuntual(v, s, -700, 0.9 * h);
+  PonerParcial(v, s, 800, 0.1 * h, 0.6 * h);
+  v.W4[s] = 600;
+  v.W5[s] = 400;
+  v.la5[s] = 0.25 * h;
+  PonerTrianguloDerecha(v, s, 900, 0.2 * h, 0.7 * h);
+  PonerTrianguloIzquierda(v, s, 1000, 0.4 * h, h);
+  PonerTrapecio(v, s, 300, 1200, 0.05 * h, 0.55 * h);
+  PonerTrapecio(v, s, 1500, 100, 0.5 * h, 0.95 * h);
+}
+
+void ExpectEquilibrio(const ModeloViga& v, const DatosProyecto& d) {
+  ResultadosAnalisis r;
+  AnalizarViga(v, d, r);
+  std::vector<double> X, Y;
+  Coordenadas(v, X, Y);
+  const Totales cargas = CargasAplicadas(v, d);
+  double RH = 0, RV = 0, Mo = cargas.Mo;
+  for (int j = 1; j <= v.NT + 1; ++j) {
+    RH += r.ReaccionHorizontal[j];
+    RV += r.ReaccionVertical[j];
+    // The supports push back with -R at the joint and turn it by ReaccionMomento.
+    Mo += -Y[j] * r.ReaccionHorizontal[j] + X[j] * r.ReaccionVertical[j] + r.ReaccionMomento[j];
+  }
+  const double tol = 1e-9 * cargas.tamano;
+  EXPECT_NEAR(RH, cargas.Fx, tol);
+  EXPECT_NEAR(RV, cargas.Fy, tol);
+  EXPECT_NEAR(Mo, 0, tol * (X[v.NT + 1] + 1));
+}
+
+}  // namespace
+
+TEST(Equilibrio, ReactionsBalanceTheLoadsOfMixedBeams) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(ModeloViga&, DatosProyecto&)> armar;
+  };
+  const Caso casos[] = {
+      {"three spans, the middle one sloped 3-4-5, spring and nodal actions",
+       [](ModeloViga& v, DatosProyecto& d) {
+         v = VigaDeTramos({5, 4, 6});
+         Desplazar(v, 3, 0, 3);
+         Desplazar(v, 4, 0, 3);
+         for (int s = 1; s <= 3; ++s) TodasLasCargas(v, s, v.LT[s]);
+         v.Gravedad[2] = 1;
+         Apoyar(v, 1, ApoyoFijo);
+         PonerResorte(v, 2, 2e5, 5e5, 1e5);
+         Apoyar(v, 4, RodilloEnX);
+         PonerAccion(v, 2, 1500, 3000, -800);
+         PonerAccion(v, 3, -600, 1000, 400);
+         d.PPV = true;
+         d.PesoConcreto = 2400;  // 360 kgf/m: 288 and 216 on the slope
+         d.DEFCOR = true;
+       }},
+      {"sloped cantilever of steel, load square to the span",
+       [](ModeloViga& v, DatosProyecto&) {
+         v = VigaDeTramos({4, 4}, 60, 12000);
+         v.OpcionConcreto = 1;
+         Desplazar(v, 2, 0, -3);
+         Desplazar(v, 3, 0, -3);
+         TodasLasCargas(v, 1, 4);
+         v.Gravedad[1] = 1;
+         v.W1[2] = 700;
+         Apoyar(v, 1, Empotramiento);
+         PonerAccion(v, 3, 250, 1200, 300);
+       }},
+      {"on springs only",
+       [](ModeloViga& v, DatosProyecto&) {
+         v = VigaDeTramos({3, 5});
+         TodasLasCargas(v, 1, 3);
+         TodasLasCargas(v, 2, 5);
+         PonerResorte(v, 1, 1e6, 2e6, 0);
+         PonerResorte(v, 2, 0, 3e6, 5e5);
+         PonerResorte(v, 3, 0, 1e6, 0);
+       }},
+      {"supports listed twice, on springs as well, rollers along Y",
+       [](ModeloViga& v, DatosProyecto& d) {
+         v = VigaDeTramos({4, 4, 4});
+         Desplazar(v, 3, 0, -3);
+         Desplazar(v, 4, 0, -3);
+         for (int s = 1; s <= 3; ++s) TodasLasCargas(v, s, 4);
+         Apoyar(v, 1, Empotramiento);
+         Apoyar(v, 1, ApoyoFijo);
+         Apoyar(v, 2, RodilloEnX);
+         PonerResorte(v, 2, 0, 1e7, 0);
+         Apoyar(v, 3, RodilloEnY);
+         Apoyar(v, 4, RodilloEnX);
+         PonerAccion(v, 1, 900, 900, 900);
+         PonerAccion(v, 4, -300, 0, -1200);
+         d.DEFCOR = true;
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ModeloViga v;
+    DatosProyecto d = DatosDePrueba();
+    c.armar(v, d);
+    ExpectEquilibrio(v, d);
+  }
+}

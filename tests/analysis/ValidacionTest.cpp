@@ -1,0 +1,152 @@
+// Beams the analysis cannot take get a Spanish message naming the cause, and the
+// results then describe no beam: all zeros, sized for the beam at hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Analisis.h"
+#include "VigaPrueba.h"
+
+namespace {
+
+// A loaded 2-span beam on a pin and two rollers, to be spoiled by each case.
+ModeloViga VigaSana() {
+  ModeloViga v = VigaDeTramos({5, 4});
+  v.W1[1] = v.W1[2] = 1000;
+  Apoyar(v, 1, ApoyoFijo);
+  Apoyar(v, 2, RodilloEnX);
+  Apoyar(v, 3, RodilloEnX);
+  return v;
+}
+
+void ExpectEnCero(const ResultadosAnalisis& r, int nt) {
+  ASSERT_EQ(r.NumeroJuntas, nt + 1);
+  ASSERT_EQ(r.MomentoInicial.size(), static_cast<size_t>(nt) + 1);
+  ASSERT_EQ(r.ReaccionVertical.size(), static_cast<size_t>(nt) + 2);
+  for (const auto* v : {&r.MomentoInicial, &r.CortanteFinal, &r.ReaccionVertical,
+                        &r.DesplazamientoJuntaY, &r.CoordenadaX})
+    for (double x : *v) EXPECT_EQ(x, 0);
+}
+
+}  // namespace
+
+TEST(Validacion, UnanalysableBeamsNameTheirCause) {
+  struct Caso {
+    const char* fragmento;
+    std::function<void(ModeloViga&, DatosProyecto&)> estropear;
+  };
+  const Caso casos[] = {
+      {"no tiene apoyos ni resortes",
+       [](ModeloViga& v, DatosProyecto&) { v.NumJuntasRestringidas = 0; }},
+      {"giro",  // one pin under a load off its joint
+       [](ModeloViga& v, DatosProyecto&) { v.NumJuntasRestringidas = 1; }},
+      {"giro",  // the pin listed twice is still one point
+       [](ModeloViga& v, DatosProyecto&) {
+         v.Apoyo[2] = ApoyoFijo;
+         v.R1[2] = 1;
+         v.NumJuntasRestringidas = 2;
+       }},
+      {"desplazamiento horizontal",  // rollers only, and a load square to a sloped span
+       [](ModeloViga& v, DatosProyecto&) {
+         v.Apoyo[1] = RodilloEnX;
+         Desplazar(v, 3, 0, 2);
+         v.Gravedad[2] = 1;
+       }},
+      {"desplazamiento vertical",  // rollers along Y hold nothing vertically
+       [](ModeloViga& v, DatosProyecto&) {
+         for (int r = 1; r <= 3; ++r) v.Apoyo[r] = RodilloEnY;
+       }},
+      {"área e inercia", [](ModeloViga& v, DatosProyecto&) { v.B1[1] = 0; }},
+      {"área e inercia", [](ModeloViga& v, DatosProyecto&) { v.T1[1] = -0.5; }},
+      {"tipo de viga 0", [](ModeloViga& v, DatosProyecto&) { v.VT[2] = 0.4; }},
+      {"tipo de viga 3", [](ModeloViga& v, DatosProyecto&) { v.VT[2] = 3; }},
+      {"junta 0", [](ModeloViga& v, DatosProyecto&) { v.R1[3] = 0; }},
+      {"junta 4", [](ModeloViga& v, DatosProyecto&) { PonerAccion(v, 4, 0, 100, 0); }},
+      {"junta 0", [](ModeloViga& v, DatosProyecto&) { PonerResorte(v, 0, 0, 1e5, 0); }},
+      {"tramo 1 tiene longitud nula", [](ModeloViga& v, DatosProyecto&) { v.LT[1] = 0; }},
+      {"tramo 2 tiene longitud nula",
+       [](ModeloViga& v, DatosProyecto&) { Desplazar(v, 3, -4, 0); }},
+      {"vertical",
+       [](ModeloViga& v, DatosProyecto&) {
+         Desplazar(v, 2, -5, 3);
+         PonerPuntual(v, 1, 1000, 0);
+       }},
+      {"(FC)", [](ModeloViga&, DatosProyecto& d) { d.FC = 0; }},
+      {"(FC)", [](ModeloViga&, DatosProyecto& d) { d.FC = -250; }},
+      {"acero", [](ModeloViga& v, DatosProyecto& d) {
+         v.OpcionConcreto = 1;
+         d.ModuloAcero = 0;
+       }},
+      {"factor de forma", [](ModeloViga&, DatosProyecto& d) {
+         d.DEFCOR = true;
+         d.CFormaConcreto = -1;
+       }},
+      {"cargas del tipo 2", [](ModeloViga& v, DatosProyecto&) { v.CantW2[1] = 11; }},
+      {"rigidez vertical",  // a spring pulling harder than the beam can hold
+       [](ModeloViga& v, DatosProyecto&) {
+         v.NumJuntasRestringidas = 2;  // joint 3 becomes a cantilever end
+         PonerResorte(v, 3, 0, -1e12, 0);
+       }},
+  };
+  for (const Caso& c : casos) {
+    ModeloViga v = VigaSana();
+    DatosProyecto d = DatosDePrueba();
+    c.estropear(v, d);
+    ResultadosAnalisis r;
+    SCOPED_TRACE(c.fragmento);
+    EsperarError([&] { AnalizarViga(v, d, r); }, ErrDatosNoValidos, c.fragmento);
+    ExpectEnCero(r, v.NT);
+  }
+}
+
+TEST(Validacion, FailureLeavesNoResultsOfTheBeamBefore) {
+  ResultadosAnalisis r;
+  ModeloViga larga = VigaDeTramos({5, 5, 5});
+  larga.W1[1] = 1000;
+  Apoyar(larga, 1, Empotramiento);
+  AnalizarViga(larga, DatosDePrueba(), r);
+  ASSERT_NE(r.MomentoInicial[1], 0);
+
+  ModeloViga corta = VigaDeTramos({5});
+  corta.W1[1] = 1000;
+  EXPECT_THROW(AnalizarViga(corta, DatosDePrueba(), r), ErrorQor);
+  ExpectEnCero(r, 1);
+}
+
+TEST(Validacion, CountsBeyondSixteenBitsOverflow) {
+  ModeloViga v = VigaDeTramos({});
+  v.NT = 11000;  // 3 x 11001 degrees of freedom do not fit 16 bits
+  DimensionarModelo(v);
+  ResultadosAnalisis r;
+  EsperarError([&] { AnalizarViga(v, DatosDePrueba(), r); }, ErrDesbordamiento, "");
+  EXPECT_TRUE(r.MomentoInicial.empty());
+
+  v = VigaDeTramos({5});
+  v.NT = -1;
+  EXPECT_THROW(AnalizarViga(v, DatosDePrueba(), r), ErrorQor);
+  EXPECT_TRUE(r.ReaccionVertical.empty());
+}
+
+TEST(Validacion, TheEntryRereadsTheProjectDataFirst) {
+  ModeloViga v = VigaSana();
+  DatosProyecto datos;  // nothing read yet: FC 0 would fail
+  ResultadosAnalisis r;
+  int lecturas = 0;
+  AnalizarVigaContinua(
+      [&](DatosProyecto& d) {
+        ++lecturas;
+        d = DatosDePrueba();
+      },
+      v, datos, r);
+  EXPECT_EQ(lecturas, 1);
+  EXPECT_EQ(datos.FC, 250);
+  EXPECT_GT(r.ReaccionVertical[2], 0);
+
+  // A reader's failure passes through untouched.
+  EsperarError(
+      [&] {
+        AnalizarVigaContinua([](DatosProyecto&) { throw ErrorQor(ErrTablaNoEncontrada, "x"); }, v,
+                             datos, r);
+      },
+      ErrTablaNoEncontrada, "x");
+}
