@@ -41,9 +41,15 @@ std::string TextoFecha(year_month_day f) {
 }
 
 year_month_day FechaDeValor(const Valor& v) {
-  if (const auto* t = std::get_if<std::string>(&v)) return FechaDeTexto(*t);
+  const auto* t = std::get_if<std::string>(&v);
+  if (t && t->find_first_of("/-") != std::string::npos) return FechaDeTexto(*t);
   // A date column counts days from 30/12/1899; the fraction is the time of day.
-  const double dias = ValorDoble(v, "Fecha");
+  double dias = 0;
+  try {
+    dias = ValorDoble(v, "Fecha");
+  } catch (const ErrorQor&) {
+    FechaNoValida(t ? *t : std::string());
+  }
   if (!(dias > -700000 && dias < 3000000)) FechaNoValida(ValorTexto(v, "Fecha"));
   const auto origen = sys_days{year(1899) / December / 30};
   return year_month_day{origen + days{static_cast<int>(std::floor(dias))}};

@@ -1,0 +1,236 @@
+// Loading what the file holds when it is not what the writers make: gaps and
+// missing rows, damaged rows, failures in the middle of a save, and a project
+// written by an outside tool.
+#include <cstdlib>
+#include <fstream>
+
+#include "OperacionesModelo.h"
+#include "ProyectoPrueba.h"
+#include "VigaCompleta.h"
+
+namespace {
+
+using LeerDanada = ProyectoPrueba;
+
+TEST_F(LeerDanada, GapsAndMissingRowsLoadAsTheFileHoldsThem) {
+  struct Caso {
+    const char* que;
+    std::vector<const char*> sql;
+    void (*comprobar)(const ModeloViga& m, const ModeloViga& original);
+  };
+  const Caso casos[] = {
+      {"Tramo 1, 3, 4", {"UPDATE Tramos SET Tramo = Tramo + 1 WHERE Tramo >= 2"},
+       [](const ModeloViga& m, const ModeloViga& o) {
+         EXPECT_EQ(m.LT, o.LT);
+         EXPECT_EQ(m.VT, o.VT);
+       }},
+      {"sin filas de Tramos", {"DELETE FROM Tramos"},
+       [](const ModeloViga& m, const ModeloViga&) {
+         for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.LT[i] + m.VT[i] + m.FMTramo[i], 0) << i;
+       }},
+      {"sin filas de Juntas", {"DELETE FROM Juntas"},
+       [](const ModeloViga& m, const ModeloViga&) {
+         for (int j = 1; j <= 4; ++j) {
+           EXPECT_EQ(m.LDer[j], 0.15);
+           EXPECT_EQ(m.LIzq[j], 0.15);
+           EXPECT_EQ(m.HC[j], 0.5);
+           EXPECT_EQ(m.NombreEje[j], "");
+         }
+       }},
+      {"tipo de concreto sin medidas", {"UPDATE TiposDivuz SET B1 = 0, T1 = -1 WHERE Tipo = 2",
+                                        "UPDATE TiposDivuz SET B1 = NULL WHERE Tipo = 3"},
+       [](const ModeloViga& m, const ModeloViga& o) {
+         EXPECT_EQ(m.B1[2], 0.3);
+         EXPECT_EQ(m.T1[2], 0.5);
+         EXPECT_EQ(m.B1[3], 0.3);
+         EXPECT_EQ(m.T1[3], o.T1[3]);
+       }},
+      {"tipo de acero sin medidas", {"UPDATE GeneralViga SET OpcionConcreto = 1",
+                                     "UPDATE TiposDivuz SET B1 = 0, T1 = -1 WHERE Tipo = 2"},
+       [](const ModeloViga& m, const ModeloViga&) {
+         EXPECT_EQ(m.B1[2], 0);
+         EXPECT_EQ(m.T1[2], 0);
+       }},
+      {"sin tipos, concreto", {"DELETE FROM TiposDivuz", "UPDATE Tramos SET VT = 1"},
+       [](const ModeloViga& m, const ModeloViga&) {
+         ASSERT_EQ(m.NumTiposDivuz, 1);
+         EXPECT_EQ(m.B1[1], 0.3);
+         EXPECT_EQ(m.T1[1], 0.5);
+         EXPECT_EQ(m.Designacion[1], "");
+       }},
+      {"sin tipos, acero", {"DELETE FROM TiposDivuz", "UPDATE Tramos SET VT = 1",
+                            "UPDATE GeneralViga SET OpcionConcreto = 1"},
+       [](const ModeloViga& m, const ModeloViga&) {
+         ASSERT_EQ(m.NumTiposDivuz, 1);
+         EXPECT_EQ(m.B1[1] + m.T1[1], 0);
+       }},
+      {"más filas que tramos", {"INSERT INTO Tramos (NombreViga, Tramo, LT, VT) VALUES ('D', 9, 99, 1)"},
+       [](const ModeloViga& m, const ModeloViga& o) { EXPECT_EQ(m.LT, o.LT); }},
+      {"dos apoyos en una junta", {"INSERT INTO Juntasrestringidas VALUES ('D', 2, 4)"},
+       [](const ModeloViga& m, const ModeloViga&) {
+         ASSERT_EQ(m.NumJuntasRestringidas, 5);
+         EXPECT_EQ(m.R1[2], 2);
+         EXPECT_EQ(m.R1[3], 2);
+       }},
+      {"sin listas", {"DELETE FROM JuntasDesplazadas", "DELETE FROM Juntasrestringidas",
+                      "DELETE FROM JuntasResortes", "DELETE FROM AccionesNodales"},
+       [](const ModeloViga& m, const ModeloViga&) {
+         EXPECT_EQ(m.NumJuntasDesplazadas + m.NumJuntasRestringidas + m.NumJuntasResortes +
+                       m.NumAccionesNodales, 0);
+         EXPECT_EQ(m.R3.size() + m.R1.size() + m.R10.size() + m.QC3.size(), 4u);
+       }},
+  };
+  for (const Caso& c : casos) {
+    const ModeloViga original = VigaCompleta("D", 3);
+    {
+      Transaccion t(p_.BDProyecto);  // each case starts from the saved beam
+      Nueva(original);
+      for (const char* sql : c.sql) p_.BDProyecto.Ejecutar(sql);
+      ModeloViga m = VigaCompleta("Otra", 5);
+      m.NombreVigaActual = "D";
+      m.TramoMarcado[1] = true;
+      ASSERT_NO_THROW(LeerViga(p_.BDProyecto, m)) << c.que;
+      EXPECT_EQ(m.NT, 3) << c.que;
+      EXPECT_EQ(m.TramoMarcado, std::vector<bool>(4, false)) << c.que;
+      SCOPED_TRACE(c.que);
+      c.comprobar(m, original);
+    }
+  }
+}
+
+TEST_F(LeerDanada, ABeamWithoutItsRowIsANewBeamAndNoOtherTableIsRead) {
+  p_.BDProyecto.Ejecutar("DROP TABLE CargasTramos");  // would fail if it were read
+  for (const char* nombre : {"No está", ""}) {
+    ModeloViga m = VigaCompleta(nombre, 3);
+    m.TramoMarcado[1] = true;
+    ModeloViga esperado = m;
+    ValoresInicialesViga(esperado);
+    LeerViga(p_.BDProyecto, m);
+    EXPECT_EQ(m, esperado);
+    EXPECT_DOUBLE_EQ(m.FMayoracionTC, 1.7);
+    EXPECT_TRUE(m.TramoMarcado[1]);
+  }
+}
+
+TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
+  struct Caso { const char* que; const char* sql; int error; };
+  const Caso casos[] = {
+      {"NT de 40000", "UPDATE GeneralViga SET NT = 40000", ErrDesbordamiento},
+      {"NT de 32767", "UPDATE GeneralViga SET NT = 32767", ErrDesbordamiento},
+      {"NT negativo", "UPDATE GeneralViga SET NT = -2", ErrDatosNoValidos},
+      {"OpcionConcreto de 256", "UPDATE GeneralViga SET OpcionConcreto = 256", ErrDesbordamiento},
+      {"faltan tramos", "DELETE FROM Tramos WHERE Tramo = 3", ErrSinRegistroActual},
+      {"faltan juntas", "DELETE FROM Juntas WHERE Numero = 4", ErrSinRegistroActual},
+      {"faltan cargas", "DELETE FROM CargasTramos WHERE Tramo > 1", ErrSinRegistroActual},
+      {"11 cargas puntuales", "UPDATE CargasTramos SET CantW2 = 11 WHERE Tramo = 2", ErrDatosNoValidos},
+      {"6 triángulos", "UPDATE CargasTramos SET CantW7 = 6", ErrDatosNoValidos},
+      {"cuenta negativa", "UPDATE CargasTramos SET CantW3 = -1", ErrDatosNoValidos},
+      {"junta fuera", "UPDATE Juntasrestringidas SET R1 = 5 WHERE R1 = 4", ErrDatosNoValidos},
+      {"acción fuera", "UPDATE AccionesNodales SET R2 = -1 WHERE R2 = 1", ErrDatosNoValidos},
+      {"apoyo 9", "UPDATE Juntasrestringidas SET Apoyo = 9", ErrDatosNoValidos},
+      {"tipo 4 de 3", "UPDATE Tramos SET VT = 4 WHERE Tramo = 1", ErrDatosNoValidos},
+      {"LT nulo", "UPDATE Tramos SET LT = NULL WHERE Tramo = 2", ErrTipo},
+      {"XX no numérico", "UPDATE JuntasDesplazadas SET XX = 'abc'", ErrTipo},
+      {"W1 de 3e9", "UPDATE CargasTramos SET W1 = 3000000000", ErrDesbordamiento},
+      {"Gravedad de 300", "UPDATE CargasTramos SET Gravedad = 300", ErrDesbordamiento},
+      {"R3 de 70000", "UPDATE JuntasDesplazadas SET R3 = 70000", ErrDesbordamiento},
+      {"columna que falta", "ALTER TABLE CargasTramos DROP COLUMN Lb8_5", ErrBaseDatos},
+  };
+  for (const Caso& c : casos) {
+    Transaccion t(p_.BDProyecto);
+    Nueva(VigaCompleta("D", 3));
+    p_.BDProyecto.Ejecutar(c.sql);
+    const ModeloViga antes = VigaCompleta("Otra", 2);
+    ModeloViga m = antes;
+    m.NombreVigaActual = "D";
+    EXPECT_EQ(NumeroError([&] { LeerViga(p_.BDProyecto, m); }), c.error) << c.que;
+    m.NombreVigaActual = "Otra";
+    EXPECT_EQ(m, antes) << c.que;
+  }
+}
+
+TEST_F(LeerDanada, AFailureInTheMiddleOfAWriteLeavesTheFileAsItWas) {
+  Nueva(VigaCompleta("A", 2));
+  Nueva(VigaCompleta("B", 4));
+  AbrirRegistrosProyecto(p_);
+  // The engine refuses the third loads row of any beam, after the others are written.
+  p_.BDProyecto.Ejecutar(
+      "CREATE TRIGGER falla BEFORE INSERT ON CargasTramos WHEN NEW.Tramo = 3 "
+      "BEGIN SELECT RAISE(ABORT, 'falla inyectada'); END");
+  const auto antes = Volcado();
+  const std::vector<std::string> lista = Lista();
+
+  struct Caso { const char* que; bool nueva; std::string copia; ModeloViga m; };
+  const Caso casos[] = {
+      {"salvar existente", false, "", VigaCompleta("B", 3)},
+      {"salvar nueva", true, "", VigaCompleta("C", 3)},
+      {"copiar sobre otra", false, "A", VigaCompleta("B", 4)},
+      {"copiar nueva", false, "D", VigaCompleta("B", 4)},
+  };
+  for (const Caso& c : casos) {
+    p_.VigaNueva = c.nueva;
+    p_.VigaSalvada = false;
+    p_.NombreVigaCopia = c.copia;
+    p_.RsDivuz.FijarPosicion(1);
+    const int error = NumeroError([&] {
+      if (c.copia.empty())
+        SalvarViga(p_, c.m);
+      else
+        CopiarViga(p_, c.m);
+    });
+    EXPECT_EQ(error, ErrBaseDatos) << c.que;
+    EXPECT_EQ(Volcado(), antes) << c.que;
+    EXPECT_EQ(p_.VigaNueva, c.nueva) << c.que;
+    EXPECT_FALSE(p_.VigaSalvada) << c.que;
+    EXPECT_EQ(Lista(), lista) << c.que;
+    EXPECT_EQ(p_.RsDivuz.Posicion(), 1) << c.que;
+  }
+  EXPECT_EQ(Leer("B"), VigaCompleta("B", 4));
+}
+
+TEST_F(LeerDanada, AProjectWrittenByTheSqliteShellOpensAndLoads) {
+  const std::string ruta = (dir_ / "Externo.vig").string();
+  const std::string script = (dir_ / "externo.sql").string();
+  std::ofstream(script) << ".read '" TRAVENOR_FUENTES "/resources/Imagen/ImagenViga.qor.sql'\n"
+      "INSERT INTO GeneralProyecto (Proyecto, Propietario, Fecha, Calculista, Comentario, Cliente,"
+      " PPV, DEFCOR, FC, FY, D8, PesoConcreto, CFormaConcreto, ModuloAcero, PesoAcero, CFormaAcero,"
+      " OpcionEstribos) VALUES ('Torre', 'Dueño', '05/03/2024', 'Ing. Pérez', '', 'Cliente', -1, 0,"
+      " 250, 4200, 0.05, 2500, 1.2, 2100000, 7850, 2.0, -1);\n"
+      "INSERT INTO GeneralViga VALUES ('V-101', 2, 0, 0, 1.5, 1.6);\n"
+      "INSERT INTO Tramos VALUES ('V-101', 1, 5.0, 1), ('V-101', 2, 4.0, 1);\n"
+      "INSERT INTO Juntas VALUES ('V-101', 1, 'A', 0.2, 0.2, 0.6), ('V-101', 2, 'B', 0.2, 0.2, 0.6),"
+      " ('V-101', 3, 'C', 0.2, 0.2, 0.6);\n"
+      "INSERT INTO Juntasrestringidas VALUES ('V-101', 3, 2), ('V-101', 1, 1);\n"
+      "INSERT INTO TiposDivuz VALUES ('V-101', 1, 0.3, 0.6, '');\n"
+      "INSERT INTO CargasTramos (NombreViga, Tramo, W1, CantW2, P1, LP1) VALUES"
+      " ('V-101', 1, 1200, 1, 5000, 2.5);\n"
+      "INSERT INTO CargasTramos (NombreViga, Tramo, W1) VALUES ('V-101', 2, 800);\n";
+  const std::string orden = std::string("'") + SQLITE3_SHELL + "' -bail '" + ruta + "' < '" + script + "'";
+  ASSERT_EQ(std::system(orden.c_str()), 0);
+
+  BaseDatos bd = AbrirProyecto(ruta);
+  DatosProyecto d;
+  LeerDatosProyecto(bd, d);
+  EXPECT_EQ(d.Proyecto, "Torre");
+  EXPECT_EQ(d.Fecha, std::chrono::year(2024) / 3 / 5);
+  EXPECT_TRUE(d.PPV);
+  EXPECT_FALSE(d.DEFCOR);
+  EXPECT_EQ(d.FY, 4200);
+  ModeloViga m;
+  m.NombreVigaActual = "v-101";
+  LeerViga(bd, m);
+  EXPECT_EQ(m.NT, 2);
+  EXPECT_EQ(m.LT, (std::vector<double>{0, 5.0, 4.0}));
+  EXPECT_EQ(m.FMTramo, (std::vector<double>{0, 1.6, 1.6}));
+  EXPECT_EQ(m.NombreEje, (std::vector<std::string>{"", "A", "B", "C"}));
+  EXPECT_EQ(m.R1, (std::vector<int16_t>{0, 1, 3}));
+  EXPECT_EQ(m.Apoyo, (std::vector<int16_t>{0, 1, 2}));
+  EXPECT_EQ(m.W1, (std::vector<int32_t>{0, 1200, 800}));
+  EXPECT_EQ(m.CantW2[1], 1);
+  EXPECT_EQ(m.P[1][1], 5000);
+  EXPECT_EQ(m.Lp[1][1], 2.5);
+  EXPECT_EQ(m.CantW3[2], 0);
+  EXPECT_NO_THROW(ComprobarModelo(m));
+}
+
+}  // namespace
