@@ -1,0 +1,103 @@
+#pragma once
+// A beam, its records and a recording picture, for the painter's tests.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "DibujeViga.h"
+#include "LienzoGrabador.h"
+#include "OperacionesModelo.h"
+#include "ResultadosAnalisis.h"
+
+struct Escena {
+  ModeloViga viga;
+  DatosProyecto proyecto;
+  ResultadosAnalisis resultados;
+  EstadoVista vista;
+  ResumenAcero resumen;
+  std::vector<std::string> mensajes, titulos;
+  LienzoGrabador lienzo;
+  ContextoDibujo ctx{viga, proyecto, resultados, vista, resumen,
+                     [this](const std::string& m, const std::string& t) {
+                       mensajes.push_back(m);
+                       titulos.push_back(t);
+                     }};
+
+  // Spans of these lengths, level, no supports, types or loads; no grid.
+  explicit Escena(std::initializer_list<double> luces, double ancho = 800, double alto = 600)
+      : lienzo(ancho, alto) {
+    viga.NT = static_cast<int16_t>(luces.size());
+    DimensionarModelo(viga);
+    int i = 1;
+    for (double l : luces) viga.LT[i++] = l;
+    vista.CuadriculaActiva = false;
+  }
+  Escena(const Escena&) = delete;
+
+  void Dibuje() {
+    lienzo.Olvide();
+    DibujeViga(lienzo, ctx);
+  }
+
+  void Desplace(int junta, double xx, double yy) {
+    ++viga.NumJuntasDesplazadas;
+    viga.R3.push_back(static_cast<int16_t>(junta));
+    viga.XX.push_back(xx);
+    viga.YY.push_back(yy);
+  }
+  void Apoyo(int junta, int tipo) {
+    ++viga.NumJuntasRestringidas;
+    viga.R1.push_back(static_cast<int16_t>(junta));
+    viga.Apoyo.push_back(static_cast<int16_t>(tipo));
+  }
+  void Resorte(int junta, double sh, double sv, double sm) {
+    ++viga.NumJuntasResortes;
+    viga.R10.push_back(static_cast<int16_t>(junta));
+    viga.SH10.push_back(sh);
+    viga.SV10.push_back(sv);
+    viga.SM10.push_back(sm);
+  }
+  void Accion(int junta, double momento, double vertical, double horizontal) {
+    ++viga.NumAccionesNodales;
+    viga.R2.push_back(static_cast<int16_t>(junta));
+    viga.QC1.push_back(momento);
+    viga.QC2.push_back(vertical);
+    viga.QC3.push_back(horizontal);
+  }
+  // Beam type 1 for every span.
+  void Seccion(double b1, double t1, const std::string& designacion = "") {
+    viga.B1[1] = b1;
+    viga.T1[1] = t1;
+    viga.Designacion[1] = designacion;
+    for (int i = 1; i <= viga.NT; ++i) viga.VT[i] = 1;
+  }
+
+  std::vector<Trazo> Trazos(std::function<bool(const Trazo&)> cual) const {
+    std::vector<Trazo> r;
+    std::copy_if(lienzo.Trazos().begin(), lienzo.Trazos().end(), std::back_inserter(r), cual);
+    return r;
+  }
+  std::vector<Trazo> DeTipo(Trazo::Tipo tipo) const {
+    return Trazos([tipo](const Trazo& t) { return t.tipo == tipo; });
+  }
+  // Shapes filled solid with this colour.
+  std::vector<Trazo> Rellenos(Trazo::Tipo tipo, uint32_t color) const {
+    return Trazos([=](const Trazo& t) {
+      return t.tipo == tipo && t.relleno == RellenoSolido && t.colorRelleno == color;
+    });
+  }
+  std::vector<Trazo> Textos(const std::string& texto) const {
+    return Trazos([&](const Trazo& t) {
+      return (t.tipo == Trazo::Texto || t.tipo == Trazo::TextoCaja) && t.texto == texto;
+    });
+  }
+};
+
+// Corners as a comparable list.
+inline std::vector<Punto> Pts(std::initializer_list<Punto> p) { return p; }
+
+inline void PrintTo(const Punto& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
