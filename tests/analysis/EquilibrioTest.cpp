@@ -81,22 +81,6 @@ Totales CargasAplicadas(const ModeloViga& v, const DatosProyecto& d) {
   return t;
 }
 
-// One load of every kind on span s of horizontal length h; intensities are
-// multiples of 5 so that their parts on a 3-4-5 slope are whole numbers.
-void TodasLasCargas(ModeloViga& v, int s, double h) {
-  v.W1[s] = 500;
-  PonerPuntual(v, s, 2000, 0.3 * h);
-  PonerPuntual(v, s, -700, 0.9 * h);
-  PonerParcial(v, s, 800, 0.1 * h, 0.6 * h);
-  v.W4[s] = 600;
-  v.W5[s] = 400;
-  v.la5[s] = 0.25 * h;
-  PonerTrianguloDerecha(v, s, 900, 0.2 * h, 0.7 * h);
-  PonerTrianguloIzquierda(v, s, 1000, 0.4 * h, h);
-  PonerTrapecio(v, s, 300, 1200, 0.05 * h, 0.55 * h);
-  PonerTrapecio(v, s, 1500, 100, 0.5 * h, 0.95 * h);
-}
-
 void ExpectEquilibrio(const ModeloViga& v, const DatosProyecto& d) {
   ResultadosAnalisis r;
   AnalizarViga(v, d, r);

@@ -95,6 +95,22 @@ inline void PonerTrapecio(ModeloViga& v, int s, int32_t wIzq, int32_t wDer, doub
   v.Lb8_[s][k] = Lb;
 }
 
+// One load of every kind on span s of horizontal length h; intensities are
+// multiples of 5 so that their parts on a 3-4-5 slope are whole numbers.
+inline void TodasLasCargas(ModeloViga& v, int s, double h) {
+  v.W1[s] = 500;
+  PonerPuntual(v, s, 2000, 0.3 * h);
+  PonerPuntual(v, s, -700, 0.9 * h);
+  PonerParcial(v, s, 800, 0.1 * h, 0.6 * h);
+  v.W4[s] = 600;
+  v.W5[s] = 400;
+  v.la5[s] = 0.25 * h;
+  PonerTrianguloDerecha(v, s, 900, 0.2 * h, 0.7 * h);
+  PonerTrianguloIzquierda(v, s, 1000, 0.4 * h, h);
+  PonerTrapecio(v, s, 300, 1200, 0.05 * h, 0.55 * h);
+  PonerTrapecio(v, s, 1500, 100, 0.5 * h, 0.95 * h);
+}
+
 // Concrete f'c 250, steel fy 4200, cover 0.05 m; no self weight, no shear deformation.
 inline DatosProyecto DatosDePrueba() {
   DatosProyecto d;
