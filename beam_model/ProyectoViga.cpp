@@ -235,9 +235,7 @@ class Insercion {
     valores_.push_back(std::move(v));
   }
   void Fila() {
-    std::string clave;
-    for (const std::string* c : columnas_) clave += *c + ",";
-    auto& s = preparadas_[clave];
+    auto& s = preparadas_[columnas_];
     if (!s) s = std::make_unique<Sentencia>(bd_, Sql());
     for (size_t i = 0; i < valores_.size(); ++i) s->Enlazar(static_cast<int>(i) + 1, valores_[i]);
     s->Ejecutar();
@@ -259,7 +257,8 @@ class Insercion {
   std::string tabla_;
   std::vector<const std::string*> columnas_;
   std::vector<Valor> valores_;
-  std::map<std::string, std::unique_ptr<Sentencia>> preparadas_;
+  // Keyed by the column names' addresses: each name is one constant string.
+  std::map<std::vector<const std::string*>, std::unique_ptr<Sentencia>> preparadas_;
 };
 
 // Column names as stable strings for Insercion.
@@ -275,14 +274,15 @@ const std::string kNombreViga = "NombreViga", kTramo = "Tramo", kLT = "LT", kVT 
 Valor E(int64_t v) { return v; }
 Valor D(double v) { return v; }
 
-// A joint carries support dimensions when a restraint other than "Rodillo en Y"
-// or a spring with vertical stiffness holds it vertically.
-bool ApoyoVertical(const ModeloViga& m, int j) {
+// Joints that keep their support dimensions: those held vertically by a restraint
+// other than "Rodillo en Y" or by a spring with vertical stiffness.
+std::vector<bool> JuntasApoyadas(const ModeloViga& m, int juntas) {
+  std::vector<bool> apoyada(static_cast<size_t>(juntas) + 1, false);
   for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
-    if (m.R1[k] == j && m.Apoyo[k] != RodilloEnY) return true;
+    if (m.Apoyo[k] != RodilloEnY) apoyada[m.R1[k]] = true;
   for (int k = 1; k <= m.NumJuntasResortes; ++k)
-    if (m.R10[k] == j && m.SV10[k] != 0) return true;
-  return false;
+    if (m.SV10[k] != 0) apoyada[m.R10[k]] = true;
+  return apoyada;
 }
 
 void Borrar(BaseDatos& bd, std::string_view tabla, const std::string& nombre) {
@@ -331,6 +331,7 @@ void EscribirCargas(Insercion& ins, const ModeloViga& m, int i) {
 // of the name first. `conApoyos`: joints without vertical support store 0 sizes.
 void EscribirTablas(BaseDatos& bd, const ModeloViga& m, const std::string& nombre, bool conApoyos) {
   const int juntas = SumaCorta(m.NT, 1);
+  const std::vector<bool> apoyada = JuntasApoyadas(m, juntas);
   auto tabla = [&](const char* t, auto&& filas) {
     Borrar(bd, t, nombre);
     Insercion ins(bd, t);
@@ -345,7 +346,7 @@ void EscribirTablas(BaseDatos& bd, const ModeloViga& m, const std::string& nombr
   });
   tabla("Juntas", [&](Insercion& ins, auto clave) {
     for (int j = 1; j <= juntas; ++j) {
-      const bool medidas = !conApoyos || ApoyoVertical(m, j);
+      const bool medidas = !conApoyos || apoyada[j];
       clave();
       ins.Columna(kNumero, E(j));
       ins.Columna(kEje, m.NombreEje[j]);

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "ErrorQor.h"
@@ -58,8 +59,10 @@ BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> 
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec))
     throw ErrorQor(ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + ruta + "\".");
-  // Never SQLITE_OPEN_CREATE: a missing file must not be made here.
-  const int rc = sqlite3_open_v2(ruta.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  // Never SQLITE_OPEN_CREATE: a missing file must not be made here. A connection is
+  // used by one thread only, so it needs no mutex of its own.
+  const int rc =
+      sqlite3_open_v2(ruta.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   try {
     if (rc != SQLITE_OK) ErrorMotor(db_, rc);
     sqlite3_busy_timeout(db_, 2000);
@@ -220,13 +223,26 @@ Valor Sentencia::Columna(int i) const {
 
 bool Sentencia::Nula(int i) const { return sqlite3_column_type(st_, i) == SQLITE_NULL; }
 
+// Numbers stored as numbers skip the general conversion; ranges are checked all the same.
 double Sentencia::Doble(int i) const {
-  if (sqlite3_column_type(st_, i) == SQLITE_FLOAT) return sqlite3_column_double(st_, i);
+  const int tipo = sqlite3_column_type(st_, i);
+  if (tipo == SQLITE_FLOAT || tipo == SQLITE_INTEGER) return sqlite3_column_double(st_, i);
   return ValorDoble(Columna(i), Campo(i));
 }
-int16_t Sentencia::Corto(int i) const { return ValorCorto(Columna(i), Campo(i)); }
-int32_t Sentencia::Largo(int i) const { return ValorLargo(Columna(i), Campo(i)); }
-uint8_t Sentencia::Byte(int i) const { return ValorByte(Columna(i), Campo(i)); }
+
+template <typename T>
+T Sentencia::Entero(int i, T (*convertir)(const Valor&, std::string_view)) const {
+  if (sqlite3_column_type(st_, i) == SQLITE_INTEGER) {
+    const int64_t v = sqlite3_column_int64(st_, i);
+    if (v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max())
+      return static_cast<T>(v);
+  }
+  return convertir(Columna(i), Campo(i));
+}
+
+int16_t Sentencia::Corto(int i) const { return Entero<int16_t>(i, ValorCorto); }
+int32_t Sentencia::Largo(int i) const { return Entero<int32_t>(i, ValorLargo); }
+uint8_t Sentencia::Byte(int i) const { return Entero<uint8_t>(i, ValorByte); }
 bool Sentencia::SiNo(int i) const { return ValorSiNo(Columna(i), Campo(i)); }
 std::string Sentencia::Texto(int i) const { return ValorTexto(Columna(i), Campo(i)); }
 

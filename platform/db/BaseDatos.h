@@ -82,6 +82,8 @@ class Sentencia {
 
  private:
   std::string_view Campo(int i) const;
+  template <typename T>
+  T Entero(int i, T (*convertir)(const Valor&, std::string_view)) const;
   sqlite3* db_;
   sqlite3_stmt* st_ = nullptr;
 };
