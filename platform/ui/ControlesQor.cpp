@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QVariant>
+#include <algorithm>
 
 void FijeTag(QWidget* control, const QString& tag) { control->setProperty("Tag", tag); }
 
@@ -55,4 +56,17 @@ void CuadroImagen::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
   pintor.setRenderHint(QPainter::SmoothPixmapTransform);
   pintor.drawPixmap(rect(), imagen_);
+}
+
+QorText::QorText(QWidget* padre) : QLineEdit(padre) {
+  connect(this, &QLineEdit::textEdited, this, &QorText::Editado);
+}
+
+void QorText::Editado(const QString& texto) {
+  if (caso_ == SinCaso) return;
+  const QString convertido = caso_ == Mayusculas ? texto.toUpper() : texto.toLower();
+  if (convertido == texto) return;
+  const int cursor = cursorPosition();
+  setText(convertido);  // setText keeps to the maximum length
+  setCursorPosition(std::min(cursor, static_cast<int>(text().size())));
 }

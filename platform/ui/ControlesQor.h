@@ -4,6 +4,7 @@
 // title that PrepararToolTips reads) in the dynamic property "Tag".
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QString>
@@ -69,4 +70,19 @@ class CuadroImagen : public QWidget {
   QPixmap imagen_;
   ModoImagen modo_ = ModoImagen::Propia;
   int estilo_ = 0;
+};
+
+// A one-line text box whose automatic case turns the letters the user types to
+// upper case (1) or lower case (2); 0 keeps them. Text set from code is kept as given.
+class QorText : public QLineEdit {
+  Q_OBJECT
+ public:
+  enum Caso { SinCaso = 0, Mayusculas = 1, Minusculas = 2 };
+  explicit QorText(QWidget* padre = nullptr);
+  Caso AutoCase() const { return caso_; }
+  void FijeAutoCase(Caso caso) { caso_ = caso; }
+
+ private:
+  void Editado(const QString& texto);
+  Caso caso_ = SinCaso;
 };
