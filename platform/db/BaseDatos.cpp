@@ -104,14 +104,14 @@ sqlite3* BaseDatos::Manejador() const {
   return db_;
 }
 
-bool BaseDatos::ExisteTabla(std::string_view tabla) const {
-  Sentencia s(const_cast<BaseDatos&>(*this),
+bool BaseDatos::ExisteTabla(std::string_view tabla) {
+  Sentencia s(*this,
               "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
   s.Enlazar(1, std::string(tabla));
   return s.Paso();
 }
 
-void BaseDatos::ComprobarTablas(std::span<const std::string_view> tablas) const {
+void BaseDatos::ComprobarTablas(std::span<const std::string_view> tablas) {
   for (std::string_view t : tablas)
     if (!ExisteTabla(t))
       throw ErrorQor(ErrTablaNoEncontrada, "El archivo \"" + ruta_ + "\" no es válido: le falta la tabla " +

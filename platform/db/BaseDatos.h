@@ -31,9 +31,9 @@ class BaseDatos {
   const std::string& Ruta() const { return ruta_; }
 
   // Table names match without regard to case.
-  bool ExisteTabla(std::string_view tabla) const;
+  bool ExisteTabla(std::string_view tabla);
   // Raises ErrTablaNoEncontrada naming the first table missing.
-  void ComprobarTablas(std::span<const std::string_view> tablas) const;
+  void ComprobarTablas(std::span<const std::string_view> tablas);
 
   // Runs one statement with `parametros` bound to ?1, ?2, ...; returns the rows changed.
   int Ejecutar(std::string_view sql, std::initializer_list<Valor> parametros = {});

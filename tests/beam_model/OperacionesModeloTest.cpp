@@ -2,20 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ErrorQor.h"
+#include "ErrorPrueba.h"
 #include "VigaCompleta.h"
 
 namespace {
 
-int Error(auto&& f) {
-  try {
-    f();
-  } catch (const ErrorQor& e) {
-    EXPECT_FALSE(e.Descripcion().empty());
-    return e.Numero();
-  }
-  return 0;
-}
 
 // Every array of the model has the bounds its counts give it.
 void EsperarDimensiones(const ModeloViga& m) {
@@ -144,7 +135,7 @@ TEST(SizingOperations, StopWithOverflowWhenTheJointCountLeaves16Bits) {
   for (auto op : {DimensionarModelo, RedimensionarTramos}) {
     ModeloViga m;
     m.NT = 32767;
-    EXPECT_EQ(Error([&] { op(m); }), ErrDesbordamiento);
+    EXPECT_EQ(NumeroError([&] { op(m); }), ErrDesbordamiento);
   }
   ModeloViga m;
   m.NT = 32766;
@@ -179,7 +170,7 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
   for (const Caso& c : casos) {
     ModeloViga m = VigaCompleta("C", 3);
     c.estropear(m);
-    EXPECT_EQ(Error([&] { ComprobarModelo(m); }), c.error) << c.que;
+    EXPECT_EQ(NumeroError([&] { ComprobarModelo(m); }), c.error) << c.que;
   }
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ErrorQor.h"
+#include "ErrorPrueba.h"
 #include "ProyectoViga.h"
 
 class ProyectoPrueba : public ::testing::Test {
@@ -86,12 +86,3 @@ class ProyectoPrueba : public ::testing::Test {
   ProyectoAbierto p_;
 };
 
-inline int NumeroError(auto&& accion) {
-  try {
-    accion();
-  } catch (const ErrorQor& e) {
-    EXPECT_FALSE(e.Descripcion().empty());
-    return e.Numero();
-  }
-  return 0;
-}

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "ErrorQor.h"
+#include "ErrorPrueba.h"
 #include "Nombres.h"
 
 namespace fs = std::filesystem;
@@ -42,23 +42,14 @@ class Carpeta : public ::testing::Test {
   fs::path dir_;
 };
 
-int NumeroDeError(auto&& accion) {
-  try {
-    accion();
-  } catch (const ErrorQor& e) {
-    EXPECT_FALSE(e.Descripcion().empty());
-    return e.Numero();
-  }
-  return 0;
-}
 
 constexpr std::array<std::string_view, 2> kTablas{"Uno", "Dos"};
 
 TEST_F(Carpeta, AMissingPathIsNeverCreated) {
   const std::string ruta = (dir_ / "no_existe.vig").string();
-  EXPECT_EQ(NumeroDeError([&] { BaseDatos bd(ruta); }), ErrArchivoNoEncontrado);
+  EXPECT_EQ(NumeroError([&] { BaseDatos bd(ruta); }), ErrArchivoNoEncontrado);
   EXPECT_FALSE(fs::exists(ruta));
-  EXPECT_EQ(NumeroDeError([&] { BaseDatos bd(dir_.string()); }), ErrArchivoNoEncontrado);
+  EXPECT_EQ(NumeroError([&] { BaseDatos bd(dir_.string()); }), ErrArchivoNoEncontrado);
 }
 
 TEST_F(Carpeta, ForeignOrIncompleteFilesAreRefusedAndLeftUntouched) {
@@ -74,7 +65,7 @@ TEST_F(Carpeta, ForeignOrIncompleteFilesAreRefusedAndLeftUntouched) {
   };
   for (const Caso& c : casos) {
     const std::string antes = Bytes(c.ruta);
-    EXPECT_EQ(NumeroDeError([&] { BaseDatos bd(c.ruta, kTablas); }), c.error) << c.ruta;
+    EXPECT_EQ(NumeroError([&] { BaseDatos bd(c.ruta, kTablas); }), c.error) << c.ruta;
     EXPECT_EQ(Bytes(c.ruta), antes) << c.ruta;
     EXPECT_FALSE(fs::exists(c.ruta + "-journal"));
   }
@@ -98,7 +89,7 @@ TEST_F(Carpeta, ValuesTravelOnlyAsBoundParameters) {
   }
   EXPECT_TRUE(bd.ExisteTabla("t"));
   // A second statement hidden in a text never runs.
-  EXPECT_EQ(NumeroDeError([&] { bd.Ejecutar("DELETE FROM t; DROP TABLE t"); }), ErrBaseDatos);
+  EXPECT_EQ(NumeroError([&] { bd.Ejecutar("DELETE FROM t; DROP TABLE t"); }), ErrBaseDatos);
   EXPECT_TRUE(bd.ExisteTabla("t"));
   Sentencia c(bd, "SELECT count(*) FROM t");
   ASSERT_TRUE(c.Paso());
@@ -111,7 +102,7 @@ TEST_F(Carpeta, ColumnsAreFoundByNameWithoutRegardToCase) {
   ASSERT_TRUE(s.Paso());
   EXPECT_DOUBLE_EQ(s.Doble(s.IndiceColumna("Lp1")), 2.5);
   EXPECT_EQ(s.Largo(s.IndiceColumna("WIzq8_1")), 9);
-  EXPECT_EQ(NumeroDeError([&] { s.IndiceColumna("P1"); }), ErrBaseDatos);
+  EXPECT_EQ(NumeroError([&] { s.IndiceColumna("P1"); }), ErrBaseDatos);
 }
 
 TEST_F(Carpeta, ATransactionIsAllOrNothing) {
@@ -127,7 +118,7 @@ TEST_F(Carpeta, ATransactionIsAllOrNothing) {
     t.Confirmar();
   }
   EXPECT_EQ(cuenta(), 1);
-  EXPECT_EQ(NumeroDeError([&] {
+  EXPECT_EQ(NumeroError([&] {
               Transaccion t(bd);
               bd.Ejecutar("INSERT INTO t VALUES (2)");
               bd.Ejecutar("INSERT INTO t VALUES (NULL)");  // refused part-way

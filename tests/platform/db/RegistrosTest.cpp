@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "ErrorQor.h"
+#include "ErrorPrueba.h"
 
 namespace fs = std::filesystem;
 
@@ -45,14 +45,6 @@ class RegistrosTest : public ::testing::Test {
   BaseDatos bd_;
 };
 
-int Error(auto&& f) {
-  try {
-    f();
-  } catch (const ErrorQor& e) {
-    return e.Numero();
-  }
-  return 0;
-}
 
 TEST_F(RegistrosTest, OpensInNameOrderAtTheFirstRow) {
   Registros rs = Lista();
@@ -69,21 +61,21 @@ TEST_F(RegistrosTest, MovesStopAtTheEndsWithoutACurrentRow) {
   rs.MoverSiguiente();
   EXPECT_TRUE(rs.AlFinal());
   EXPECT_EQ(rs.Posicion(), -1);
-  EXPECT_EQ(Error([&] { rs.Texto("NombreViga"); }), ErrSinRegistroActual);
-  EXPECT_EQ(Error([&] { rs.MoverSiguiente(); }), ErrSinRegistroActual);
+  EXPECT_EQ(NumeroError([&] { rs.Texto("NombreViga"); }), ErrSinRegistroActual);
+  EXPECT_EQ(NumeroError([&] { rs.MoverSiguiente(); }), ErrSinRegistroActual);
   rs.MoverPrimero();
   rs.MoverAnterior();
   EXPECT_TRUE(rs.AlInicio());
-  EXPECT_EQ(Error([&] { rs.FijarPosicion(4); }), ErrSinRegistroActual);
+  EXPECT_EQ(NumeroError([&] { rs.FijarPosicion(4); }), ErrSinRegistroActual);
   rs.FijarPosicion(2);
   EXPECT_EQ(rs.Corto("NT"), 3);
-  EXPECT_EQ(Error([&] { rs.Texto("NoExiste"); }), ErrBaseDatos);
+  EXPECT_EQ(NumeroError([&] { rs.Texto("NoExiste"); }), ErrBaseDatos);
 
   Registros vacio(bd_, "GeneralViga", "NT > ?1", {int64_t{10}});
   EXPECT_EQ(vacio.Cantidad(), 0);
   EXPECT_EQ(vacio.Posicion(), -1);
   EXPECT_TRUE(vacio.AlInicio() && vacio.AlFinal());
-  EXPECT_EQ(Error([&] { vacio.MoverPrimero(); }), ErrSinRegistroActual);
+  EXPECT_EQ(NumeroError([&] { vacio.MoverPrimero(); }), ErrSinRegistroActual);
 }
 
 TEST_F(RegistrosTest, FindComparesTextsAsNames) {
@@ -108,7 +100,7 @@ TEST_F(RegistrosTest, AnAddedRowStaysLastUntilRequery) {
   EXPECT_EQ(rs.Texto("NombreViga"), "A0");
   EXPECT_EQ(rs.Corto("NT"), 5);
   // Column names come from the table: an unknown one is refused before any SQL runs.
-  EXPECT_EQ(Error([&] { rs.Agregar({{"NombreViga) VALUES ('x'); --", std::string("y")}}); }),
+  EXPECT_EQ(NumeroError([&] { rs.Agregar({{"NombreViga) VALUES ('x'); --", std::string("y")}}); }),
             ErrBaseDatos);
   EXPECT_EQ(Filas(), 5);
 }
