@@ -1,0 +1,172 @@
+// The command-line tool, run as a user would on a project file.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "Analisis.h"
+#include "ProyectoPrueba.h"
+#include "VigaPrueba.h"
+
+namespace {
+
+struct Salida {
+  int estado = -1;
+  std::string out, err;
+};
+
+std::string Contenido(const std::filesystem::path& ruta) {
+  std::ifstream f(ruta);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::string Comillas(const std::string& s) {
+  std::string r = "'";
+  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+
+class Herramienta : public ProyectoPrueba {
+ protected:
+  void SetUp() override {
+    ProyectoPrueba::SetUp();
+    DatosProyecto d = DatosDePrueba();
+    d.Fecha = std::chrono::year(2024) / 3 / 5;
+    EscribirDatosProyecto(p_.BDProyecto, d);
+  }
+
+  Salida Correr(const std::vector<std::string>& argumentos) {
+    std::string linea = Comillas(HERRAMIENTA_ANALISIS);
+    for (const std::string& a : argumentos) linea += " " + Comillas(a);
+    const auto out = dir_ / "out.txt", err = dir_ / "err.txt";
+    linea += " >" + Comillas(out.string()) + " 2>" + Comillas(err.string());
+    Salida s;
+    s.estado = WEXITSTATUS(std::system(linea.c_str()));
+    s.out = Contenido(out);
+    s.err = Contenido(err);
+    return s;
+  }
+
+  QJsonObject Json(const std::vector<std::string>& argumentos) {
+    const Salida s = Correr(argumentos);
+    EXPECT_EQ(s.estado, 0) << s.err;
+    EXPECT_TRUE(s.err.empty()) << s.err;
+    QJsonParseError e;
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(s.out), &e);
+    EXPECT_EQ(e.error, QJsonParseError::NoError) << s.out;
+    return doc.object();
+  }
+
+  void ExpectFallo(const std::vector<std::string>& argumentos, const std::string& fragmento) {
+    const Salida s = Correr(argumentos);
+    EXPECT_EQ(s.estado, 1) << fragmento;
+    EXPECT_TRUE(s.out.empty()) << s.out;
+    EXPECT_NE(s.err.find(fragmento), std::string::npos) << s.err;
+    ASSERT_FALSE(s.err.empty());
+    EXPECT_EQ(s.err.find('\n'), s.err.size() - 1) << "one line: " << s.err;
+  }
+
+  // Two equal spans under a uniform load, pin and rollers.
+  void GuardarContinua(const std::string& nombre, uint8_t acero = 0) {
+    ModeloViga v = VigaDeTramos({L, L});
+    v.NombreVigaActual = nombre;
+    v.OpcionConcreto = acero;
+    v.FMayoracion = 1.5;
+    if (acero) {
+      v.B1[1] = 60;
+      v.T1[1] = 12000;
+    }
+    v.W1[1] = v.W1[2] = static_cast<int32_t>(w);
+    Apoyar(v, 1, ApoyoFijo);
+    Apoyar(v, 2, RodilloEnX);
+    Apoyar(v, 3, RodilloEnX);
+    Nueva(v);
+  }
+
+  static constexpr double L = 5, w = 4000;
+};
+
+double N(const QJsonValue& v) { return v.toDouble(); }
+
+}  // namespace
+
+TEST_F(Herramienta, PrintsEndForcesReactionsAndDisplacements) {
+  GuardarContinua("VIGA 1");
+  const QJsonObject r = Json({ruta_, "viga 1"});  // names match without regard to case
+  EXPECT_EQ(r["NT"].toInt(), 2);
+  const QJsonArray tramos = r["tramos"].toArray(), juntas = r["juntas"].toArray();
+  ASSERT_EQ(tramos.size(), 2);
+  ASSERT_EQ(juntas.size(), 3);
+  EXPECT_EQ(tramos[1].toObject()["tramo"].toInt(), 2);
+  EXPECT_NEAR(N(tramos[0].toObject()["MomentoFinal"]), -w * L * L / 8, 1e-6);
+  EXPECT_NEAR(N(tramos[1].toObject()["MomentoInicial"]), -w * L * L / 8, 1e-6);
+  EXPECT_NEAR(N(juntas[0].toObject()["ReaccionVertical"]), 3 * w * L / 8, 1e-6);
+  EXPECT_NEAR(N(juntas[1].toObject()["ReaccionVertical"]), 10 * w * L / 8, 1e-6);
+  EXPECT_EQ(N(juntas[1].toObject()["ReaccionHorizontal"]), 0);
+  EXPECT_EQ(N(juntas[0].toObject()["DesplazamientoJuntaY"]), 0);
+
+  // Seventeen digits read back as the very doubles of the analysis.
+  ModeloViga v = Leer("VIGA 1");
+  DatosProyecto d = DatosDePrueba();
+  ResultadosAnalisis res;
+  AnalizarViga(v, d, res);
+  EXPECT_EQ(N(juntas[1].toObject()["GiroJunta"]), res.GiroJunta[2]);
+  EXPECT_EQ(N(tramos[0].toObject()["CortanteFinal"]), res.CortanteFinal[1]);
+}
+
+TEST_F(Herramienta, StationsCarrySectionForcesAndTheConcreteDesign) {
+  GuardarContinua("C");
+  GuardarContinua("S", 1);
+  const QJsonObject c = Json({ruta_, "C", "--estaciones", "4"});
+  const QJsonArray estaciones = c["tramos"].toArray()[0].toObject()["estaciones"].toArray();
+  ASSERT_EQ(estaciones.size(), 5);
+  const double R1 = 3 * w * L / 8;
+  for (int k = 0; k <= 4; ++k) {
+    const QJsonObject e = estaciones[k].toObject();
+    const double x = L * k / 4;
+    EXPECT_NEAR(N(e["x"]), x, 1e-12);
+    EXPECT_NEAR(N(e["M"]), R1 * x - w * x * x / 2, 1e-6) << x;
+    EXPECT_NEAR(N(e["V"]), R1 - w * x, 1e-6) << x;
+    EXPECT_GE(N(e["AsSup"]), 14.0 / 4200 * 30 * 45 - 1e-12);
+    EXPECT_TRUE(e["Excede"].isBool());
+    EXPECT_EQ(e["estribos"].toString().left(1), "@");
+  }
+  // Over the middle support the factored hogging moment puts the steel on top.
+  const QJsonObject apoyo = estaciones[4].toObject();
+  ModeloViga v = Leer("C");
+  double asSup = 0, asInf = 0;
+  bool excede = true;
+  DisenarFlexion(v, DatosDePrueba(), 1, -w * L * L / 8 * v.FMTramo[1], asSup, asInf, excede);
+  EXPECT_NEAR(N(apoyo["AsSup"]), asSup, 1e-9);
+  EXPECT_GT(N(apoyo["AsSup"]), N(apoyo["AsInf"]));
+
+  const QJsonObject s = Json({ruta_, "S", "--estaciones", "2"});
+  const QJsonObject e = s["tramos"].toArray()[1].toObject()["estaciones"].toArray()[1].toObject();
+  EXPECT_TRUE(e.contains("M"));
+  EXPECT_FALSE(e.contains("AsSup"));  // no concrete design for a steel beam
+  EXPECT_FALSE(e.contains("estribos"));
+}
+
+TEST_F(Herramienta, FailuresPrintOneSpanishLineAndNothingElse) {
+  GuardarContinua("BUENA");
+  ModeloViga suelta = VigaDeTramos({4});
+  suelta.NombreVigaActual = "SUELTA";
+  suelta.W1[1] = 1000;
+  Nueva(suelta);
+  std::ofstream(dir_ / "texto.vig") << "no soy un proyecto\n";
+  ExpectFallo({(dir_ / "falta.vig").string(), "BUENA"}, "");
+  ExpectFallo({(dir_ / "texto.vig").string(), "BUENA"}, "");
+  ExpectFallo({ruta_, "OTRA"}, "no tiene la viga \"OTRA\"");
+  ExpectFallo({ruta_, "SUELTA"}, "no tiene apoyos ni resortes");
+  ExpectFallo({ruta_}, "Uso:");
+  ExpectFallo({ruta_, "BUENA", "--estaciones", "0"}, "estaciones");
+  ExpectFallo({ruta_, "BUENA", "--estaciones", "4x"}, "estaciones");
+  ExpectFallo({ruta_, "BUENA", "--pasos", "4"}, "estaciones");
+}
