@@ -111,3 +111,35 @@ TEST_F(Datos, AFileMissingATableIsRefusedUntouched) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every project the program ships (the example in its Imagen folder) opens, and
+// each of its beams loads.
+TEST_F(Datos, EveryBeamOfTheShippedProjectsLoads) {
+  namespace fs = std::filesystem;
+  int proyectos = 0;
+  for (const auto& e : fs::directory_iterator(std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen")) {
+    if (e.path().extension() != ".vig") continue;
+    ++proyectos;
+    const fs::path copia = dir_ / e.path().filename();
+    fs::copy_file(e.path(), copia);
+    SCOPED_TRACE(e.path().filename().string());
+    ProyectoAbierto p;
+    p.BDProyecto = AbrirProyecto(copia.string());
+    DatosProyecto d;
+    EXPECT_NO_THROW(LeerDatosProyecto(p.BDProyecto, d));
+    AbrirRegistrosProyecto(p);
+    EXPECT_GT(p.RsDivuz.Cantidad(), 0);
+    for (int i = 0; i < p.RsDivuz.Cantidad(); ++i) {
+      p.RsDivuz.FijarPosicion(i);
+      ModeloViga m;
+      m.NombreVigaActual = p.RsDivuz.Texto("NombreViga");
+      EXPECT_NO_THROW(LeerViga(p.BDProyecto, m)) << m.NombreVigaActual;
+      EXPECT_EQ(m.NT, p.RsDivuz.Corto("NT")) << m.NombreVigaActual;
+    }
+  }
+  if (proyectos == 0) GTEST_SKIP() << "no project ships yet";
+}
+
+}  // namespace
