@@ -7,43 +7,16 @@
 
 namespace {
 
-// Sizes (or resizes, keeping entries) the 25 span-load arrays to spans 0 to n.
-void DimensionarCargas(ModeloViga& m, size_t n) {
-  m.W1.resize(n);
-  m.Gravedad.resize(n);
-  m.CantW2.resize(n);
-  m.P.resize(n);
-  m.Lp.resize(n);
-  m.CantW3.resize(n);
-  m.W3_.resize(n);
-  m.La3_.resize(n);
-  m.Lb3_.resize(n);
-  m.W4.resize(n);
-  m.W5.resize(n);
-  m.la5.resize(n);
-  m.CantW6.resize(n);
-  m.W6_.resize(n);
-  m.La6_.resize(n);
-  m.Lb6_.resize(n);
-  m.CantW7.resize(n);
-  m.W7_.resize(n);
-  m.La7_.resize(n);
-  m.Lb7_.resize(n);
-  m.CantW8.resize(n);
-  m.WIzq8_.resize(n);
-  m.WDer8_.resize(n);
-  m.La8_.resize(n);
-  m.Lb8_.resize(n);
-}
-
-void LimpiarCargas(ModeloViga& m, size_t n) {
-  m.W1.clear(); m.Gravedad.clear(); m.CantW2.clear(); m.P.clear(); m.Lp.clear();
-  m.CantW3.clear(); m.W3_.clear(); m.La3_.clear(); m.Lb3_.clear();
-  m.W4.clear(); m.W5.clear(); m.la5.clear();
-  m.CantW6.clear(); m.W6_.clear(); m.La6_.clear(); m.Lb6_.clear();
-  m.CantW7.clear(); m.W7_.clear(); m.La7_.clear(); m.Lb7_.clear();
-  m.CantW8.clear(); m.WIzq8_.clear(); m.WDer8_.clear(); m.La8_.clear(); m.Lb8_.clear();
-  DimensionarCargas(m, n);
+// Applies fn to each of the 25 span-load arrays.
+template <typename Fn>
+void CadaCarga(ModeloViga& m, Fn fn) {
+  fn(m.W1); fn(m.Gravedad);
+  fn(m.CantW2); fn(m.P); fn(m.Lp);
+  fn(m.CantW3); fn(m.W3_); fn(m.La3_); fn(m.Lb3_);
+  fn(m.W4); fn(m.W5); fn(m.la5);
+  fn(m.CantW6); fn(m.W6_); fn(m.La6_); fn(m.Lb6_);
+  fn(m.CantW7); fn(m.W7_); fn(m.La7_); fn(m.Lb7_);
+  fn(m.CantW8); fn(m.WIzq8_); fn(m.WDer8_); fn(m.La8_); fn(m.Lb8_);
 }
 
 template <typename T>
@@ -60,6 +33,8 @@ void ListasVacias(ModeloViga& m) {
   Nuevo(m.R10, 1); Nuevo(m.SH10, 1); Nuevo(m.SV10, 1); Nuevo(m.SM10, 1);
   m.NumAccionesNodales = 0;
   Nuevo(m.R2, 1); Nuevo(m.QC1, 1); Nuevo(m.QC2, 1); Nuevo(m.QC3, 1);
+  m.NumTiposDivuz = 0;
+  Nuevo(m.B1, 1); Nuevo(m.T1, 1); Nuevo(m.Designacion, 1);
 }
 
 void UnTipo(ModeloViga& m, double b, double t) {
@@ -70,9 +45,8 @@ void UnTipo(ModeloViga& m, double b, double t) {
 }
 
 // Support widths and depth of every joint 1 to NT + 1.
-void ApoyosPorDefecto(ModeloViga& m, size_t juntas) {
-  Nuevo(m.LDer, juntas + 1); Nuevo(m.LIzq, juntas + 1); Nuevo(m.HC, juntas + 1);
-  for (size_t j = 1; j <= juntas; ++j) {
+void ApoyosPorDefecto(ModeloViga& m) {
+  for (int j = 1; j <= m.NT + 1; ++j) {
     m.LDer[j] = 0.15;
     m.LIzq[j] = 0.15;
     m.HC[j] = 0.5;
@@ -113,19 +87,21 @@ void ComprobarCuentas(const std::vector<int16_t>& cant, size_t nt, int tope, int
 
 }  // namespace
 
-void DimensionarModelo(ModeloViga& m) {
+void VaciarModelo(ModeloViga& m) {
   const size_t nt = Tramos(m);
-  UnTipo(m, 0, 0);
-  Nuevo(m.FMTramo, nt + 1);
-  for (size_t i = 1; i <= nt; ++i) m.FMTramo[i] = 1.5;
-  Nuevo(m.TramoMarcado, nt + 1);
-  Nuevo(m.VT, nt + 1);
-  Nuevo(m.LT, nt + 1);
   const size_t juntas = Juntas(m);
+  Nuevo(m.FMTramo, nt + 1); Nuevo(m.TramoMarcado, nt + 1); Nuevo(m.VT, nt + 1); Nuevo(m.LT, nt + 1);
   Nuevo(m.NombreEje, juntas + 1);
-  LimpiarCargas(m, nt + 1);
+  Nuevo(m.LDer, juntas + 1); Nuevo(m.LIzq, juntas + 1); Nuevo(m.HC, juntas + 1);
+  CadaCarga(m, [&](auto& v) { Nuevo(v, nt + 1); });
   ListasVacias(m);
-  ApoyosPorDefecto(m, juntas);
+}
+
+void DimensionarModelo(ModeloViga& m) {
+  VaciarModelo(m);
+  UnTipo(m, 0, 0);
+  for (int i = 1; i <= m.NT; ++i) m.FMTramo[i] = 1.5;
+  ApoyosPorDefecto(m);
 }
 
 void RedimensionarTramos(ModeloViga& m) {
@@ -136,36 +112,31 @@ void RedimensionarTramos(ModeloViga& m) {
   const size_t juntas = Juntas(m);
   m.NombreEje.resize(juntas + 1);
   Nuevo(m.TramoMarcado, nt + 1);
-  DimensionarCargas(m, nt + 1);
+  CadaCarga(m, [&](auto& v) { v.resize(nt + 1); });
   m.LDer.resize(juntas + 1);
   m.LIzq.resize(juntas + 1);
   m.HC.resize(juntas + 1);
 }
 
 void ValoresInicialesViga(ModeloViga& m) {
+  // Painters and the editor read TramoMarcado(1 .. NT): span 1 keeps its tick, if any.
+  const bool marcado = m.TramoMarcado.size() > 1 && m.TramoMarcado[1];
   m.OpcionCarga = 0;
   m.OpcionConcreto = 0;
   m.FMayoracion = 1.5;
   m.NT = 1;
+  VaciarModelo(m);
+  m.TramoMarcado[1] = marcado;
   UnTipo(m, 0.3, 0.5);
-  Nuevo(m.FMTramo, 2);
   m.FMTramo[1] = m.FMayoracion;
-  Nuevo(m.VT, 2);
   m.VT[1] = 1;
-  Nuevo(m.LT, 2);
   m.LT[1] = 4.0;
-  Nuevo(m.NombreEje, 3);
   m.NombreEje[1] = "1";
   m.NombreEje[2] = "2";
-  LimpiarCargas(m, 2);
-  ListasVacias(m);
   m.NumJuntasRestringidas = 2;
-  Nuevo(m.R1, 3); Nuevo(m.Apoyo, 3);
-  m.R1[1] = 1; m.Apoyo[1] = ApoyoFijo;
-  m.R1[2] = 2; m.Apoyo[2] = ApoyoFijo;
-  ApoyosPorDefecto(m, 2);
-  // Painters and the editor read TramoMarcado(1 .. NT): keep span 1's tick, if any.
-  m.TramoMarcado.resize(2);
+  m.R1 = {0, 1, 2};
+  m.Apoyo = {0, ApoyoFijo, ApoyoFijo};
+  ApoyosPorDefecto(m);
 }
 
 void ComprobarModelo(const ModeloViga& m) {

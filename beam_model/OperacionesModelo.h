@@ -2,6 +2,11 @@
 // The operations that shape the beam model without touching the project file.
 #include "ModeloViga.h"
 
+// Sizes every array for the current NT with zero values and leaves every row list
+// and the beam types empty (entry 0 only). The header is not changed. NT + 1
+// beyond 16 bits raises the overflow error.
+void VaciarModelo(ModeloViga& m);
+
 // Sizes every array for the current NT with the sizing defaults: one beam type of
 // 0 x 0, FMTramo 1.5, supports 0.15 / 0.15 / 0.5 at every joint, no loads or list
 // rows. The header is not changed. NT + 1 beyond 16 bits raises the overflow error.

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <tuple>
 
 #include "ErrorQor.h"
 #include "Nombres.h"
@@ -23,9 +22,11 @@ struct Familia {
   const std::string& operator[](int k) const { return nombres[k]; }
 };
 
-const Familia kP("P", 10), kLp("LP", 10), kW3("W3_", 10), kLa3("La3_", 10), kLb3("Lb3_", 10),
-    kW6("W6_", 5), kLa6("La6_", 5), kLb6("Lb6_", 5), kW7("W7_", 5), kLa7("La7_", 5),
-    kLb7("Lb7_", 5), kWIzq8("WIzq8_", 5), kWDer8("WDer8_", 5), kLa8("La8_", 5), kLb8("Lb8_", 5);
+const Familia kP("P", MaxCargas10), kLp("LP", MaxCargas10), kW3("W3_", MaxCargas10),
+    kLa3("La3_", MaxCargas10), kLb3("Lb3_", MaxCargas10), kW6("W6_", MaxCargas5),
+    kLa6("La6_", MaxCargas5), kLb6("Lb6_", MaxCargas5), kW7("W7_", MaxCargas5),
+    kLa7("La7_", MaxCargas5), kLb7("Lb7_", MaxCargas5), kWIzq8("WIzq8_", MaxCargas5),
+    kWDer8("WDer8_", MaxCargas5), kLa8("La8_", MaxCargas5), kLb8("Lb8_", MaxCargas5);
 
 std::string Entre(std::string_view nombre) { return "\"" + std::string(nombre) + "\""; }
 
@@ -445,28 +446,10 @@ void LeerViga(BaseDatos& bd, ModeloViga& m) {
   }
   if (v.NT < 0)
     throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: el número de tramos es negativo.");
-  const int juntas = SumaCorta(v.NT, 1);
-  const size_t tramos = static_cast<size_t>(v.NT) + 1;
-  v.LT.assign(tramos, 0); v.VT.assign(tramos, 0); v.FMTramo.assign(tramos, 0);
-  v.TramoMarcado.assign(tramos, false);
-  v.NombreEje.assign(juntas + 1, {}); v.LDer.assign(juntas + 1, 0);
-  v.LIzq.assign(juntas + 1, 0); v.HC.assign(juntas + 1, 0);
-  // Entry 0 of every list exists and is never read.
-  v.R3 = {0}; v.XX = {0}; v.YY = {0}; v.R1 = {0}; v.Apoyo = {0};
-  v.R10 = {0}; v.SH10 = {0}; v.SV10 = {0}; v.SM10 = {0};
-  v.B1 = {0}; v.T1 = {0}; v.Designacion = {""};
-  v.R2 = {0}; v.QC1 = {0}; v.QC2 = {0}; v.QC3 = {0};
-  v.W1.assign(tramos, 0); v.Gravedad.assign(tramos, 0); v.CantW2.assign(tramos, 0);
-  v.P.assign(tramos, {}); v.Lp.assign(tramos, {}); v.CantW3.assign(tramos, 0);
-  v.W3_.assign(tramos, {}); v.La3_.assign(tramos, {}); v.Lb3_.assign(tramos, {});
-  v.W4.assign(tramos, 0); v.W5.assign(tramos, 0); v.la5.assign(tramos, 0);
-  v.CantW6.assign(tramos, 0); v.W6_.assign(tramos, {}); v.La6_.assign(tramos, {}); v.Lb6_.assign(tramos, {});
-  v.CantW7.assign(tramos, 0); v.W7_.assign(tramos, {}); v.La7_.assign(tramos, {}); v.Lb7_.assign(tramos, {});
-  v.CantW8.assign(tramos, 0); v.WIzq8_.assign(tramos, {}); v.WDer8_.assign(tramos, {});
-  v.La8_.assign(tramos, {}); v.Lb8_.assign(tramos, {});
+  VaciarModelo(v);
 
   LeerTramos(bd, v);
-  LeerJuntas(bd, v, juntas);
+  LeerJuntas(bd, v, v.NT + 1);
   LeerListas(bd, v);
   LeerTipos(bd, v);
   LeerCargas(bd, v);
