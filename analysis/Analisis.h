@@ -16,7 +16,8 @@
 #include "ResultadosAnalisis.h"
 
 // Analyses the beam and replaces every field of `resultados`. The model is
-// checked before anything is solved. On failure `resultados` holds all-zero
+// checked before anything is solved. Time and memory grow linearly with the
+// spans; the working storage is kept per thread and reused by the next run. On failure `resultados` holds all-zero
 // arrays sized for this beam (empty ones when NT itself is out of range), never the
 // results of another beam.
 void AnalizarViga(const ModeloViga& viga, const DatosProyecto& datos,

@@ -63,7 +63,8 @@ Rigidez RigidezMiembro(const Material& m, bool defcor, double A, double I, doubl
           2 * EIc * (1 - beta) / L, EIc, beta};
 }
 
-// Working data of one run.
+// Working data of one run. It is kept per thread between runs only so that
+// repeated analyses reuse its storage; every run refills all of it.
 struct Modelo {
   int juntas = 0, ecuaciones = 0;
   Material material{};
@@ -71,10 +72,13 @@ struct Modelo {
   std::vector<Direcciones> restringido;  // per joint, by the support rows
   std::vector<std::array<double, 3>> resorte;  // per joint, summed spring stiffness
   std::vector<FuerzasExtremos> empotramiento;  // per span
+  std::vector<double> cargas;  // by degree of freedom; the displacements once solved
+  MatrizBanda rigidez;
 };
 
-ResultadosAnalisis ResultadosEnCero(int nt, int juntas) {
-  ResultadosAnalisis r;
+// Every array of the record sized for the beam and all zeros; storage already
+// held is reused, so repeated runs allocate nothing for the results.
+void EnCero(ResultadosAnalisis& r, int nt, int juntas) {
   r.NumeroJuntas = static_cast<int16_t>(juntas);
   const size_t t = static_cast<size_t>(nt) + 1, j = static_cast<size_t>(juntas) + 1;
   for (auto* v : {&r.CoordenadaX, &r.CoordenadaY, &r.ReaccionVertical, &r.ReaccionHorizontal,
@@ -87,7 +91,6 @@ ResultadosAnalisis ResultadosEnCero(int nt, int juntas) {
     v->assign(t, 0.0);
   r.JuntaInicial.assign(t, 0);
   r.JuntaFinal.assign(t, 0);
-  return r;
 }
 
 void Geometria(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
@@ -158,9 +161,10 @@ void Sujeciones(const ModeloViga& v, Modelo& m) {
 }
 
 // Fixed-end forces into the load vector (global axes), then the nodal actions.
-std::vector<double> Cargas(const ModeloViga& v, const DatosProyecto& datos, Modelo& m,
-                           const ResultadosAnalisis& r) {
-  std::vector<double> F(static_cast<size_t>(m.ecuaciones) + 1, 0.0);
+void Cargas(const ModeloViga& v, const DatosProyecto& datos, Modelo& m,
+            const ResultadosAnalisis& r) {
+  std::vector<double>& F = m.cargas;
+  F.assign(static_cast<size_t>(m.ecuaciones) + 1, 0.0);
   m.empotramiento.assign(static_cast<size_t>(v.NT) + 1, FuerzasExtremos{});
   for (int s = 1; s <= v.NT; ++s) {
     const double C = r.CosenoTramo[s], S = r.SenoTramo[s];
@@ -182,12 +186,12 @@ std::vector<double> Cargas(const ModeloViga& v, const DatosProyecto& datos, Mode
     F[3 * j - 1] += v.QC2[n];
     F[3 * j - 2] -= v.QC3[n];  // a positive QC3 acts towards -X
   }
-  return F;
 }
 
-MatrizBanda Rigideces(const ModeloViga& v, const DatosProyecto& datos, const Modelo& m,
-                      const ResultadosAnalisis& r, const std::vector<int>& fijados) {
-  MatrizBanda K(m.ecuaciones);
+void Rigideces(const ModeloViga& v, const DatosProyecto& datos, Modelo& m,
+               const ResultadosAnalisis& r, const std::vector<int>& fijados) {
+  MatrizBanda& K = m.rigidez;
+  K.Dimensionar(m.ecuaciones);
   for (int s = 1; s <= v.NT; ++s) {
     const double C = r.CosenoTramo[s], S = r.SenoTramo[s];
     const Rigidez k = RigidezMiembro(m.material, datos.DEFCOR, m.area[s], m.inercia[s],
@@ -209,7 +213,6 @@ MatrizBanda Rigideces(const ModeloViga& v, const DatosProyecto& datos, const Mod
       K(grado, 1) += m.resorte[j][dir];
     }
   for (int grado : fijados) K(grado, 1) += Penalizacion;
-  return K;
 }
 
 void FuerzasExtremo(const DatosProyecto& datos, const Modelo& m, const std::vector<double>& D,
@@ -283,15 +286,16 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
   Geometria(v, m, r);
   Secciones(v, m);
   Sujeciones(v, m);
-  const std::vector<double> F = Cargas(v, datos, m, r);
+  Cargas(v, datos, m, r);
 
   std::vector<Direcciones> sujeto(m.restringido);
   for (int j = 1; j <= m.juntas; ++j)
     for (int dir = 0; dir < 3; ++dir) sujeto[j][dir] = sujeto[j][dir] || m.resorte[j][dir] > 0;
-  const std::vector<int> fijados = GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, sujeto, F);
+  const std::vector<int> fijados = GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, sujeto, m.cargas);
 
-  MatrizBanda K = Rigideces(v, datos, m, r, fijados);
-  const std::vector<double> D = ResolverBanda(K, F);
+  Rigideces(v, datos, m, r, fijados);
+  ResolverBanda(m.rigidez, m.cargas);
+  const std::vector<double>& D = m.cargas;
   for (int j = 1; j <= m.juntas; ++j) {
     r.DesplazamientoJuntaX[j] = D[3 * j - 2];
     r.DesplazamientoJuntaY[j] = D[3 * j - 1];
@@ -306,15 +310,20 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
 
 void AnalizarViga(const ModeloViga& viga, const DatosProyecto& datos,
                   ResultadosAnalisis& resultados) {
-  resultados = {};
-  Modelo m;
-  m.juntas = SumaCorta(viga.NT, 1);
-  m.ecuaciones = ProductoCorto(3, m.juntas);
-  if (viga.NT >= 0) resultados = ResultadosEnCero(viga.NT, m.juntas);
-  ComprobarModelo(viga);
-  ResultadosAnalisis r = ResultadosEnCero(viga.NT, m.juntas);
-  Analizar(viga, datos, m, r);
-  resultados = std::move(r);
+  thread_local Modelo m;
+  bool dimensionado = false;
+  try {
+    m.juntas = SumaCorta(viga.NT, 1);
+    m.ecuaciones = ProductoCorto(3, m.juntas);
+    dimensionado = viga.NT >= 0;
+    ComprobarModelo(viga);
+    EnCero(resultados, viga.NT, m.juntas);
+    Analizar(viga, datos, m, resultados);
+  } catch (...) {
+    if (dimensionado) EnCero(resultados, viga.NT, m.juntas);
+    else resultados = {};
+    throw;
+  }
 }
 
 void AnalizarVigaContinua(const LectorDatosProyecto& leerDatos, const ModeloViga& viga,

@@ -31,9 +31,9 @@ void ComprobarPivote(MatrizBanda& K, int i, int columnas, double carga) {
 
 }  // namespace
 
-std::vector<double> ResolverBanda(MatrizBanda& K, const std::vector<double>& cargas) {
+void ResolverBanda(MatrizBanda& K, std::vector<double>& x) {
   const int n = K.Orden();
-  std::vector<double> x(cargas.begin(), cargas.begin() + n + 1);
+  x.resize(static_cast<size_t>(n) + 1);
   x[0] = 0;
   for (int i = 1; i <= n; ++i) {
     const int columnas = std::min(AnchoBanda, n - i + 1);
@@ -53,5 +53,4 @@ std::vector<double> ResolverBanda(MatrizBanda& K, const std::vector<double>& car
   }
   for (double& v : x)
     if (std::fabs(v) < Despreciable) v = 0;
-  return x;
 }

@@ -9,8 +9,13 @@ inline constexpr int AnchoBanda = 6;
 
 class MatrizBanda {
  public:
-  explicit MatrizBanda(int orden)
-      : orden_(orden), k_(static_cast<std::size_t>(orden + 1) * AnchoBanda, 0.0) {}
+  MatrizBanda() = default;
+  explicit MatrizBanda(int orden) { Dimensionar(orden); }
+  // All zeros for `orden` equations, reusing the storage already held.
+  void Dimensionar(int orden) {
+    orden_ = orden;
+    k_.assign(static_cast<std::size_t>(orden + 1) * AnchoBanda, 0.0);
+  }
   int Orden() const { return orden_; }
   // Entry of row `fila` and column fila + c - 1, 1 <= c <= AnchoBanda (c = 1 is the diagonal).
   double& operator()(int fila, int c) { return k_[static_cast<std::size_t>(fila) * AnchoBanda + c - 1]; }
@@ -19,13 +24,13 @@ class MatrizBanda {
   }
 
  private:
-  int orden_;
+  int orden_ = 0;
   std::vector<double> k_;
 };
 
-// Gauss elimination without row exchanges, then back substitution; K is
-// overwritten. Returns the solution from index 1 with every value of magnitude
-// below 1e-10 set to exactly 0. A zero pivot whose row is empty and unloaded
-// gives 0 there; any other zero or negative pivot means the beam cannot stand
+// Gauss elimination without row exchanges, then back substitution, in place:
+// K is overwritten and `x`, the loads from index 1, becomes the solution, every
+// value of magnitude below 1e-10 set to exactly 0. A zero pivot whose row is
+// empty and unloaded gives 0 there; any other zero or negative pivot means the beam cannot stand
 // and raises ErrDatosNoValidos naming the joint and direction.
-std::vector<double> ResolverBanda(MatrizBanda& K, const std::vector<double>& cargas);
+void ResolverBanda(MatrizBanda& K, std::vector<double>& x);

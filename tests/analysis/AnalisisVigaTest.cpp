@@ -18,23 +18,6 @@ ResultadosAnalisis Analizar(const ModeloViga& v, const DatosProyecto& d = DatosD
   return r;
 }
 
-// A beam of equal spans under a uniform load on a pin and rollers.
-ModeloViga ContinuaUniforme(int tramos, double L, int32_t w) {
-  ModeloViga v = VigaDeTramos({});
-  v.NT = static_cast<int16_t>(tramos);
-  DimensionarModelo(v);
-  v.B1[1] = 0.3;
-  v.T1[1] = 0.5;
-  for (int s = 1; s <= tramos; ++s) {
-    v.LT[s] = L;
-    v.VT[s] = 1;
-    v.W1[s] = w;
-  }
-  Apoyar(v, 1, ApoyoFijo);
-  for (int j = 2; j <= tramos + 1; ++j) Apoyar(v, j, RodilloEnX);
-  return v;
-}
-
 }  // namespace
 
 TEST(AnalizarViga, FixedEndedAndCantileverSpansGiveTheWorkedValues) {
@@ -78,11 +61,7 @@ TEST(AnalizarViga, FixedEndedAndCantileverSpansGiveTheWorkedValues) {
 
 TEST(AnalizarViga, SimpleSpanAndNodalActions) {
   const double L = 6, w = 1000, P = 2000, EI = E250 * I_30x50, EA = E250 * A_30x50;
-  ModeloViga simple = VigaDeTramos({L});
-  simple.W1[1] = 1000;
-  Apoyar(simple, 1, ApoyoFijo);
-  Apoyar(simple, 2, RodilloEnX);
-  ResultadosAnalisis r = Analizar(simple);
+  ResultadosAnalisis r = Analizar(ContinuaUniforme(1, L, 1000));
   EXPECT_NEAR(r.MomentoInicial[1], 0, 1e-6);
   EXPECT_NEAR(r.MomentoFinal[1], 0, 1e-6);
   EXPECT_NEAR(r.ReaccionVertical[1], w * L / 2, 1e-6);
@@ -191,11 +170,8 @@ TEST(AnalizarViga, ShearDeformationAddsTheShearTerm) {
 
 TEST(AnalizarViga, RepeatedSupportRowsAndSupportsOnSpringsCountOnce) {
   const double L = 6, w = 1000;
-  ModeloViga v = VigaDeTramos({L});
-  v.W1[1] = 1000;
+  ModeloViga v = ContinuaUniforme(1, L, 1000);
   Apoyar(v, 1, ApoyoFijo);
-  Apoyar(v, 1, ApoyoFijo);
-  Apoyar(v, 2, RodilloEnX);
   PonerResorte(v, 2, 0, 1e6, 0);
   const ResultadosAnalisis r = Analizar(v);
   EXPECT_NEAR(r.ReaccionVertical[1], w * L / 2, 1e-6);

@@ -45,10 +45,7 @@ void Seccion(const ModeloViga& v, const ResultadosAnalisis& r, double L, double 
 
 TEST(FuerzasSeccion, SimpleSpanUnderUniformLoadFollowsTheParabola) {
   const double L = 6, w = 1000;
-  ModeloViga v = VigaDeTramos({L});
-  v.W1[1] = 1000;
-  Apoyar(v, 1, ApoyoFijo);
-  Apoyar(v, 2, RodilloEnX);
+  const ModeloViga v = ContinuaUniforme(1, L, 1000);
   ResultadosAnalisis r;
   AnalizarViga(v, DatosDePrueba(), r);
   for (double x : {0.0, 1.0, 2.5, 3.0, 4.2, 6.0}) {

@@ -33,8 +33,8 @@ TEST(ResolverBanda, FullSixDiagonalBandGivesTheKnownSolution) {
   for (int i = 1; i <= n; ++i) x[i] = std::cos(i * 1.3) * 2e-3;
   for (int i = 1; i <= n; ++i)
     for (int k = 1; k <= n; ++k) F[i] += denso[i][k] * x[k];
-  const std::vector<double> d = ResolverBanda(K, F);
-  for (int i = 1; i <= n; ++i) EXPECT_NEAR(d[i], x[i], 1e-15) << i;
+  ResolverBanda(K, F);
+  for (int i = 1; i <= n; ++i) EXPECT_NEAR(F[i], x[i], 1e-15) << i;
 }
 
 TEST(ResolverBanda, DiagonalSystemsAndCleaning) {
@@ -55,9 +55,9 @@ TEST(ResolverBanda, DiagonalSystemsAndCleaning) {
     cargas.push_back(c.P);
   }
   MatrizBanda K = Diagonal(diagonal);
-  const std::vector<double> d = ResolverBanda(K, cargas);
+  ResolverBanda(K, cargas);
   for (size_t i = 0; i < std::size(casos); ++i)
-    EXPECT_EQ(d[i + 1], casos[i].esperado) << casos[i].k << " " << casos[i].P;
+    EXPECT_EQ(cargas[i + 1], casos[i].esperado) << casos[i].k << " " << casos[i].P;
 }
 
 TEST(ResolverBanda, ALoadedOrNegativeZeroStiffnessIsAnError) {
@@ -66,10 +66,11 @@ TEST(ResolverBanda, ALoadedOrNegativeZeroStiffnessIsAnError) {
        {std::tuple{0.0, 1.0, "junta 2 no tiene rigidez vertical"},
         std::tuple{-3.0, 0.0, "junta 2 no tiene rigidez vertical"}}) {
     MatrizBanda K = Diagonal({1, 1, 1, 1, k, 1});
-    EsperarError([&] { ResolverBanda(K, {0, 0, 0, 0, 0, P, 0}); }, ErrDatosNoValidos, fragmento);
+    std::vector<double> cargas{0, 0, 0, 0, 0, P, 0};
+    EsperarError([&] { ResolverBanda(K, cargas); }, ErrDatosNoValidos, fragmento);
   }
   MatrizBanda acoplada = Diagonal({1, 1, 1, 1, 1, 0, 1});
   acoplada(6, 2) = 1;  // nothing on its diagonal but a coupling term
-  EsperarError([&] { ResolverBanda(acoplada, std::vector<double>(8, 0.0)); }, ErrDatosNoValidos,
-               "rigidez de giro");
+  std::vector<double> ceros(8, 0.0);
+  EsperarError([&] { ResolverBanda(acoplada, ceros); }, ErrDatosNoValidos, "rigidez de giro");
 }

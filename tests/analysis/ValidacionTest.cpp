@@ -114,10 +114,10 @@ TEST(Validacion, FailureLeavesNoResultsOfTheBeamBefore) {
 }
 
 TEST(Validacion, CountsBeyondSixteenBitsOverflow) {
-  ModeloViga v = VigaDeTramos({});
-  v.NT = 11000;  // 3 x 11001 degrees of freedom do not fit 16 bits
-  DimensionarModelo(v);
+  // 3 x 11001 degrees of freedom do not fit 16 bits.
+  ModeloViga v = ContinuaUniforme(11000, 5, 1000);
   ResultadosAnalisis r;
+  AnalizarViga(ContinuaUniforme(2, 5, 1000), DatosDePrueba(), r);
   EsperarError([&] { AnalizarViga(v, DatosDePrueba(), r); }, ErrDesbordamiento, "");
   EXPECT_TRUE(r.MomentoInicial.empty());
 

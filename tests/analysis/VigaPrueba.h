@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "DatosProyecto.h"
 #include "ErrorQor.h"
@@ -14,7 +14,7 @@
 
 // A concrete beam of the given span lengths, every span of type 1 (b x h, m), no
 // supports and no loads.
-inline ModeloViga VigaDeTramos(std::initializer_list<double> luces, double b = 0.3,
+inline ModeloViga VigaDeTramos(const std::vector<double>& luces, double b = 0.3,
                                double h = 0.5) {
   ModeloViga v;
   v.NT = static_cast<int16_t>(luces.size());
@@ -33,6 +33,15 @@ inline void Apoyar(ModeloViga& v, int junta, int16_t apoyo) {
   ++v.NumJuntasRestringidas;
   v.R1.push_back(static_cast<int16_t>(junta));
   v.Apoyo.push_back(apoyo);
+}
+
+// Equal spans under a uniform load w on a pin and rollers.
+inline ModeloViga ContinuaUniforme(int tramos, double L, int32_t w) {
+  ModeloViga v = VigaDeTramos(std::vector<double>(tramos, L));
+  for (int s = 1; s <= tramos; ++s) v.W1[s] = w;
+  Apoyar(v, 1, ApoyoFijo);
+  for (int j = 2; j <= tramos + 1; ++j) Apoyar(v, j, RodilloEnX);
+  return v;
 }
 
 inline void PonerResorte(ModeloViga& v, int junta, double sh, double sv, double sm) {
