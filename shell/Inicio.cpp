@@ -1,0 +1,111 @@
+#include "Inicio.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "Sesion.h"
+
+namespace {
+
+QString NombreCompletoCuenta() {
+  if (const passwd* cuenta = getpwuid(getuid())) {
+    const QString gecos = QString::fromLocal8Bit(cuenta->pw_gecos).section(',', 0, 0).trimmed();
+    if (!gecos.isEmpty()) return gecos;
+    return QString::fromLocal8Bit(cuenta->pw_name);
+  }
+  return qEnvironmentVariable("USER");
+}
+
+QString CarpetaProgramaDelSistema() {
+  const QString junto = QCoreApplication::applicationDirPath();
+  const QString instalada = QDir(junto).filePath("../share/travenor");
+  if (!QFileInfo(QDir(junto).filePath("Imagen")).isDir() &&
+      QFileInfo(QDir(instalada).filePath("Imagen")).isDir())
+    return QDir::cleanPath(instalada);
+  return junto;
+}
+
+void AsegureCarpeta(const QString& ruta) {
+  if (!QFileInfo(ruta).isDir()) QDir().mkdir(ruta);
+}
+
+// A copy the user owns and may write, whatever the shipped file's permissions.
+bool CopieArchivo(const QString& origen, const QString& destino) {
+  if (!QFile::copy(origen, destino)) return false;
+  QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                     QFile::ReadOther);
+  return true;
+}
+
+}  // namespace
+
+OrigenInicio OrigenDelSistema() {
+  OrigenInicio o;
+  o.casa = QDir::homePath();
+  o.raiz = qEnvironmentVariable("TRAVENOR_RAIZ", o.casa);
+  o.documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  o.carpetaPrograma = CarpetaProgramaDelSistema();
+  o.nombreUsuario =
+      QSettings("Qor Software", "Travenor").value("NombreUsuario").toString();
+  if (o.nombreUsuario.isEmpty()) o.nombreUsuario = NombreCompletoCuenta();
+  o.regional = QLocale::system();
+  return o;
+}
+
+void DatosUsuario(Sesion& s, const OrigenInicio& o) {
+  s.VersionPrograma = "6.0";
+  // The locale's own separators: taking them by position from a formatted number
+  // would pick a digit where the locale writes no thousands separator.
+  s.SeparadorDecimal = o.regional.decimalPoint().at(0);
+  s.SeparadorMiles = o.regional.groupSeparator().isEmpty() ? QChar(' ')
+                                                           : o.regional.groupSeparator().at(0);
+  s.CarpetaPrograma = QDir::cleanPath(o.carpetaPrograma);
+
+  const QString enRaiz = QDir(o.raiz).filePath("Qor Software");
+  AsegureCarpeta(enRaiz);
+  QString base = o.raiz;
+  if (!QFileInfo(enRaiz).isDir()) base = o.documentos.isEmpty() ? o.casa : o.documentos;
+
+  const QString qor = QDir(base).filePath("Qor Software");
+  AsegureCarpeta(qor);
+  s.CarpetaDatos = QDir(qor).filePath("Travenor 6.0");
+  AsegureCarpeta(s.CarpetaDatos);
+  const QDir datos(s.CarpetaDatos);
+  for (const char* sub : SubcarpetasDatos) AsegureCarpeta(datos.filePath(sub));
+
+  VerificaTapizQor(s);
+
+  const QDir imagen(QDir(s.CarpetaPrograma).filePath("Imagen"));
+  for (const Semilla& semilla : Semillas) {
+    const QString destino = datos.filePath(QString(semilla.subcarpeta) + "/" + semilla.archivo);
+    if (!QFileInfo(destino).isFile()) CopieArchivo(imagen.filePath(semilla.archivo), destino);
+  }
+
+  const QString temporal = datos.filePath("Trabajo/Temporal.mdb");
+  if (QFileInfo::exists(temporal)) QFile::remove(temporal);
+  CopieArchivo(imagen.filePath("Temporal.qor"), temporal);
+
+  s.CarpetaProyectos = datos.filePath("Proyectos");
+  s.CarpetaPerfiles = datos.filePath("Perfiles");
+  s.NombreUsuario = o.nombreUsuario;
+}
+
+void VerificaTapizQor(const Sesion& s) {
+  const QString copia = QDir(s.CarpetaDatos).filePath("Tapices/TapizQor.jpg");
+  if (!QFileInfo(copia).isFile()) return;
+  const QFileInfo enviada(QDir(s.CarpetaPrograma).filePath("Imagen/TapizQor.jpg"));
+  const qint64 original = enviada.isFile() ? enviada.size() : 0;
+  const qint64 diferencia = QFileInfo(copia).size() - original;
+  if (diferencia < -10 || diferencia > 10) QFile::remove(copia);
+}
+
+QString RutaCorta(const QString& ruta) {
+  return !ruta.isEmpty() && QFileInfo::exists(ruta) ? ruta : QString();
+}

@@ -1,0 +1,132 @@
+// The dialog services: the scripted fake answers in order and notes surprises;
+// the Qt message box shows the Spanish buttons and returns the chosen one.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QTest>
+#include <QPushButton>
+
+#include "DialogosGuion.h"
+#include "DialogosQt.h"
+#include "VentanasPrueba.h"
+
+namespace {
+
+TEST(DialogosGuion, AnswersInOrderAndRecordsEachCall) {
+  DialogosGuion d;
+  d.ResponderMensaje(RespuestaSi);
+  d.ResponderEntrada(QString("VIGA 2"));
+  d.ResponderAbrir("/tmp/a.vig");
+  d.ResponderColor(0x00FF00);
+  ServicioDialogos& s = d;
+  EXPECT_EQ(s.Mensaje("¿Seguro?", BotonesMensaje::SiNo, IconoMensaje::Pregunta, "Eliminar", 2),
+            RespuestaSi);
+  EXPECT_EQ(s.Entrada("Nombre:", "Nueva", "V1"), std::optional<QString>("VIGA 2"));
+  EXPECT_EQ(s.AbrirArchivo({"Abrir", "/tmp", {}, "*.vig"}), "/tmp/a.vig");
+  EXPECT_EQ(s.ElegirColor(0), std::optional<uint32_t>(0x00FF00));
+  ASSERT_EQ(d.Llamadas().size(), 4u);
+  EXPECT_EQ(d.Llamadas()[0].mensaje.titulo, "Eliminar");
+  EXPECT_EQ(d.Llamadas()[0].mensaje.predeterminado, 2);
+  EXPECT_EQ(d.Llamadas()[1].valorInicial, "V1");
+  EXPECT_EQ(d.Pendientes(), 0);
+  EXPECT_TRUE(d.Errores().isEmpty());
+}
+
+TEST(DialogosGuion, UnscriptedOrMismatchedCallIsNotedAndCancels) {
+  struct Caso {
+    BotonesMensaje botones;
+    int16_t esperada;
+  };
+  for (const Caso& c : {Caso{BotonesMensaje::Aceptar, RespuestaAceptar},
+                        Caso{BotonesMensaje::SiNo, RespuestaNo},
+                        Caso{BotonesMensaje::SiNoCancelar, RespuestaCancelar}}) {
+    DialogosGuion d;
+    d.ResponderAbrir("/tmp/x");  // an answer of another kind stays queued
+    EXPECT_EQ(d.Mensaje("texto", c.botones, IconoMensaje::Ninguno, "t"), c.esperada);
+    EXPECT_EQ(d.Errores().size(), 1);
+    EXPECT_EQ(d.Pendientes(), 1);
+  }
+  DialogosGuion d;
+  EXPECT_EQ(d.Entrada("a", "b", "c"), std::nullopt);
+  EXPECT_EQ(d.GuardarArchivo({}), QString());
+  EXPECT_EQ(d.ElegirColor(5), std::nullopt);
+  EXPECT_EQ(d.Errores().size(), 3);
+}
+
+TEST(DialogosGuion, CancelledInputAndDesktopOpen) {
+  DialogosGuion d;
+  d.ResponderEntrada(std::nullopt);
+  d.ResponderColor(std::nullopt);
+  EXPECT_EQ(d.Entrada("a", "b", "c"), std::nullopt);
+  EXPECT_EQ(d.ElegirColor(1), std::nullopt);
+  EXPECT_TRUE(d.AbrirConEscritorio("/datos"));
+  d.EscritorioResponde(false);
+  EXPECT_FALSE(d.AbrirConEscritorio("/otro"));
+  EXPECT_EQ(d.Abiertos(), QStringList({"/datos", "/otro"}));
+  d.Pitido();
+  EXPECT_EQ(d.Pitidos(), 1);
+  EXPECT_TRUE(d.Errores().isEmpty());
+}
+
+QStringList TextosBotones(QMessageBox* caja) {
+  QStringList textos;
+  for (QAbstractButton* b : caja->buttons()) textos << b->text();
+  textos.sort();
+  return textos;
+}
+
+TEST(DialogosQt, MessageBoxShowsSpanishButtonsAndReturnsTheChosenOne) {
+  AplicacionVentanas();
+  struct Caso {
+    BotonesMensaje botones;
+    QStringList textos;  // sorted
+    int predeterminado;
+    QString aPulsar;
+    int16_t esperada;
+    QString textoPredeterminado;
+  };
+  const Caso casos[] = {
+      {BotonesMensaje::Aceptar, {"Aceptar"}, 1, "Aceptar", RespuestaAceptar, "Aceptar"},
+      {BotonesMensaje::AceptarCancelar, {"Aceptar", "Cancelar"}, 2, "Cancelar", RespuestaCancelar,
+       "Cancelar"},
+      {BotonesMensaje::SiNo, {"No", "Sí"}, 2, "No", RespuestaNo, "No"},
+      {BotonesMensaje::SiNo, {"No", "Sí"}, 1, "Sí", RespuestaSi, "Sí"},
+      {BotonesMensaje::SiNoCancelar, {"Cancelar", "No", "Sí"}, 1, "Cancelar", RespuestaCancelar,
+       "Sí"},
+      {BotonesMensaje::ReintentarCancelar, {"Cancelar", "Reintentar"}, 1, "Reintentar",
+       RespuestaReintentar, "Reintentar"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.aPulsar.toStdString());
+    QStringList vistos;
+    QString predeterminado, titulo, texto;
+    AlAbrirseModal([&](QWidget* w) {
+      auto* caja = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(caja, nullptr);
+      vistos = TextosBotones(caja);
+      predeterminado = caja->defaultButton() ? caja->defaultButton()->text() : QString();
+      titulo = caja->windowTitle();
+      texto = caja->text();
+      for (QAbstractButton* b : caja->buttons())
+        if (b->text() == c.aPulsar) b->click();
+    });
+    DialogosQt dialogos;
+    const int16_t r = dialogos.Mensaje("Esta Usted Seguro?       \n", c.botones,
+                                       IconoMensaje::Exclamacion, "Renombrar", c.predeterminado);
+    EXPECT_EQ(r, c.esperada);
+    EXPECT_EQ(vistos, c.textos);
+    EXPECT_EQ(predeterminado, c.textoPredeterminado);
+    EXPECT_EQ(titulo, "Renombrar");
+    EXPECT_EQ(texto, "Esta Usted Seguro?       \n");
+  }
+}
+
+TEST(DialogosQt, EscapeAnswersCancelWhenTheBoxHasIt) {
+  AplicacionVentanas();
+  AlAbrirseModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  DialogosQt dialogos;
+  EXPECT_EQ(dialogos.Mensaje("¿Salvar?", BotonesMensaje::SiNoCancelar, IconoMensaje::Pregunta, "t"),
+            RespuestaCancelar);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Start-up in a temporary root: folders, seed copies, the wallpaper size rule,
+// the report work database and the regional separators.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "Inicio.h"
+#include "Sesion.h"
+#include "VentanasPrueba.h"
+
+namespace {
+
+void Escriba(const QString& ruta, const QByteArray& datos) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << ruta.toStdString();
+  f.write(datos);
+}
+
+QByteArray Lea(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<falta>");
+}
+
+constexpr int TamanoTapizEnviado = 1000;
+
+class Inicio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AplicacionVentanas();
+    QDir(programa.path()).mkdir("Imagen");
+    for (const Semilla& s : Semillas)
+      Escriba(Enviado(s.archivo), s.archivo == QString("TapizQor.jpg")
+                                      ? QByteArray(TamanoTapizEnviado, 'J')
+                                      : QByteArray("semilla ") + s.archivo);
+    Escriba(Enviado("Temporal.qor"), "plantilla vacía");
+    QFile::setPermissions(Enviado("Temporal.qor"), QFile::ReadOwner | QFile::ReadGroup);
+    origen.raiz = raiz.path();
+    origen.documentos = documentos.path();
+    origen.casa = casa.path();
+    origen.carpetaPrograma = programa.path() + "/";
+    origen.nombreUsuario = "Ing. Pérez";
+    origen.regional = QLocale(QLocale::Spanish, QLocale::Spain);
+  }
+  QString Enviado(const QString& archivo) { return programa.filePath("Imagen/" + archivo); }
+  QString Datos() { return raiz.filePath("Qor Software/Travenor 6.0"); }
+  QString EnDatos(const QString& relativo) { return QDir(Datos()).filePath(relativo); }
+
+  QTemporaryDir raiz, documentos, casa, programa;
+  OrigenInicio origen;
+};
+
+TEST_F(Inicio, FirstStartMakesTheFoldersCopiesTheSeedsAndSetsTheValues) {
+  Sesion s;
+  DatosUsuario(s, origen);
+  EXPECT_EQ(s.VersionPrograma, "6.0");
+  EXPECT_EQ(s.CarpetaPrograma, programa.path());  // no trailing separator
+  EXPECT_EQ(s.CarpetaDatos, Datos());
+  EXPECT_EQ(s.CarpetaProyectos, EnDatos("Proyectos"));
+  EXPECT_EQ(s.CarpetaPerfiles, EnDatos("Perfiles"));
+  EXPECT_EQ(s.NombreUsuario, "Ing. Pérez");
+  for (const char* sub : {"Proyectos", "Perfiles", "Tapices", "ReportesExportados", "Trabajo"})
+    EXPECT_TRUE(QFileInfo(EnDatos(sub)).isDir()) << sub;
+  for (const Semilla& semilla : Semillas) {
+    const QString copia = EnDatos(QString(semilla.subcarpeta) + "/" + semilla.archivo);
+    EXPECT_EQ(Lea(copia), Lea(Enviado(semilla.archivo))) << semilla.archivo;
+  }
+  EXPECT_EQ(Lea(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");
+  // The copy of a read-only template is the user's to write.
+  EXPECT_TRUE(QFileInfo(EnDatos("Trabajo/Temporal.mdb")).isWritable());
+}
+
+TEST_F(Inicio, LaterStartCopiesNothingPresentAndRestoresDeletedSeeds) {
+  Sesion s;
+  DatosUsuario(s, origen);
+  Escriba(EnDatos("Proyectos/Ejemplo Demostrativo.vig"), "cambiado por el usuario");
+  Escriba(EnDatos("Perfiles/DobleTee_Sidor.pfl"), "catálogo propio");
+  QFile::remove(EnDatos("Perfiles/U_Perfiles SIDOR.pfl"));
+  Escriba(EnDatos("Trabajo/Temporal.mdb"), "reporte anterior");
+  Sesion otra;
+  DatosUsuario(otra, origen);
+  EXPECT_EQ(Lea(EnDatos("Proyectos/Ejemplo Demostrativo.vig")), "cambiado por el usuario");
+  EXPECT_EQ(Lea(EnDatos("Perfiles/DobleTee_Sidor.pfl")), "catálogo propio");
+  EXPECT_EQ(Lea(EnDatos("Perfiles/U_Perfiles SIDOR.pfl")), "semilla U_Perfiles SIDOR.pfl");
+  EXPECT_EQ(Lea(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");  // replaced every time
+}
+
+TEST_F(Inicio, WallpaperCopyWithinTenBytesStaysBeyondIsReplaced) {
+  struct Caso {
+    int diferencia;
+    bool queda;
+  };
+  for (const Caso& c : {Caso{-11, false}, Caso{-10, true}, Caso{0, true}, Caso{10, true},
+                        Caso{11, false}}) {
+    Sesion s;
+    DatosUsuario(s, origen);
+    const QByteArray propia(TamanoTapizEnviado + c.diferencia, 'P');
+    Escriba(EnDatos("Tapices/TapizQor.jpg"), propia);
+    DatosUsuario(s, origen);
+    EXPECT_EQ(Lea(EnDatos("Tapices/TapizQor.jpg")),
+              c.queda ? propia : QByteArray(TamanoTapizEnviado, 'J'))
+        << c.diferencia;
+  }
+}
+
+TEST_F(Inicio, MissingShippedWallpaperCountsAsSizeZero) {
+  QFile::remove(Enviado("TapizQor.jpg"));
+  Sesion s;
+  DatosUsuario(s, origen);
+  Escriba(EnDatos("Tapices/TapizQor.jpg"), QByteArray(10, 'P'));
+  DatosUsuario(s, origen);
+  EXPECT_TRUE(QFile::exists(EnDatos("Tapices/TapizQor.jpg")));
+  Escriba(EnDatos("Tapices/TapizQor.jpg"), QByteArray(11, 'P'));
+  DatosUsuario(s, origen);
+  EXPECT_FALSE(QFile::exists(EnDatos("Tapices/TapizQor.jpg")));  // and no seed to copy back
+}
+
+TEST_F(Inicio, MissingSeedsAndTemplateArePassedOver) {
+  QFile::remove(Enviado("Ejemplo Demostrativo.vig"));
+  QFile::remove(Enviado("Temporal.qor"));
+  Sesion s;
+  DatosUsuario(s, origen);
+  EXPECT_FALSE(QFile::exists(EnDatos("Proyectos/Ejemplo Demostrativo.vig")));
+  EXPECT_FALSE(QFile::exists(EnDatos("Trabajo/Temporal.mdb")));
+  EXPECT_TRUE(QFile::exists(EnDatos("Perfiles/Cuadrada_Conduven.pfl")));  // the next seed
+  EXPECT_EQ(s.CarpetaProyectos, EnDatos("Proyectos"));
+}
+
+TEST_F(Inicio, DataFolderBaseFallsBackToDocumentsThenHome) {
+  // A root where "Qor Software" cannot be made: a file stands in its way.
+  Escriba(raiz.filePath("Qor Software"), "un archivo");
+  Sesion s;
+  DatosUsuario(s, origen);
+  EXPECT_EQ(s.CarpetaDatos, documentos.filePath("Qor Software/Travenor 6.0"));
+  EXPECT_TRUE(QFileInfo(documentos.filePath("Qor Software/Travenor 6.0/Trabajo")).isDir());
+
+  origen.documentos.clear();  // an unreadable documents folder
+  Sesion t;
+  DatosUsuario(t, origen);
+  EXPECT_EQ(t.CarpetaDatos, casa.filePath("Qor Software/Travenor 6.0"));
+  EXPECT_TRUE(QFileInfo(casa.filePath("Qor Software/Travenor 6.0/Proyectos")).isDir());
+}
+
+TEST_F(Inicio, RegionalSeparators) {
+  struct Caso {
+    QLocale regional;
+    QChar decimal, miles;
+  };
+  const Caso casos[] = {
+      {QLocale(QLocale::Spanish, QLocale::Spain), ',', '.'},
+      {QLocale(QLocale::English, QLocale::UnitedStates), '.', ','},
+      {QLocale(QLocale::Spanish, QLocale::Mexico), '.', ','},
+      {QLocale::c(), '.', ','},
+  };
+  for (const Caso& c : casos) {
+    origen.regional = c.regional;
+    Sesion s;
+    DatosUsuario(s, origen);
+    EXPECT_EQ(s.SeparadorDecimal, c.decimal) << c.regional.name().toStdString();
+    EXPECT_EQ(s.SeparadorMiles, c.miles) << c.regional.name().toStdString();
+  }
+}
+
+TEST(RutaCorta, ThePathWhenItExistsElseEmpty) {
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("Manual con blancos.pdf");
+  Escriba(archivo, "pdf");
+  EXPECT_EQ(RutaCorta(archivo), archivo);
+  EXPECT_EQ(RutaCorta(dir.filePath("no existe.pdf")), QString());
+  EXPECT_EQ(RutaCorta(QString()), QString());
+}
+
+}  // namespace

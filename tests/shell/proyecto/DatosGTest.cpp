@@ -1,0 +1,366 @@
+// The project data dialog on a real project file: the default row of a new project
+// or an empty table, the modified flag, saving and reopening, the closing question
+// and the date button's range rules with an injected today.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTest>
+
+#include "Calendario.h"
+#include "CalendarioMes.h"
+#include "ControlesQor.h"
+#include "DatosG.h"
+#include "ProyectoTemporal.h"
+
+namespace {
+
+const QDate kHoy(2025, 6, 17);
+
+DatosProyecto Guardados() {
+  DatosProyecto d;
+  d.Proyecto = "Edificio Norte";
+  d.Propietario = "JUAN";
+  d.Calculista = "MARIA";
+  d.Comentario = "Losa";
+  d.Cliente = "C-1";
+  d.Fecha = std::chrono::year(2023) / 2 / 28;
+  d.PPV = false;
+  d.DEFCOR = true;
+  d.FC = 280;
+  d.FY = 4200;
+  d.D8 = 0.04;
+  d.PesoConcreto = 2400;
+  d.CFormaConcreto = 1.2;
+  d.ModuloAcero = 2000000;
+  d.PesoAcero = 7800;
+  d.CFormaAcero = 1.1;
+  d.OpcionEstribos = true;
+  return d;
+}
+
+// A click on the tick box itself, as a user aims.
+void Marcar(QCheckBox* casilla) {
+  QTest::mouseClick(casilla, Qt::LeftButton, {}, QPoint(8, casilla->height() / 2));
+}
+
+class DatosGPrueba : public ProyectoTemporal {
+ protected:
+  void TearDown() override {
+    DatosG::Unica().Descargar();
+    sesion.Proyecto.BDProyecto.Cerrar();
+    ProyectoTemporal::TearDown();
+  }
+
+  DatosG& Abrir(bool nuevo) {
+    sesion.ProyectoNuevo = nuevo;
+    DatosG& d = DatosG::Unica().Instancia(sesion, kHoy);
+    d.Form_Load();
+    d.show();
+    return d;
+  }
+
+  QStringList Textos(DatosG& d) {
+    QStringList t;
+    for (int i = 1; i <= 5; ++i) t << d.Text(i)->text();
+    t << d.DateTime1()->date().toString("dd/MM/yyyy");
+    for (int i = 1; i <= 3; ++i) t << (d.Check(i)->isChecked() ? "1" : "0");
+    for (int i = 1; i <= 8; ++i) t << d.Double(i)->text();
+    return t;
+  }
+
+  void Escribir(QLineEdit* campo, const QString& texto) {
+    campo->setFocus();
+    campo->selectAll();
+    QTest::keyClicks(campo, texto);
+  }
+};
+
+TEST_F(DatosGPrueba, ProyectoNuevoOTablaVaciaRecibenLosDatosPredeterminados) {
+  struct Caso {
+    const char* nombre;
+    bool nuevo;
+    bool conFila;
+  };
+  const Caso casos[] = {{"proyecto nuevo", true, true}, {"tabla vacia", false, false}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const DatosProyecto viejos = Guardados();
+    NuevoArchivo("P.vig", c.conFila ? &viejos : nullptr);
+    AbrirEnSesion("P.vig");
+    sesion.Datos.CFormaConcreto = 1.2;  // the last data read in this run
+    sesion.Datos.CFormaAcero = 1.1;
+    sesion.Datos.OpcionEstribos = true;
+    DatosG& d = Abrir(c.nuevo);
+
+    DatosProyecto esperado;
+    esperado.Fecha = std::chrono::year(2025) / 6 / 17;
+    esperado.Calculista = "ana";
+    esperado.PPV = true;
+    esperado.FC = 250;
+    esperado.FY = 4200;
+    esperado.D8 = 0.05;
+    esperado.PesoConcreto = 2500;
+    esperado.ModuloAcero = 2100000;
+    esperado.PesoAcero = 7850;
+    esperado.CFormaConcreto = 1.2;
+    esperado.CFormaAcero = 1.1;
+    esperado.OpcionEstribos = true;
+    EXPECT_EQ(FilasDatos(Ruta("P.vig")), std::vector<DatosProyecto>{esperado});
+    EXPECT_EQ(sesion.Datos, esperado);
+    EXPECT_EQ(Textos(d), (QStringList{"", "", "ana", "", "", "17/06/2025", "1", "0", "1", "250",
+                                      "4,200", "0.050", "2,500", "2,100,000", "7,850", "1.20",
+                                      "1.10"}));
+    EXPECT_FALSE(d.Double(7)->isEnabled());
+    EXPECT_EQ(d.Modificado(), c.nuevo);
+    EXPECT_EQ(d.windowTitle(), "Datos Generales     Proyecto: [P.vig]");
+    if (c.nuevo) guion.ResponderMensaje(RespuestaNo);  // a new project starts modified
+    d.close();
+    EXPECT_EQ(FilasDatos(Ruta("P.vig")).size(), 1u) << "No keeps the default row";
+    DatosG::Unica().Descargar();
+  }
+}
+
+TEST_F(DatosGPrueba, FilaExistenteSeMuestraTalCualYCerrarNoPregunta) {
+  const DatosProyecto d0 = Guardados();
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  EXPECT_EQ(Textos(d), (QStringList{"Edificio Norte", "JUAN", "MARIA", "Losa", "C-1", "28/02/2023",
+                                    "0", "1", "1", "280", "4,200", "0.040", "2,400", "2,000,000",
+                                    "7,800", "1.20", "1.10"}));
+  EXPECT_TRUE(d.Double(7)->isEnabled());
+  EXPECT_TRUE(d.Double(8)->isEnabled());
+  EXPECT_FALSE(d.Modificado());
+  QTest::mouseClick(d.TxButton1(), Qt::LeftButton);
+  EXPECT_TRUE(d.isHidden());
+  EXPECT_TRUE(guion.Llamadas().empty());
+  EXPECT_EQ(FilasDatos(Ruta("P.vig")), std::vector<DatosProyecto>{d0});
+}
+
+TEST_F(DatosGPrueba, CadaEdicionMarcaModificado) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(DatosG&)> editar;
+  };
+  const Caso casos[] = {
+      {"texto", [](DatosG& d) { QTest::keyClicks(d.Text(4), "x"); }},
+      {"numero", [](DatosG& d) { QTest::keyClicks(d.Double(1), "1"); }},
+      {"fecha", [](DatosG& d) { d.DateTime1()->setDate(QDate(2024, 1, 2)); }},
+      {"peso propio", [](DatosG& d) { Marcar(d.Check(1)); }},
+      {"estribos", [](DatosG& d) { Marcar(d.Check(3)); }},
+      {"deformacion", [](DatosG& d) { Marcar(d.Check(2)); }},
+  };
+  const DatosProyecto d0 = Guardados();
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DatosG& d = Abrir(false);
+    ASSERT_FALSE(d.Modificado());
+    c.editar(d);
+    EXPECT_TRUE(d.Modificado());
+    guion.ResponderMensaje(RespuestaNo);
+    d.close();
+    DatosG::Unica().Descargar();
+  }
+}
+
+TEST_F(DatosGPrueba, DeformacionPorCortanteHabilitaLosCoeficientes) {
+  DatosProyecto d0 = Guardados();
+  d0.DEFCOR = false;
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  EXPECT_FALSE(d.Double(7)->isEnabled());
+  Marcar(d.Check(2));
+  EXPECT_TRUE(d.Double(7)->isEnabled());
+  EXPECT_TRUE(d.Double(8)->isEnabled());
+  Marcar(d.Check(2));
+  EXPECT_FALSE(d.Double(7)->isEnabled());
+  EXPECT_FALSE(d.Double(8)->isEnabled());
+  guion.ResponderMensaje(RespuestaNo);
+  d.close();
+  EXPECT_TRUE(d.isHidden());
+}
+
+TEST_F(DatosGPrueba, SalvarEscribeLaFilaRecortadaYReabrirLaMuestra) {
+  NuevoArchivo("P.vig");
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  Escribir(d.Text(1), "  Torre Sur  ");
+  Escribir(d.Text(2), "  pedro ");
+  Escribir(d.Text(4), "    ");
+  Escribir(d.Double(1), "3500");
+  Escribir(d.Double(3), "0.075");
+  Marcar(d.Check(2));
+  Escribir(d.Double(7), "1.2");
+  QTest::mouseClick(d.TxButton2(), Qt::LeftButton);
+  EXPECT_FALSE(d.Modificado());
+  EXPECT_TRUE(d.isVisible()) << "saving keeps the dialog open";
+
+  const auto filas = FilasDatos(Ruta("P.vig"));
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0].Proyecto, "Torre Sur");
+  EXPECT_EQ(filas[0].Propietario, "PEDRO");  // typed letters turn upper case
+  EXPECT_EQ(filas[0].Comentario, "");
+  EXPECT_EQ(filas[0].FC, 3500);
+  EXPECT_EQ(filas[0].D8, 0.075);
+  EXPECT_TRUE(filas[0].DEFCOR);
+  EXPECT_EQ(filas[0].CFormaConcreto, 1.2);
+  EXPECT_EQ(sesion.Datos, filas[0]);
+
+  QTest::mouseClick(d.TxButton1(), Qt::LeftButton);
+  DatosG::Unica().Descargar();
+  DatosG& otra = Abrir(false);
+  EXPECT_EQ(otra.Text(1)->text(), "Torre Sur");
+  EXPECT_EQ(otra.Double(1)->text(), "3,500");
+  EXPECT_EQ(otra.Double(3)->text(), "0.075");
+  EXPECT_FALSE(otra.Modificado());
+}
+
+TEST_F(DatosGPrueba, CampoSinNumeroDetieneLaSalvadaSinTocarLaFila) {
+  const DatosProyecto d0 = Guardados();
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  Escribir(d.Text(1), "Otro");
+  d.Double(2)->clear();
+  guion.ResponderMensaje(RespuestaAceptar);
+  EXPECT_FALSE(d.TxButton2_Click());
+  ASSERT_EQ(guion.Llamadas().size(), 1u);
+  EXPECT_EQ(guion.Llamadas()[0].mensaje.titulo, "Datos Generales del Proyecto");
+  EXPECT_TRUE(d.Modificado());
+  EXPECT_EQ(FilasDatos(Ruta("P.vig")), std::vector<DatosProyecto>{d0});
+  guion.ResponderMensaje(RespuestaNo);
+  d.close();
+  EXPECT_TRUE(d.isHidden());
+}
+
+TEST_F(DatosGPrueba, FallaAlEscribirDejaLaFilaAnterior) {
+  const DatosProyecto d0 = Guardados();
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  // The delete goes through, the insert fails: the whole save must be undone.
+  sesion.Proyecto.BDProyecto.Ejecutar(
+      "CREATE TRIGGER sin_filas BEFORE INSERT ON GeneralProyecto BEGIN SELECT RAISE(ABORT, 'no'); END");
+  Escribir(d.Text(1), "Otro");
+  guion.ResponderMensaje(RespuestaAceptar);
+  EXPECT_FALSE(d.TxButton2_Click());
+  ASSERT_EQ(guion.Llamadas().size(), 1u);
+  EXPECT_TRUE(guion.Llamadas()[0].mensaje.titulo.startsWith("Error Número: "));
+  EXPECT_EQ(FilasDatos(Ruta("P.vig")), std::vector<DatosProyecto>{d0});
+  EXPECT_TRUE(d.Modificado());
+  guion.ResponderMensaje(RespuestaNo);
+  d.close();
+  EXPECT_TRUE(d.isHidden());
+}
+
+TEST_F(DatosGPrueba, PreguntaAlCerrarConCambios) {
+  struct Caso {
+    int16_t respuesta;
+    bool abierto;
+    const char* guardado;
+  };
+  const Caso casos[] = {{RespuestaCancelar, true, "Edificio Norte"},
+                        {RespuestaNo, false, "Edificio Norte"},
+                        {RespuestaSi, false, "Cambiado"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.respuesta);
+    const DatosProyecto d0 = Guardados();
+    NuevoArchivo("P.vig", &d0);
+    AbrirEnSesion("P.vig");
+    DatosG& d = Abrir(false);
+    Escribir(d.Text(1), "Cambiado");
+    guion.ResponderMensaje(c.respuesta);
+    QTest::mouseClick(d.TxButton1(), Qt::LeftButton);
+    const LlamadaDialogo& pregunta = guion.Llamadas().back();
+    EXPECT_EQ(pregunta.mensaje.texto, "Desea Salvar las Modificaciones?      ");
+    EXPECT_EQ(pregunta.mensaje.titulo, "Datos Generales del Proyecto");
+    EXPECT_EQ(pregunta.mensaje.botones, BotonesMensaje::SiNoCancelar);
+    EXPECT_EQ(pregunta.mensaje.icono, IconoMensaje::Pregunta);
+    EXPECT_EQ(sesion.RespuestaMensaje, c.respuesta);
+    EXPECT_EQ(d.isVisible(), c.abierto);
+    if (c.abierto) {
+      EXPECT_EQ(d.Text(1)->text(), "Cambiado");
+      EXPECT_TRUE(d.Modificado());
+      guion.ResponderMensaje(RespuestaNo);
+      d.close();
+    }
+    EXPECT_EQ(FilasDatos(Ruta("P.vig"))[0].Proyecto, c.guardado);
+    DatosG::Unica().Descargar();
+    sesion.Proyecto.BDProyecto.Cerrar();
+  }
+}
+
+TEST_F(DatosGPrueba, BotonFechaAbreElCalendarioDentroDelRango) {
+  struct Caso {
+    QDate campo, abre;
+  };
+  const Caso casos[] = {
+      {QDate(2020, 12, 31), kHoy},
+      {QDate(2021, 1, 1), QDate(2021, 1, 1)},
+      {QDate(2035, 12, 31), QDate(2035, 12, 31)},  // 31 December of today's year + 10
+      {QDate(2036, 1, 1), kHoy},
+  };
+  NuevoArchivo("P.vig");
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.campo.toString(Qt::ISODate).toStdString());
+    d.DateTime1()->setDate(c.campo);
+    QDate abierta;
+    AlAbrirseModal([&](QWidget* modal) {
+      auto* cal = qobject_cast<Calendario*>(modal);
+      ASSERT_NE(cal, nullptr);
+      abierta = cal->CSCalendar1()->Fecha();
+      QTest::mouseClick(cal->Command1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(d.Fecha(), Qt::LeftButton);
+    EXPECT_EQ(abierta, c.abre);
+    EXPECT_EQ(d.DateTime1()->date(), c.campo) << "cancel keeps the field";
+  }
+  guion.ResponderMensaje(RespuestaNo);
+  d.close();
+  EXPECT_TRUE(d.isHidden());
+}
+
+TEST_F(DatosGPrueba, FechaAceptadaMarcaModificadoAunqueSeaLaMisma) {
+  const DatosProyecto d0 = Guardados();  // 28/02/2023
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  AlAbrirseModal([](QWidget* modal) {
+    QTest::mouseClick(qobject_cast<Calendario*>(modal)->Command2(), Qt::LeftButton);
+  });
+  QTest::mouseClick(d.Fecha(), Qt::LeftButton);
+  EXPECT_EQ(d.DateTime1()->date(), QDate(2023, 2, 28));
+  EXPECT_TRUE(d.Modificado());
+  EXPECT_FALSE(sesion.DialogoAceptado) << "the opener clears it after use";
+
+  AlAbrirseModal([](QWidget* modal) {
+    auto* cal = qobject_cast<Calendario*>(modal);
+    QTest::mouseClick(cal->CSCalendar1()->Dias(), Qt::LeftButton, {},
+                      cal->CSCalendar1()->RectDia(3).center());
+    QTest::mouseClick(cal->Command2(), Qt::LeftButton);
+  });
+  QTest::mouseClick(d.Fecha(), Qt::LeftButton);
+  EXPECT_EQ(d.DateTime1()->date(), QDate(2023, 2, 3));
+  guion.ResponderMensaje(RespuestaSi);
+  d.close();
+  EXPECT_EQ(FilasDatos(Ruta("P.vig"))[0].Fecha, std::chrono::year(2023) / 2 / 3);
+}
+
+TEST_F(DatosGPrueba, ProyectoQueNoSeAbreNoMuestraElDialogo) {
+  sesion.NombreProyecto = "Falta.vig";  // BDProyecto closed: nothing to show
+  guion.ResponderMensaje(RespuestaAceptar);
+  MostrarDatosG(sesion, nullptr, kHoy);
+  EXPECT_FALSE(DatosG::Unica().Existe());
+  ASSERT_EQ(guion.Llamadas().size(), 1u);
+  EXPECT_TRUE(guion.Llamadas()[0].mensaje.titulo.startsWith("Error Número: "));
+  EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
+}
+
+}  // namespace
