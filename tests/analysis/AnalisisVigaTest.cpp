@@ -78,6 +78,7 @@ TEST(AnalizarViga, SimpleSpanAndNodalActions) {
   EXPECT_NEAR(c.CortanteFinal[1], -P, 1e-6);
   EXPECT_NEAR(c.MomentoFinal[1], 0, 1e-6);
   EXPECT_NEAR(c.ReaccionMomento[1], P * L, 1e-6);
+  EXPECT_EQ(c.ReaccionVertical[2], 0);  // the load stands on a free joint
 
   // A positive QC3 pushes towards -X: the member is compressed.
   ModeloViga axial = VigaDeTramos({L});

@@ -215,6 +215,20 @@ TEST(PesoPropioTramo, ConcreteAndSteelRoundHalfToEven) {
   }
 }
 
+TEST(PesoPropioTramo, TypeNumberRoundsHalfToEven) {
+  ModeloViga v = VigaDeTramos({5, 5, 5});
+  v.NumTiposDivuz = 3;
+  v.B1 = {0, 0.2, 0.3, 0.4};
+  v.T1 = {0, 0.5, 0.5, 0.5};
+  v.VT = {0, 1.5, 2.5, 2.6};  // types 2, 2 and 3
+  DatosProyecto d = DatosDePrueba();
+  d.PPV = true;
+  d.PesoConcreto = 2000;
+  EXPECT_EQ(PesoPropioTramo(v, d, 1), 300);
+  EXPECT_EQ(PesoPropioTramo(v, d, 2), 300);
+  EXPECT_EQ(PesoPropioTramo(v, d, 3), 400);
+}
+
 TEST(PesoPropioTramo, NonFiniteOrHugeValuesRaiseTheOverflowError) {
   DatosProyecto d = DatosDePrueba();
   d.PPV = true;
