@@ -17,9 +17,9 @@
 
 // Analyses the beam and replaces every field of `resultados`. The model is
 // checked before anything is solved. Time and memory grow linearly with the
-// spans; the working storage is kept per thread and reused by the next run. On failure `resultados` holds all-zero
-// arrays sized for this beam (empty ones when NT itself is out of range), never the
-// results of another beam.
+// spans; the working storage is kept per thread and reused by the next run.
+// On failure `resultados` holds all-zero arrays sized for this beam (empty ones
+// when NT itself is out of range), never the results of another beam.
 void AnalizarViga(const ModeloViga& viga, const DatosProyecto& datos,
                   ResultadosAnalisis& resultados);
 
@@ -41,18 +41,18 @@ int32_t PesoPropioTramo(const ModeloViga& viga, const DatosProyecto& datos, int 
 // `pesoPropio` is PesoPropioTramo of the span; L, cos and sin describe the member
 // as drawn (sin is not needed). Raises ErrDatosNoValidos when cos is 0 and the
 // span carries loads placed by horizontal position.
-void FuerzasSeccion(const ModeloViga& viga, const ResultadosAnalisis& resultados,
-                    int16_t tramo, int32_t pesoPropio, double L, double x, double cos,
-                    double sin, double& M, double& V);
+void FuerzasSeccion(const ModeloViga& viga, const ResultadosAnalisis& resultados, int16_t tramo,
+                    int32_t pesoPropio, double L, double x, double cos, double sin, double& M,
+                    double& V);
 
 // Longitudinal steel (cm2) of the span's rectangular section for the factored
 // moment Mu (kgf-m; negative stretches the top face). Excede is set when the
 // tension steel ratio of a doubly reinforced section exceeds the allowed maximum,
 // or when the section cannot take compression steel at all.
-void DisenarFlexion(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo,
-                    double Mu, double& AsSup, double& AsInf, bool& Excede);
+void DisenarFlexion(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo, double Mu,
+                    double& AsSup, double& AsInf, bool& Excede);
 
 // Stirrup label ("@22", "@09 (4R)") of the span's section for the factored shear
 // Vu (kgf) at station x of a member of length L (both m, along the member).
-void DisenarCortante(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo,
-                     double Vu, double x, double L, std::string& texto);
+void DisenarCortante(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo, double Vu,
+                     double x, double L, std::string& texto);

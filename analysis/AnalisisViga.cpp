@@ -53,14 +53,13 @@ void ComprobarJunta(int j, int juntas, const char* lista) {
 // Bending terms of a member with optional shear deformation (beta).
 struct Rigidez {
   double a, b, d, e, g;  // EA/L, 12EIc/L3, 6EIc/L2, 4EIc(1+beta/2)/L, 2EIc(1-beta)/L
-  double EIc, beta;
 };
 
 Rigidez RigidezMiembro(const Material& m, bool defcor, double A, double I, double L) {
   const double beta = defcor && A > 0 ? 6 * m.E * I * m.f / (L * L * A * m.G) : 0;
   const double EIc = m.E * I / (1 + 2 * beta);
   return {m.E * A / L, 12 * EIc / (L * L * L), 6 * EIc / (L * L), 4 * EIc * (1 + beta / 2) / L,
-          2 * EIc * (1 - beta) / L, EIc, beta};
+          2 * EIc * (1 - beta) / L};
 }
 
 // Working data of one run. It is kept per thread between runs only so that
@@ -68,8 +67,8 @@ Rigidez RigidezMiembro(const Material& m, bool defcor, double A, double I, doubl
 struct Modelo {
   int juntas = 0, ecuaciones = 0;
   Material material{};
-  std::vector<double> area, inercia;   // per span
-  std::vector<Direcciones> restringido;  // per joint, by the support rows
+  std::vector<double> area, inercia;           // per span
+  std::vector<Direcciones> restringido;        // per joint, by the support rows
   std::vector<std::array<double, 3>> resorte;  // per joint, summed spring stiffness
   std::vector<FuerzasExtremos> empotramiento;  // per span
   std::vector<double> cargas;  // by degree of freedom; the displacements once solved
@@ -81,13 +80,13 @@ struct Modelo {
 void EnCero(ResultadosAnalisis& r, int nt, int juntas) {
   r.NumeroJuntas = static_cast<int16_t>(juntas);
   const size_t t = static_cast<size_t>(nt) + 1, j = static_cast<size_t>(juntas) + 1;
-  for (auto* v : {&r.CoordenadaX, &r.CoordenadaY, &r.ReaccionVertical, &r.ReaccionHorizontal,
-                  &r.ReaccionMomento, &r.DesplazamientoJuntaX, &r.DesplazamientoJuntaY,
-                  &r.GiroJunta})
+  for (auto* v :
+       {&r.CoordenadaX, &r.CoordenadaY, &r.ReaccionVertical, &r.ReaccionHorizontal,
+        &r.ReaccionMomento, &r.DesplazamientoJuntaX, &r.DesplazamientoJuntaY, &r.GiroJunta})
     v->assign(j, 0.0);
-  for (auto* v : {&r.LongitudElemento, &r.CosenoTramo, &r.SenoTramo, &r.AxialInicial,
-                  &r.CortanteInicial, &r.MomentoInicial, &r.AxialFinal, &r.CortanteFinal,
-                  &r.MomentoFinal})
+  for (auto* v :
+       {&r.LongitudElemento, &r.CosenoTramo, &r.SenoTramo, &r.AxialInicial, &r.CortanteInicial,
+        &r.MomentoInicial, &r.AxialFinal, &r.CortanteFinal, &r.MomentoFinal})
     v->assign(t, 0.0);
   r.JuntaInicial.assign(t, 0);
   r.JuntaFinal.assign(t, 0);
@@ -144,11 +143,20 @@ void Sujeciones(const ModeloViga& v, Modelo& m) {
     ComprobarJunta(v.R1[r], m.juntas, "los apoyos");
     Direcciones& d = m.restringido[v.R1[r]];
     switch (v.Apoyo[r]) {
-      case ApoyoFijo: d[0] = d[1] = true; break;
-      case RodilloEnX: d[1] = true; break;
-      case RodilloEnY: d[0] = true; break;
-      case Empotramiento: d[0] = d[1] = d[2] = true; break;
-      default: break;  // an unknown kind restrains nothing
+      case ApoyoFijo:
+        d[0] = d[1] = true;
+        break;
+      case RodilloEnX:
+        d[1] = true;
+        break;
+      case RodilloEnY:
+        d[0] = true;
+        break;
+      case Empotramiento:
+        d[0] = d[1] = d[2] = true;
+        break;
+      default:
+        break;  // an unknown kind restrains nothing
     }
   }
   for (int r = 1; r <= v.NumJuntasResortes; ++r) {
@@ -168,8 +176,8 @@ void Cargas(const ModeloViga& v, const DatosProyecto& datos, Modelo& m,
   m.empotramiento.assign(static_cast<size_t>(v.NT) + 1, FuerzasExtremos{});
   for (int s = 1; s <= v.NT; ++s) {
     const double C = r.CosenoTramo[s], S = r.SenoTramo[s];
-    const FuerzasExtremos fe = FuerzasEmpotramientoTramo(v, datos, static_cast<int16_t>(s),
-                                                         r.LongitudElemento[s], S, C);
+    const FuerzasExtremos fe =
+        FuerzasEmpotramientoTramo(v, datos, static_cast<int16_t>(s), r.LongitudElemento[s], S, C);
     m.empotramiento[s] = fe;
     const int g = 3 * s - 3;  // member degrees of freedom are g + 1 .. g + 6
     F[g + 1] += C * fe.N1 - S * fe.V1;
@@ -194,14 +202,17 @@ void Rigideces(const ModeloViga& v, const DatosProyecto& datos, Modelo& m,
   K.Dimensionar(m.ecuaciones);
   for (int s = 1; s <= v.NT; ++s) {
     const double C = r.CosenoTramo[s], S = r.SenoTramo[s];
-    const Rigidez k = RigidezMiembro(m.material, datos.DEFCOR, m.area[s], m.inercia[s],
-                                     r.LongitudElemento[s]);
+    const Rigidez k =
+        RigidezMiembro(m.material, datos.DEFCOR, m.area[s], m.inercia[s], r.LongitudElemento[s]);
     const double xx = k.b * S * S + k.a * C * C, yy = k.b * C * C + k.a * S * S;
     const double xy = (k.b - k.a) * C * S, xr = k.d * S, yr = k.d * C;
     // Upper triangle of the member matrix, row p, columns p .. 6.
-    const double filas[6][6] = {{xx, -xy, xr, -xx, xy, xr}, {yy, -yr, xy, -yy, -yr},
-                                {k.e, -xr, yr, k.g},        {xx, -xy, -xr},
-                                {yy, yr},                   {k.e}};
+    const double filas[6][6] = {{xx, -xy, xr, -xx, xy, xr},
+                                {yy, -yr, xy, -yy, -yr},
+                                {k.e, -xr, yr, k.g},
+                                {xx, -xy, -xr},
+                                {yy, yr},
+                                {k.e}};
     const int g = 3 * s - 3;
     for (int p = 0; p < 6; ++p)
       for (int c = 0; c < 6 - p; ++c) K(g + 1 + p, c + 1) += filas[p][c];
@@ -226,15 +237,11 @@ void FuerzasExtremo(const DatosProyecto& datos, const Modelo& m, const std::vect
     const double u2 = C * D[g + 4] + S * D[g + 5], v2 = -S * D[g + 4] + C * D[g + 5];
     const double t1 = D[g + 3], t2 = D[g + 6], dv = v1 - v2;
     const double axial = k.a * (u2 - u1);
-    const double corte = k.EIc * (12 * dv / (L * L * L) - 6 * (t1 + t2) / (L * L));
+    const double corte = k.b * dv - k.d * (t1 + t2);
     r.AxialInicial[s] = axial + fe.N1;
     r.AxialFinal[s] = axial - fe.N2;
-    r.MomentoInicial[s] =
-        k.EIc * (6 * dv / (L * L) - 4 * (1 + k.beta / 2) * t1 / L - 2 * (1 - k.beta) * t2 / L) -
-        fe.M1;
-    r.MomentoFinal[s] =
-        k.EIc * (-6 * dv / (L * L) + 2 * (1 - k.beta) * t1 / L + 4 * (1 + k.beta / 2) * t2 / L) -
-        fe.M2;
+    r.MomentoInicial[s] = k.d * dv - k.e * t1 - k.g * t2 - fe.M1;
+    r.MomentoFinal[s] = -k.d * dv + k.g * t1 + k.e * t2 - fe.M2;
     r.CortanteInicial[s] = -corte + fe.V1;
     r.CortanteFinal[s] = corte + fe.V2;
   }
@@ -271,14 +278,15 @@ void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
 }
 
 void ComprobarFinitos(const ResultadosAnalisis& r) {
-  for (const auto* v : {&r.AxialInicial, &r.CortanteInicial, &r.MomentoInicial, &r.AxialFinal,
-                        &r.CortanteFinal, &r.MomentoFinal, &r.ReaccionVertical,
-                        &r.ReaccionHorizontal, &r.ReaccionMomento, &r.DesplazamientoJuntaX,
-                        &r.DesplazamientoJuntaY, &r.GiroJunta})
+  for (const auto* v :
+       {&r.AxialInicial, &r.CortanteInicial, &r.MomentoInicial, &r.AxialFinal, &r.CortanteFinal,
+        &r.MomentoFinal, &r.ReaccionVertical, &r.ReaccionHorizontal, &r.ReaccionMomento,
+        &r.DesplazamientoJuntaX, &r.DesplazamientoJuntaY, &r.GiroJunta})
     for (double x : *v)
       if (!std::isfinite(x))
-        DatosNoValidos("El análisis dio valores no finitos: revise las dimensiones, las cargas "
-                       "y los resortes de la viga.");
+        DatosNoValidos(
+            "El análisis dio valores no finitos: revise las dimensiones, las cargas "
+            "y los resortes de la viga.");
 }
 
 void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {
@@ -291,7 +299,8 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
   std::vector<Direcciones> sujeto(m.restringido);
   for (int j = 1; j <= m.juntas; ++j)
     for (int dir = 0; dir < 3; ++dir) sujeto[j][dir] = sujeto[j][dir] || m.resorte[j][dir] > 0;
-  const std::vector<int> fijados = GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, sujeto, m.cargas);
+  const std::vector<int> fijados =
+      GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, sujeto, m.cargas);
 
   Rigideces(v, datos, m, r, fijados);
   ResolverBanda(m.rigidez, m.cargas);
@@ -320,8 +329,10 @@ void AnalizarViga(const ModeloViga& viga, const DatosProyecto& datos,
     EnCero(resultados, viga.NT, m.juntas);
     Analizar(viga, datos, m, resultados);
   } catch (...) {
-    if (dimensionado) EnCero(resultados, viga.NT, m.juntas);
-    else resultados = {};
+    if (dimensionado)
+      EnCero(resultados, viga.NT, m.juntas);
+    else
+      resultados = {};
     throw;
   }
 }

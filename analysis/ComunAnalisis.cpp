@@ -22,12 +22,25 @@ int CantidadCargas(const ModeloViga& viga, int tramo, TipoCarga tipo) {
   int cantidad = 0;
   int maximo = MaxCargas5;
   switch (tipo) {
-    case CargaPuntual: cantidad = viga.CantW2[tramo]; maximo = MaxCargas10; break;
-    case CargaUniformeParcial: cantidad = viga.CantW3[tramo]; maximo = MaxCargas10; break;
-    case CargaTriangularDerecha: cantidad = viga.CantW6[tramo]; break;
-    case CargaTriangularIzquierda: cantidad = viga.CantW7[tramo]; break;
-    case CargaTrapezoidalParcial: cantidad = viga.CantW8[tramo]; break;
-    default: return 0;
+    case CargaPuntual:
+      cantidad = viga.CantW2[tramo];
+      maximo = MaxCargas10;
+      break;
+    case CargaUniformeParcial:
+      cantidad = viga.CantW3[tramo];
+      maximo = MaxCargas10;
+      break;
+    case CargaTriangularDerecha:
+      cantidad = viga.CantW6[tramo];
+      break;
+    case CargaTriangularIzquierda:
+      cantidad = viga.CantW7[tramo];
+      break;
+    case CargaTrapezoidalParcial:
+      cantidad = viga.CantW8[tramo];
+      break;
+    default:
+      return 0;
   }
   if (cantidad < 0 || cantidad > maximo)
     DatosNoValidos("El tramo " + std::to_string(tramo) + " tiene " + std::to_string(cantidad) +

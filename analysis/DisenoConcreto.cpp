@@ -10,11 +10,11 @@ namespace {
 
 constexpr double FactorFlexion = 0.9;
 constexpr double FactorCortante = 0.85;
-constexpr double CuantiaLimite = 0.18;                      // mechanical ratio of the singly reinforced limit
+constexpr double CuantiaLimite = 0.18;  // mechanical ratio of the singly reinforced limit
 constexpr double BrazoLimite = 1 - 0.59 * CuantiaLimite;  // lever-arm factor at that limit
-constexpr double EsEpsilonCu = 6300;                         // steel modulus times ultimate concrete strain
-constexpr double AreaRama = 0.71;                            // one leg of a 3/8" stirrup, cm2
-constexpr double SeparacionMinima = 8;                       // below it, four legs
+constexpr double EsEpsilonCu = 6300;    // steel modulus times ultimate concrete strain
+constexpr double AreaRama = 0.71;       // one leg of a 3/8" stirrup, cm2
+constexpr double SeparacionMinima = 8;  // below it, four legs
 
 struct Seccion {
   double b, h, dp, d;  // width, depth, cover to the steel, effective depth
@@ -24,8 +24,9 @@ Seccion SeccionDelTramo(const ModeloViga& viga, const DatosProyecto& datos, int 
   ComprobarTramo(viga, tramo);
   const int t = TipoDeTramo(viga, tramo);
   if (!(datos.FC > 0) || !(datos.FY > 0))
-    DatosNoValidos("Las resistencias del concreto (FC) y del acero (FY) del proyecto deben ser "
-                   "mayores que cero.");
+    DatosNoValidos(
+        "Las resistencias del concreto (FC) y del acero (FY) del proyecto deben ser "
+        "mayores que cero.");
   const Seccion s{viga.B1[t] * 100, viga.T1[t] * 100, datos.D8 * 100,
                   (viga.T1[t] - datos.D8) * 100};
   if (!(s.b > 0) || !(s.d > 0) || !(s.dp >= 0))
@@ -101,8 +102,8 @@ bool TramoConZonas(const ModeloViga& viga, int i) {
 
 }  // namespace
 
-void DisenarCortante(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo,
-                     double Vu, double x, double L, std::string& texto) {
+void DisenarCortante(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo, double Vu,
+                     double x, double L, std::string& texto) {
   const auto [b, h, dp, d] = SeccionDelTramo(viga, datos, tramo);
   const double Vc = 0.53 * std::sqrt(datos.FC) * b * d;
   const double Vs = std::fabs(Vu) / FactorCortante - Vc;

@@ -85,9 +85,11 @@ std::vector<Vector3> MovimientosLibres(const Matriz3& G) {
   if (sinSujecion)
     DatosNoValidos("La viga no tiene apoyos ni resortes: no se puede analizar con cargas.");
   static const char* const movimientos[] = {"desplazamiento horizontal", "desplazamiento vertical",
-                                             "giro"};
+                                            "giro"};
   // Any turn in the motion makes it a turn about some point.
-  const int mayor = std::fabs(libre[2]) > 1e-6 ? 2 : std::fabs(libre[0]) >= std::fabs(libre[1]) ? 0 : 1;
+  const int mayor = std::fabs(libre[2]) > 1e-6                   ? 2
+                    : std::fabs(libre[0]) >= std::fabs(libre[1]) ? 0
+                                                                 : 1;
   DatosNoValidos(std::string("La viga es inestable: sus apoyos y resortes no impiden su ") +
                  movimientos[mayor] + " como cuerpo rígido bajo las cargas aplicadas.");
 }
@@ -122,8 +124,8 @@ std::vector<int> GradosParaEstabilizar(const std::vector<double>& X, const std::
       for (int dir = 0; dir < 3; ++dir) {
         const Vector3 f = geo.Fila(j, dir);
         // Turning moves the rotation degree of freedom by theta = turn / Lc.
-        const double u = (f[0] * libre[0] + f[1] * libre[1] + f[2] * libre[2]) /
-                         (dir == 2 ? geo.Lc : 1.0);
+        const double u =
+            (f[0] * libre[0] + f[1] * libre[1] + f[2] * libre[2]) / (dir == 2 ? geo.Lc : 1.0);
         trabajo += cargas[3 * j - 2 + dir] * u;
         tamano += std::fabs(cargas[3 * j - 2 + dir] * u);
       }

@@ -87,10 +87,10 @@ void FETriangularDerecha(int32_t w, double La, double Lb, double sin, double cos
   const auto [wn, wa, t] = Triangulo(w, La, Lb, sin, cos, L);
   const auto [a, c, b] = t;
   const double k = wn * c / (60 * L * L);
-  const double M1 = k * (10 * b * b * (3 * a + 2 * c) + c * c * (10 * b + 5 * a + 2 * c) +
-                         20 * a * b * c);
-  const double M2 = k * (10 * a * a * (3 * b + c) + c * c * (15 * b + 10 * a + 3 * c) +
-                         40 * a * b * c);
+  const double M1 =
+      k * (10 * b * b * (3 * a + 2 * c) + c * c * (10 * b + 5 * a + 2 * c) + 20 * a * b * c);
+  const double M2 =
+      k * (10 * a * a * (3 * b + c) + c * c * (15 * b + 10 * a + 3 * c) + 40 * a * b * c);
   f.M1 += M1;
   f.M2 += M2;
   // Resultant at two thirds of the stretch.
@@ -103,10 +103,10 @@ void FETriangularIzquierda(int32_t w, double La, double Lb, double sin, double c
   const auto [wn, wa, t] = Triangulo(w, La, Lb, sin, cos, L);
   const auto [a, c, b] = t;
   const double k = wn * c / (60 * L * L);
-  const double M1 = k * (10 * b * b * (3 * a + c) + c * c * (15 * a + 10 * b + 3 * c) +
-                         40 * a * b * c);
-  const double M2 = k * (10 * a * a * (3 * b + 2 * c) + c * c * (10 * a + 5 * b + 2 * c) +
-                         20 * a * b * c);
+  const double M1 =
+      k * (10 * b * b * (3 * a + c) + c * c * (15 * a + 10 * b + 3 * c) + 40 * a * b * c);
+  const double M2 =
+      k * (10 * a * a * (3 * b + 2 * c) + c * c * (10 * a + 5 * b + 2 * c) + 20 * a * b * c);
   f.M1 += M1;
   f.M2 += M2;
   // Resultant at one third of the stretch.
@@ -128,12 +128,12 @@ void FECargaTrapezoidal1(int32_t w, double la, double sin, double cos, double L,
   FETriangularIzquierda(w, Lh - la, Lh, sin, cos, L, f);
 }
 
-void FECargaTrapezoidal2(int32_t wIzq, int32_t wDer, double La, double Lb, double sin,
-                         double cos, double L, FuerzasExtremos& f) {
+void FECargaTrapezoidal2(int32_t wIzq, int32_t wDer, double La, double Lb, double sin, double cos,
+                         double L, FuerzasExtremos& f) {
   const int32_t diferencia = EnteroLargo(static_cast<double>(wDer) - wIzq);
   if (diferencia > 0) FETriangularDerecha(diferencia, La, Lb, sin, cos, L, f);
-  if (diferencia < 0) FETriangularIzquierda(EnteroLargo(-static_cast<double>(diferencia)), La, Lb,
-                                            sin, cos, L, f);
+  if (diferencia < 0)
+    FETriangularIzquierda(EnteroLargo(-static_cast<double>(diferencia)), La, Lb, sin, cos, L, f);
   FECargaParcial(std::min(wIzq, wDer), La, Lb, sin, cos, L, f);
 }
 
@@ -161,7 +161,6 @@ FuerzasExtremos FuerzasEmpotramientoTramo(const ModeloViga& v, const DatosProyec
   for (int k = 1; k <= CantidadCargas(v, i, CargaTriangularIzquierda); ++k)
     FETriangularIzquierda(v.W7_[i][k], v.La7_[i][k], v.Lb7_[i][k], sin, cos, L, f);
   for (int k = 1; k <= CantidadCargas(v, i, CargaTrapezoidalParcial); ++k)
-    FECargaTrapezoidal2(v.WIzq8_[i][k], v.WDer8_[i][k], v.La8_[i][k], v.Lb8_[i][k], sin, cos, L,
-                        f);
+    FECargaTrapezoidal2(v.WIzq8_[i][k], v.WDer8_[i][k], v.La8_[i][k], v.Lb8_[i][k], sin, cos, L, f);
   return f;
 }

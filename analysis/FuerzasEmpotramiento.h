@@ -33,5 +33,5 @@ void FETriangularDerecha(int32_t w, double La, double Lb, double sin, double cos
                          FuerzasExtremos& f);
 void FETriangularIzquierda(int32_t w, double La, double Lb, double sin, double cos, double L,
                            FuerzasExtremos& f);
-void FECargaTrapezoidal2(int32_t wIzq, int32_t wDer, double La, double Lb, double sin,
-                         double cos, double L, FuerzasExtremos& f);
+void FECargaTrapezoidal2(int32_t wIzq, int32_t wDer, double La, double Lb, double sin, double cos,
+                         double L, FuerzasExtremos& f);

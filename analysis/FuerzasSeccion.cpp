@@ -56,8 +56,8 @@ void Decreciente(double wn, double a, double e, double x, Acumulado& s) {
 }  // namespace
 
 void FuerzasSeccion(const ModeloViga& v, const ResultadosAnalisis& res, int16_t i,
-                    int32_t pesoPropio, double L, double x, double cos, double /*sin*/,
-                    double& M, double& V) {
+                    int32_t pesoPropio, double L, double x, double cos, double /*sin*/, double& M,
+                    double& V) {
   ComprobarTramo(v, i);
   if (res.MomentoInicial.size() <= static_cast<size_t>(i) ||
       res.CortanteInicial.size() <= static_cast<size_t>(i))

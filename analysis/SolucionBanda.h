@@ -18,7 +18,9 @@ class MatrizBanda {
   }
   int Orden() const { return orden_; }
   // Entry of row `fila` and column fila + c - 1, 1 <= c <= AnchoBanda (c = 1 is the diagonal).
-  double& operator()(int fila, int c) { return k_[static_cast<std::size_t>(fila) * AnchoBanda + c - 1]; }
+  double& operator()(int fila, int c) {
+    return k_[static_cast<std::size_t>(fila) * AnchoBanda + c - 1];
+  }
   double operator()(int fila, int c) const {
     return k_[static_cast<std::size_t>(fila) * AnchoBanda + c - 1];
   }

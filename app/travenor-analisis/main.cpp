@@ -31,9 +31,9 @@ Argumentos LeerArgumentos(int argc, char** argv) {
     char* fin = nullptr;
     const long k = std::strtol(valor.c_str(), &fin, 10);
     if (opcion != "--estaciones" || valor.empty() || *fin != '\0' || k < 1 || k > 100000)
-      throw ErrorQor(ErrDatosNoValidos,
-                     std::string("El número de estaciones debe ser un entero de 1 a 100000. ") +
-                         Uso);
+      throw ErrorQor(
+          ErrDatosNoValidos,
+          std::string("El número de estaciones debe ser un entero de 1 a 100000. ") + Uso);
     a.estaciones = static_cast<int>(k);
   }
   return a;

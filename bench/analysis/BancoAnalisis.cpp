@@ -131,8 +131,8 @@ int main() {
   d.PesoConcreto = 2400;
   d.DEFCOR = true;
   d.CFormaConcreto = 1.2;
-  std::printf("%8s %12s %16s %10s %18s\n", "tramos", "ms/analisis", "memoria 1a (kB)",
-              "B/tramo", "memoria luego (kB)");
+  std::printf("%8s %12s %16s %10s %18s\n", "tramos", "ms/analisis", "memoria 1a (kB)", "B/tramo",
+              "memoria luego (kB)");
   double ms1000 = 0, ms5000 = 0;
   for (int tramos : {10, 100, 1000, 5000}) {
     const Medida m = Medir(Viga(tramos), d);

@@ -156,9 +156,9 @@ TEST(DisenarCortante, SpacingsAndLegs) {
     const char* texto;
   };
   const Caso casos[] = {
-      {20000, "@22"},        {-20000, "@22"},  {60000, "@09 (4R)"}, {100000, "@05 (4R)"},
-      {0, "@23"},  // d/2 = 22.5 cm; a half rounds away from zero
-      {11313 * 0.85, "@23"},  // the concrete alone carries it
+      {20000, "@22"},        {-20000, "@22"}, {60000, "@09 (4R)"},
+      {100000, "@05 (4R)"},  {0, "@23"},  // d/2 = 22.5 cm; a half rounds away from zero
+      {11313 * 0.85, "@23"},              // the concrete alone carries it
   };
   for (const Caso& c : casos) EXPECT_EQ(Estribos(v, datos, 1, c.Vu, 2.5, 5), c.texto) << c.Vu;
 

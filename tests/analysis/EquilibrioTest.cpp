@@ -51,12 +51,13 @@ Totales CargasAplicadas(const ModeloViga& v, const DatosProyecto& d) {
     };
     const double pp = d.PPV ? v.B1[1] * v.T1[1] * d.PesoConcreto : 0;
     const double w1 = v.W1[s] + pp;
-    if (v.Gravedad[s]) t.Fuerza(-S * w1 * L, C * w1 * L, X[s] + dx / 2, Y[s] + dy / 2);
-    else vertical(w1 * L, dx / 2);
+    if (v.Gravedad[s])
+      t.Fuerza(-S * w1 * L, C * w1 * L, X[s] + dx / 2, Y[s] + dy / 2);
+    else
+      vertical(w1 * L, dx / 2);
     for (int k = 1; k <= v.CantW2[s]; ++k) vertical(v.P[s][k], v.Lp[s][k]);
     for (int k = 1; k <= v.CantW3[s]; ++k)
-      vertical(v.W3_[s][k] * (v.Lb3_[s][k] - v.La3_[s][k]) / C,
-               (v.La3_[s][k] + v.Lb3_[s][k]) / 2);
+      vertical(v.W3_[s][k] * (v.Lb3_[s][k] - v.La3_[s][k]) / C, (v.La3_[s][k] + v.Lb3_[s][k]) / 2);
     vertical(v.W4[s] * L / 2, dx / 2);
     vertical(v.W5[s] * (L - v.la5[s] / C), dx / 2);
     for (int k = 1; k <= v.CantW6[s]; ++k) {

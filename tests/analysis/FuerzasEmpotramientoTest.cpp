@@ -1,11 +1,10 @@
-#include "FuerzasEmpotramiento.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "Analisis.h"
+#include "FuerzasEmpotramiento.h"
 #include "VigaPrueba.h"
 
 namespace {
@@ -24,13 +23,12 @@ void ExpectIguales(const FuerzasExtremos& f, const FuerzasExtremos& e, const std
 
 // Clamped-clamped member of length L under the distributed load q over [a, b]:
 // the load integrated against the end-moment and end-reaction influence lines.
-FuerzasExtremos PorLineasDeInfluencia(const std::function<double(double)>& q, double a,
-                                      double b) {
+FuerzasExtremos PorLineasDeInfluencia(const std::function<double(double)>& q, double a, double b) {
   FuerzasExtremos f;
   f.M1 = Integrar([&](double x) { return q(x) * x * (L - x) * (L - x) / (L * L); }, a, b);
   f.M2 = Integrar([&](double x) { return q(x) * x * x * (L - x) / (L * L); }, a, b);
-  f.V1 = Integrar([&](double x) { return q(x) * (L - x) * (L - x) * (L + 2 * x) / (L * L * L); },
-                  a, b);
+  f.V1 = Integrar([&](double x) { return q(x) * (L - x) * (L - x) * (L + 2 * x) / (L * L * L); }, a,
+                  b);
   f.V2 = Integrar([&](double x) { return q(x) * x * x * (3 * L - 2 * x) / (L * L * L); }, a, b);
   return f;
 }
@@ -50,12 +48,14 @@ TEST(FuerzasEmpotramiento, ClassicFormulasOnAHorizontalSpan) {
   const Caso casos[] = {
       {"uniform", [&](auto& f) { FECargaUniforme(1000, 0, 1, 0, L, f); },
        Simetricas(w * L * L / 12, w * L / 2)},
-      {"point", [&](auto& f) { FECargaPuntual(1000, a, 0, 1, L, f); },
+      {"point",
+       [&](auto& f) { FECargaPuntual(1000, a, 0, 1, L, f); },
        {P * a * b * b / (L * L), P * a * a * b / (L * L), P * b * b * (L + 2 * a) / (L * L * L),
         P * a * a * (L + 2 * b) / (L * L * L), 0, 0}},
       {"triangle peaking at mid-span", [&](auto& f) { FECargaTriangular(1000, 0, 1, L, f); },
        Simetricas(5 * w * L * L / 96, w * L / 4)},
-      {"full triangle rising right", [&](auto& f) { FETriangularDerecha(1000, 0, L, 0, 1, L, f); },
+      {"full triangle rising right",
+       [&](auto& f) { FETriangularDerecha(1000, 0, L, 0, 1, L, f); },
        {w * L * L / 30, w * L * L / 20, 3 * w * L / 20, 7 * w * L / 20, 0, 0}},
       {"full triangle falling right",
        [&](auto& f) { FETriangularIzquierda(1000, 0, L, 0, 1, L, f); },
@@ -121,8 +121,9 @@ TEST(FuerzasEmpotramiento, InclinedSpanSplitsLoadsByDirection) {
   const double sin = 0.6, cos = 0.8, Lm = 5;
   FuerzasExtremos vertical, perpendicular, puntual;
   FECargaUniforme(1000, sin, cos, 0, Lm, vertical);
-  ExpectIguales(vertical, {800 * Lm * Lm / 12, 800 * Lm * Lm / 12, 800 * Lm / 2, 800 * Lm / 2,
-                           600 * Lm / 2, 600 * Lm / 2},
+  ExpectIguales(vertical,
+                {800 * Lm * Lm / 12, 800 * Lm * Lm / 12, 800 * Lm / 2, 800 * Lm / 2, 600 * Lm / 2,
+                 600 * Lm / 2},
                 "vertical uniform load");
   FECargaUniforme(1000, sin, cos, 1, Lm, perpendicular);
   ExpectIguales(perpendicular, Simetricas(1000 * Lm * Lm / 12, 1000 * Lm / 2),
@@ -201,8 +202,8 @@ TEST(PesoPropioTramo, ConcreteAndSteelRoundHalfToEven) {
     int32_t esperado;
   };
   const Caso casos[] = {
-      {0, 0.3, 0.5, 2400, true, 360},   {0, 0.25, 0.5, 2404, true, 300},
-      {0, 0.25, 0.5, 2412, true, 302},  {0, 0.3, 0.5, 2400, false, 0},
+      {0, 0.3, 0.5, 2400, true, 360},  {0, 0.25, 0.5, 2404, true, 300},
+      {0, 0.25, 0.5, 2412, true, 302}, {0, 0.3, 0.5, 2400, false, 0},
       {1, 53.8, 8000, 7850, true, 42},  // 7850 x 53.8 cm2 / 10000 = 42.23
   };
   for (const Caso& c : casos) {
@@ -243,8 +244,9 @@ TEST(PesoPropioTramo, NonFiniteOrHugeValuesRaiseTheOverflowError) {
   v.W1[1] = std::numeric_limits<int32_t>::max();
   EsperarError([&] { FuerzasEmpotramientoTramo(v, d, 1, 5, 0, 1); }, ErrDesbordamiento, "");
   FuerzasExtremos f;
-  EsperarError([&] { FECargaTrapezoidal2(-10, std::numeric_limits<int32_t>::max(), 0, 1, 0, 1, 5, f); },
-               ErrDesbordamiento, "");
+  EsperarError(
+      [&] { FECargaTrapezoidal2(-10, std::numeric_limits<int32_t>::max(), 0, 1, 0, 1, 5, f); },
+      ErrDesbordamiento, "");
   EsperarError([&] { FETriangularDerecha(100, 0, 1, std::nan(""), std::nan(""), 5, f); },
                ErrDesbordamiento, "");
 }

@@ -66,7 +66,8 @@ TEST(FuerzasSeccion, EachKindSubtractsTheLoadLeftOfTheStation) {
   const Caso casos[] = {
       // The uniform load of kind 1 runs up to the station, wherever it is.
       {"kind 1", [](ModeloViga& v) { v.W1[1] = 700; }, {{[](double) { return 700.0; }, 0, 99}}},
-      {"kind 3", [](ModeloViga& v) { PonerParcial(v, 1, 1000, 1, 4); },
+      {"kind 3",
+       [](ModeloViga& v) { PonerParcial(v, 1, 1000, 1, 4); },
        {{[](double) { return 1000.0; }, 1, 4}}},
       {"kind 4",
        [](ModeloViga& v) { v.W4[1] = 1200; },
@@ -80,17 +81,23 @@ TEST(FuerzasSeccion, EachKindSubtractsTheLoadLeftOfTheStation) {
        {{[](double u) { return 1000 * u / 1.5; }, 0, 1.5},
         {[](double) { return 1000.0; }, 1.5, 4.5},
         {[](double u) { return 1000 * (6 - u) / 1.5; }, 4.5, 6}}},
-      {"kind 5 without ramps", [](ModeloViga& v) { v.W5[1] = 1000; },
+      {"kind 5 without ramps",
+       [](ModeloViga& v) { v.W5[1] = 1000; },
        {{[](double) { return 1000.0; }, 0, L}}},
-      {"kind 6", [](ModeloViga& v) { PonerTrianguloDerecha(v, 1, 900, 1.5, 4.5); },
+      {"kind 6",
+       [](ModeloViga& v) { PonerTrianguloDerecha(v, 1, 900, 1.5, 4.5); },
        {{[](double u) { return 900 * (u - 1.5) / 3; }, 1.5, 4.5}}},
-      {"kind 7", [](ModeloViga& v) { PonerTrianguloIzquierda(v, 1, 900, 0.5, 3); },
+      {"kind 7",
+       [](ModeloViga& v) { PonerTrianguloIzquierda(v, 1, 900, 0.5, 3); },
        {{[](double u) { return 900 * (3 - u) / 2.5; }, 0.5, 3}}},
-      {"kind 8 rising", [](ModeloViga& v) { PonerTrapecio(v, 1, 400, 1000, 1, 5); },
+      {"kind 8 rising",
+       [](ModeloViga& v) { PonerTrapecio(v, 1, 400, 1000, 1, 5); },
        {{[](double u) { return 400 + 600 * (u - 1) / 4; }, 1, 5}}},
-      {"kind 8 falling", [](ModeloViga& v) { PonerTrapecio(v, 1, 1000, 250, 2, 5.5); },
+      {"kind 8 falling",
+       [](ModeloViga& v) { PonerTrapecio(v, 1, 1000, 250, 2, 5.5); },
        {{[](double u) { return 1000 - 750 * (u - 2) / 3.5; }, 2, 5.5}}},
-      {"kind 8 level", [](ModeloViga& v) { PonerTrapecio(v, 1, 600, 600, 2, 5); },
+      {"kind 8 level",
+       [](ModeloViga& v) { PonerTrapecio(v, 1, 600, 600, 2, 5); },
        {{[](double) { return 600.0; }, 2, 5}}},
       {"kind 6 and 7 over one stretch",
        [](ModeloViga& v) {
@@ -160,8 +167,7 @@ TEST(FuerzasSeccion, EndOfEverySpanMatchesItsEndForces) {
   for (int16_t s = 1; s <= 3; ++s) {
     const double L = r.LongitudElemento[s];
     double M = 0, V = 0;
-    FuerzasSeccion(v, r, s, PesoPropioTramo(v, d, s), L, L, r.CosenoTramo[s], r.SenoTramo[s], M,
-                   V);
+    FuerzasSeccion(v, r, s, PesoPropioTramo(v, d, s), L, L, r.CosenoTramo[s], r.SenoTramo[s], M, V);
     EXPECT_NEAR(M, r.MomentoFinal[s], 1e-6) << "span " << s;
     EXPECT_NEAR(V, -r.CortanteFinal[s], 1e-6) << "span " << s;
   }
@@ -174,8 +180,7 @@ TEST(FuerzasSeccion, RefusesWhatItCannotPlace) {
   double M, V;
   EsperarError([&] { FuerzasSeccion(v, r, 1, 0, 4, 1, 0, 1, M, V); }, ErrDatosNoValidos,
                "vertical");
-  EsperarError([&] { FuerzasSeccion(v, r, 2, 0, 4, 1, 1, 0, M, V); }, ErrDatosNoValidos,
-               "tramo 2");
+  EsperarError([&] { FuerzasSeccion(v, r, 2, 0, 4, 1, 1, 0, M, V); }, ErrDatosNoValidos, "tramo 2");
   EsperarError([&] { FuerzasSeccion(v, ResultadosAnalisis{}, 1, 0, 4, 1, 1, 0, M, V); },
                ErrDatosNoValidos, "analizada");
 }

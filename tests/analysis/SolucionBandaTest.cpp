@@ -1,10 +1,9 @@
-#include "SolucionBanda.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "SolucionBanda.h"
 #include "VigaPrueba.h"
 
 namespace {
@@ -42,12 +41,11 @@ TEST(ResolverBanda, DiagonalSystemsAndCleaning) {
     double k, P, esperado;
   };
   const Caso casos[] = {
-      {2.0, 6.0, 3.0},
-      {0.0, 0.0, 0.0},        // nothing reaches or loads it
-      {1.0, 5e-11, 0.0},      // below 1e-10: exactly zero
-      {1.0, -2e-10, -2e-10},  // kept
-      {1.0, 1e-10, 1e-10},    // the threshold itself is kept
-      {1e20, 1000, 0.0},      // a support's penalty
+      {2.0, 6.0, 3.0},       {0.0, 0.0, 0.0},  // nothing reaches or loads it
+      {1.0, 5e-11, 0.0},                       // below 1e-10: exactly zero
+      {1.0, -2e-10, -2e-10},                   // kept
+      {1.0, 1e-10, 1e-10},                     // the threshold itself is kept
+      {1e20, 1000, 0.0},                       // a support's penalty
   };
   std::vector<double> diagonal, cargas{0};
   for (const Caso& c : casos) {

@@ -73,11 +73,13 @@ TEST(Validacion, UnanalysableBeamsNameTheirCause) {
        }},
       {"(FC)", [](ModeloViga&, DatosProyecto& d) { d.FC = 0; }},
       {"(FC)", [](ModeloViga&, DatosProyecto& d) { d.FC = -250; }},
-      {"acero", [](ModeloViga& v, DatosProyecto& d) {
+      {"acero",
+       [](ModeloViga& v, DatosProyecto& d) {
          v.OpcionConcreto = 1;
          d.ModuloAcero = 0;
        }},
-      {"factor de forma", [](ModeloViga&, DatosProyecto& d) {
+      {"factor de forma",
+       [](ModeloViga&, DatosProyecto& d) {
          d.DEFCOR = true;
          d.CFormaConcreto = -1;
        }},

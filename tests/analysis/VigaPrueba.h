@@ -14,8 +14,7 @@
 
 // A concrete beam of the given span lengths, every span of type 1 (b x h, m), no
 // supports and no loads.
-inline ModeloViga VigaDeTramos(const std::vector<double>& luces, double b = 0.3,
-                               double h = 0.5) {
+inline ModeloViga VigaDeTramos(const std::vector<double>& luces, double b = 0.3, double h = 0.5) {
   ModeloViga v;
   v.NT = static_cast<int16_t>(luces.size());
   DimensionarModelo(v);
@@ -95,8 +94,7 @@ inline void PonerTrianguloIzquierda(ModeloViga& v, int s, int32_t w, double La, 
   v.Lb7_[s][k] = Lb;
 }
 
-inline void PonerTrapecio(ModeloViga& v, int s, int32_t wIzq, int32_t wDer, double La,
-                          double Lb) {
+inline void PonerTrapecio(ModeloViga& v, int s, int32_t wIzq, int32_t wDer, double La, double Lb) {
   const int k = ++v.CantW8[s];
   v.WIzq8_[s][k] = wIzq;
   v.WDer8_[s][k] = wDer;
