@@ -221,6 +221,23 @@ TEST(AnalizarViga, StraightBeamOnRollersTakesVerticalLoads) {
   EXPECT_EQ(cero.MomentoInicial[1], 0);
 }
 
+TEST(AnalizarViga, BeamWithoutSpansHasOnlyItsJoint) {
+  ModeloViga v = VigaDeTramos({});
+  Apoyar(v, 1, Empotramiento);
+  PonerAccion(v, 1, 250, 1000, 400);
+  ResultadosAnalisis r;
+  AnalizarViga(v, DatosDePrueba(), r);
+  ASSERT_EQ(r.NumeroJuntas, 1);
+  EXPECT_EQ(r.MomentoInicial.size(), 1u);
+  EXPECT_NEAR(r.ReaccionVertical[1], 1000, 1e-9);
+  EXPECT_NEAR(r.ReaccionHorizontal[1], -400, 1e-9);
+  EXPECT_NEAR(r.ReaccionMomento[1], 250, 1e-9);
+  EXPECT_EQ(r.DesplazamientoJuntaY[1], 0);
+
+  AnalizarViga(VigaDeTramos({}), DatosDePrueba(), r);  // nothing at all: all zero
+  EXPECT_EQ(r.ReaccionVertical[1], 0);
+}
+
 TEST(AnalizarViga, RerunGivesIdenticalResults) {
   ModeloViga v = ContinuaUniforme(4, 4.5, 900);
   PonerPuntual(v, 2, 3000, 1.2);
