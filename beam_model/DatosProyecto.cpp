@@ -34,6 +34,9 @@ year_month_day FechaDeTexto(const std::string& texto) {
 }  // namespace
 
 std::string TextoFecha(year_month_day f) {
+  // Never store a date that LeerDatosProyecto would refuse.
+  if (!f.ok() || f.year() < year(100) || f.year() > year(9999))
+    throw ErrorQor(ErrTipo, "La fecha del proyecto no es válida.");
   char texto[16];
   std::snprintf(texto, sizeof texto, "%02u/%02u/%04d", static_cast<unsigned>(f.day()),
                 static_cast<unsigned>(f.month()), static_cast<int>(f.year()));

@@ -8,7 +8,9 @@ struct DatosProyecto {
   std::string Propietario;
   std::string Calculista;
   std::string Comentario;
-  std::chrono::year_month_day Fecha{};  // date only, no time of day
+  // Date only, no time of day; a record never given a date holds the zero date of
+  // a date column, 30/12/1899, so that it is always stored as a readable date.
+  std::chrono::year_month_day Fecha{std::chrono::year{1899} / 12 / 30};
   std::string Cliente;
   bool PPV = false;     // add each span's self weight to its loads
   bool DEFCOR = false;  // include shear deformation in the member stiffness

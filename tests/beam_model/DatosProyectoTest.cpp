@@ -42,6 +42,23 @@ TEST_F(Datos, TheProjectDataRowReadsBackAsWritten) {
   EXPECT_EQ(s.Largo(2), 0);
 }
 
+TEST_F(Datos, ARecordNeverGivenADateStoresOneThatReadsBack) {
+  DatosProyecto sinFecha;
+  EscribirDatosProyecto(p_.BDProyecto, sinFecha);
+  DatosProyecto leido;
+  leido.Fecha = year(2024) / 1 / 1;
+  LeerDatosProyecto(p_.BDProyecto, leido);
+  EXPECT_EQ(leido.Fecha, year(1899) / 12 / 30);
+
+  // An impossible date is refused before anything is written.
+  DatosProyecto mala;
+  mala.Proyecto = "no debe quedar";
+  mala.Fecha = year(2024) / 2 / 30;
+  EXPECT_THROW(EscribirDatosProyecto(p_.BDProyecto, mala), ErrorQor);
+  LeerDatosProyecto(p_.BDProyecto, leido);
+  EXPECT_EQ(leido.Proyecto, "");
+}
+
 TEST_F(Datos, StoredDatesReadInEveryFormTheyComeIn) {
   struct Caso { Valor guardada; year_month_day fecha; };
   const Caso casos[] = {
