@@ -1,4 +1,198 @@
-#include "DibujosResultado.h"
+// Factored moment and shear diagrams: two bands under the beam following each
+// span's own line, one filled polygon per station interval, on a scale common to
+// the whole beam (the largest scanned value 60·K long).
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
-// Placeholder until the result drawing lands: draws nothing.
-void DibujeDiagramas(Lienzo&, ContextoDibujo&) {}
+#include "DibujosResultado.h"
+#include "Redondeo.h"
+#include "ResultadosAnalisis.h"
+#include "TramosResultado.h"
+
+namespace {
+
+constexpr uint32_t RellenoMomentos = 0xCFCFFA;
+constexpr uint32_t BordeMomentos = 0x1F1FC9;
+constexpr uint32_t RellenoCortantes = 0xFFD5D5;
+constexpr uint32_t BordeCortantes = 0xFF0000;
+
+// K units: the moment axis below the span's line, the shear axis below the moment
+// axis, and the length of the largest value.
+constexpr double BajaMomentos = 210;
+constexpr double BajaCortantes = 110;
+constexpr double LargoMaximo = 60;
+
+// A span's stations: n intervals of `paso` in horizontal distance. n is 0 or less
+// for a span too short (or without horizontal length) to hold one.
+struct Estaciones {
+  TramoDibujado t;
+  int16_t n = 0;
+  double paso = 0;
+};
+
+// The largest positive moment of a span and its station (none: 0 at 0).
+struct MaximoTramo {
+  double M = 0, x = 0;
+};
+
+std::string ConSigno(double valor) {
+  return (RoundQor(valor, 0) > 0 ? "+" : "") + FormatoNumero(valor, 0);
+}
+
+class Diagramas {
+ public:
+  Diagramas(Lienzo& lienzo, ContextoDibujo& ctx)
+      : l(lienzo), ctx(ctx), v(ctx.vista), K(v.FactorSimbolos), S(v.EscalaVista),
+        p{lienzo, ctx.viga, ctx.proyecto, ctx.vista, v.FactorSimbolos, 0},
+        maximos(std::max<int>(ctx.viga.NT, 0) + 1) {}
+
+  void Dibuje() {
+    if (v.DivisionesTramo == 0) v.DivisionesTramo = 10;
+    Explore();
+    Leyendas();
+    // A beam whose moments (or shears) are all 0 gets a flat band, not a division by 0.
+    v.EscalaMomentos = v.MomentoMaximo > 0 ? LargoMaximo * K / v.MomentoMaximo : 0;
+    v.EscalaCortantes = v.CortanteMaximo > 0 ? LargoMaximo * K / v.CortanteMaximo : 0;
+    l.DrawMode(ModoCopia);
+    l.FillStyle(RellenoSolido);
+    for (int i = 1; i <= ctx.viga.NT; ++i) DibujeTramo(i);
+    l.DrawMode(ModoCopia);
+    l.FillStyle(RellenoTransparente);
+  }
+
+ private:
+  Estaciones DeTramo(int i) const {
+    Estaciones e{GeometriaTramo(ctx, i)};
+    e.n = EnteroCorto(e.t.dx * v.DivisionesTramo);
+    if (e.n > 0) e.paso = e.t.dx / e.n;
+    return e;
+  }
+
+  // The maxima of the whole beam and each span's largest positive moment, at the
+  // starts of the intervals; the first of equal values wins.
+  void Explore() {
+    v.MomentoMaximo = 0;
+    v.CortanteMaximo = 0;
+    for (int i = 1; i <= ctx.viga.NT; ++i) {
+      const Estaciones e = DeTramo(i);
+      double x = 0;
+      for (int k = 1; k <= e.n; ++k) {
+        const Fuerzas f = FuerzasFactorizadas(ctx, e.t, x);
+        v.MomentoMaximo = std::max(v.MomentoMaximo, std::fabs(f.M));
+        v.CortanteMaximo = std::max(v.CortanteMaximo, std::fabs(f.V));
+        if (f.M > 0 && f.M > maximos[i].M) maximos[i] = {f.M, x};
+        x += e.paso;
+      }
+    }
+  }
+
+  // Two columns left of the leftmost joint, level with the lowest joint.
+  void Leyendas() {
+    const double x0 = v.OrigenX - v.AnchoViga / 2 * S;
+    const double yb = v.OrigenY + v.AltoViga / 2 * S;
+    const auto leyenda = [&](const char* texto, double columna, double y, bool centrada) {
+      Rotule(l, texto, 8 * K, 90, [&](Medida m) {
+        return Esquina{x0 - columna * K - m.h, yb + y * K - (centrada ? m.w / 2.0 : 0)};
+      });
+    };
+    leyenda("MOMENTOS", 35, 234, false);
+    leyenda("(MU)", 23, 230, true);
+    leyenda("CORTES", 35, 346, false);
+    leyenda("(VU)", 23, 342, true);
+  }
+
+  void DibujeTramo(int i) {
+    const Estaciones e = DeTramo(i);
+    if (e.n <= 0) return;
+    const Direccion dir = PongaAnguloTramo(p, i);
+    const double jx = v.JuntaX[i], jy = v.JuntaY[i];
+    const auto X = [&](double x) { return (jx + x) * S + v.OrigenX; };
+    const auto B = [&](double x) { return (jy - x * dir.t) * S + v.OrigenY + BajaMomentos * K; };
+    const double Em = v.EscalaMomentos, Ec = v.EscalaCortantes, grados = v.AnguloTramoGrados;
+    double xs = 0;
+    for (int k = 1; k <= e.n; ++k) {
+      const double xe = xs + e.paso;
+      const Fuerzas f1 = FuerzasFactorizadas(ctx, e.t, xs);
+      const Fuerzas f2 = FuerzasFactorizadas(ctx, e.t, xe);
+
+      l.FillColor(RellenoMomentos);
+      {
+        PlumaTemporal pluma(l, Pluma{PlumaSolida, 1, BordeMomentos});
+        const Punto P[] = {{Px(X(xs)), Px(B(xs))},
+                           {Px(X(xs) + f1.M * Em * dir.s), Px(B(xs) + f1.M * Em * dir.c)},
+                           {Px(X(xe) + f2.M * Em * dir.s), Px(B(xe) + f2.M * Em * dir.c)},
+                           {Px(X(xe)), Px(B(xe))}};
+        l.Polygon(P);
+      }
+      if (k == 1) {
+        const bool positivo = RoundQor(f1.M, 0) > 0;
+        Rotule(l, ConSigno(f1.M), 8 * K, 90, [&](Medida m) {
+          return Esquina{X(0), positivo ? B(0) + m.h / 2.0 * dir.t - 4 * K
+                                        : B(0) - 2 * K + f1.M * Em};
+        });
+      }
+      if (k == e.n && i == ctx.viga.NT) MomentoExtremo(X(xs));
+      if (maximos[i].M == f1.M && RoundQor(maximos[i].x, 3) == RoundQor(xs, 3) &&
+          RoundQor(f1.M, 0) > 0) {
+        Rotule(l, ConSigno(f1.M), 8 * K, 90 + grados, [&](Medida m) {
+          return Esquina{X(xs) - m.h / 2.0, B(xs) + m.h / 2.0 * dir.t - 4 * K};
+        });
+      }
+
+      // The shear band is ANDed onto the picture, outline and fill alike.
+      l.DrawMode(ModoMascara);
+      l.FillColor(RellenoCortantes);
+      {
+        PlumaTemporal pluma(l, Pluma{PlumaSolida, 1, TraduzcaColor(BordeCortantes)});
+        const double bc = BajaCortantes * K;
+        const Punto Q[] = {{Px(X(xs)), Px(B(xs) + bc)},
+                           {Px(X(xs) - f1.V * Ec * dir.s), Px(B(xs) + bc - f1.V * Ec * dir.c)},
+                           {Px(X(xe) - f2.V * Ec * dir.s), Px(B(xe) + bc - f2.V * Ec * dir.c)},
+                           {Px(X(xe)), Px(B(xe) + bc)}};
+        l.Polygon(Q);
+      }
+      l.DrawMode(ModoCopia);
+      if (k == 1) {
+        Rotule(l, FormatoNumero(f1.V, 0), 8 * K, 90 + grados, [&](Medida m) {
+          return Esquina{X(0) - m.h - 3 * K, jy * S + v.OrigenY + 313 * K};
+        });
+      }
+      if (k == e.n) {
+        const double Vf = ctx.resultados.CortanteFinal.at(i) * ctx.viga.FMTramo.at(i);
+        Rotule(l, FormatoNumero(Vf, 0), 8 * K, 90 + grados, [&](Medida m) {
+          const double lejos = m.w + 4 * K;
+          return Esquina{v.JuntaX[i + 1] * S + v.OrigenX + lejos * dir.s,
+                         B(xs) + 112 * K + lejos * dir.c};
+        });
+      }
+      xs = xe;
+    }
+  }
+
+  // The moment at the beam's far end, which no interval starts at; its 2 and 5
+  // are plain pixels.
+  void MomentoExtremo(double x) {
+    const int nt = ctx.viga.NT;
+    const double servicio = ctx.resultados.MomentoFinal.at(nt);
+    const double Mf = servicio * ctx.viga.FMTramo.at(nt);
+    Rotule(l, FormatoNumero(Mf, 0), 8 * K, 90, [&](Medida m) {
+      double y = v.JuntaY.at(nt + 1) * S + v.OrigenY + BajaMomentos * K - 2 +
+                 RoundQor(Mf, 0) * v.EscalaMomentos;
+      if (RoundQor(servicio, 0) > 0) y += m.w + 5;
+      return Esquina{x + m.h / 2.0, y};
+    });
+  }
+
+  Lienzo& l;
+  ContextoDibujo& ctx;
+  EstadoVista& v;
+  const double K, S;
+  Pase p;
+  std::vector<MaximoTramo> maximos;
+};
+
+}  // namespace
+
+void DibujeDiagramas(Lienzo& lienzo, ContextoDibujo& ctx) { Diagramas(lienzo, ctx).Dibuje(); }

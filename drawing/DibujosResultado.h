@@ -14,7 +14,7 @@
 
 // Factored moment and shear diagrams under the beam.
 void DibujeDiagramas(Lienzo& lienzo, ContextoDibujo& ctx);
-// Reinforced-concrete design strip; refills ctx.resumen.
+// Reinforced-concrete design strip.
 void DibujeDiseno(Lienzo& lienzo, ContextoDibujo& ctx);
 // Support reactions and joint displacements.
 void DibujeReacciones(Lienzo& lienzo, ContextoDibujo& ctx);

@@ -5,8 +5,10 @@
 #include <regex>
 #include <string>
 
+#include "Analisis.h"
 #include "DibujosResultado.h"
 #include "Escena.h"
+#include "Primitivas.h"
 #include "Redondeo.h"
 #include "ResultadosAnalisis.h"
 
@@ -81,4 +83,13 @@ inline int32_t AltoTexto(double puntos) {
   Fuente f;
   f.tamano = puntos;
   return EnteroLargo(LienzoGrabador::AltoFijo("", f));
+}
+
+// Draws the beam without result drawings, so that the view state describes the
+// picture, then records only `dibujo` on it.
+template <typename Dibujo>
+void SoloResultado(Escena& e, Dibujo dibujo) {
+  e.Dibuje();
+  e.lienzo.Olvide();
+  dibujo(e.lienzo, e.ctx);
 }

@@ -1,0 +1,63 @@
+#pragma once
+// What the result drawings and the steel summary share: a span as the last
+// drawing placed it, the factored section forces at a horizontal station, the
+// design stations, and texts placed from their own measured size.
+#include <cstdint>
+#include <string_view>
+
+#include "CapasViga.h"
+#include "ContextoDibujo.h"
+#include "Primitivas.h"
+
+// Span i as drawn: horizontal length dx, member length L, direction cosines c and
+// s, and the self weight its section forces take (kgf/m).
+struct TramoDibujado {
+  int16_t i = 0;
+  double dx = 0, L = 0, c = 0, s = 0;
+  int32_t pesoPropio = 0;
+  // A span without horizontal length has no direction for its stations.
+  bool SinLargo() const { return dx == 0; }
+};
+TramoDibujado GeometriaTramo(const ContextoDibujo& ctx, int tramo);
+
+// Factored moment (kgf-m) and shear (kgf) at horizontal distance x from the span's
+// first joint.
+struct Fuerzas {
+  double M = 0, V = 0;
+};
+Fuerzas FuerzasFactorizadas(const ContextoDibujo& ctx, const TramoDibujado& t, double x);
+
+// Intervals between the design stations of a span: dx per metre of horizontal
+// length, at least 1 (16-bit).
+int16_t IntervalosDiseno(double dx, int16_t porMetro);
+
+// A text's reference point, from its measured width and height.
+struct Esquina {
+  double x, y;
+};
+
+// Sets the font size as every label does (8 points, then `puntos`), measures the
+// text and writes it turned by `angulo` degrees at the corner `donde` gives for
+// that size. Returns the size measured.
+template <typename Donde>
+Medida Rotule(Lienzo& lienzo, std::string_view texto, double puntos, double angulo,
+              Donde donde) {
+  TamanoTexto(lienzo, puntos);
+  const Medida m = MidaTexto(lienzo, texto);
+  const Esquina e = donde(m);
+  DibujeTextoGirado(lienzo, texto, Px(e.x), Px(e.y), angulo);
+  return m;
+}
+
+// The support reactions of one joint as the design strip and the reactions
+// drawing show them: a filled arrow per direction (fill colour and style as the
+// picture has them) with the value beside it. The vertical reaction is drawn
+// unless its factored value is exactly 0, the horizontal one unless it rounds to 0.
+struct EstiloReacciones {
+  double factor = 1;          // multiplies the service reactions
+  double puntos = 8;          // font size of the values
+  double finDerecha = 14;     // K units left of the joint where a right-pointing arrow's value ends
+  double inicioIzquierda = 16; // K units right of the joint where a left-pointing arrow's value starts
+};
+void DibujeReaccionesJunta(Lienzo& lienzo, double K, double x, double y, double vertical,
+                           double horizontal, const EstiloReacciones& estilo);
