@@ -12,6 +12,7 @@
 
 #include "Congelar.h"
 #include "ControlesQor.h"
+#include "ErrorQor.h"
 #include "Herramientas.h"
 #include "ImagenesPrograma.h"
 #include "Inicio.h"
@@ -164,10 +165,19 @@ void MenuP::ColoqueImagen() {
 
 void MenuP::Menu1_ToolClick(const QString& id) {
   for (const HerramientaMenuP& h : HerramientasMenuP()) {
-    if (id == QString::fromUtf8(h.id)) {
-      if (h.comando) (this->*h.comando)();
-      return;
+    if (id != QString::fromUtf8(h.id)) continue;
+    if (!h.comando) return;
+    // Commands report their own failures; one that escapes is shown, never passed
+    // on to the event loop.
+    try {
+      (this->*h.comando)();
+    } catch (const ErrorQor& e) {
+      PunteroPantalla(Puntero::Normal);
+      sesion_.Dialogos->Mensaje(QString::fromStdString(e.Descripcion()) + "      ",
+                                BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
+                                "Error Número: " + QString::number(e.Numero()));
     }
+    return;
   }
 }
 

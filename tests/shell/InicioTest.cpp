@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include "Inicio.h"
@@ -161,6 +162,25 @@ TEST_F(Inicio, RegionalSeparators) {
     EXPECT_EQ(s.SeparadorDecimal, c.decimal) << c.regional.name().toStdString();
     EXPECT_EQ(s.SeparadorMiles, c.miles) << c.regional.name().toStdString();
   }
+}
+
+TEST(OrigenDelSistema, RootFromTheEnvironmentAndUserNameFromTheSetting) {
+  AplicacionVentanas();
+  QTemporaryDir configuracion, raiz;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracion.path());
+  qputenv("TRAVENOR_RAIZ", raiz.path().toLocal8Bit());
+  QSettings("Qor Software", "Travenor").setValue("NombreUsuario", "Ing. Ana Núñez");
+  OrigenInicio o = OrigenDelSistema();
+  EXPECT_EQ(o.raiz, raiz.path());
+  EXPECT_EQ(o.casa, QDir::homePath());
+  EXPECT_EQ(o.nombreUsuario, "Ing. Ana Núñez");
+  EXPECT_EQ(o.carpetaPrograma, QCoreApplication::applicationDirPath());
+
+  QSettings("Qor Software", "Travenor").remove("NombreUsuario");
+  qunsetenv("TRAVENOR_RAIZ");
+  o = OrigenDelSistema();
+  EXPECT_EQ(o.raiz, QDir::homePath());
+  EXPECT_FALSE(o.nombreUsuario.isEmpty());  // the account's full name, or its login
 }
 
 TEST(RutaCorta, ThePathWhenItExistsElseEmpty) {
