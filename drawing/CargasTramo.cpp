@@ -127,7 +127,7 @@ class TramoCargado {
   // A value turned with the span, centred on the point the callback gives.
   template <typename Centro>
   void Valor(int32_t valor, Centro centro) {
-    const std::string texto = FormatoNumero(valor, 0);
+    const std::string texto = std::to_string(valor);  // intensities are whole numbers
     const Medida m = Prepare(texto);
     const XY c = centro(m);
     EscribaAlineado(p, dir, texto, m, c.x, c.y);
@@ -135,7 +135,7 @@ class TramoCargado {
   // A value reading upward from its corner.
   template <typename Esquina>
   void ValorVertical(int32_t valor, Esquina esquina) {
-    const std::string texto = FormatoNumero(valor, 0);
+    const std::string texto = std::to_string(valor);  // intensities are whole numbers
     const Medida m = Prepare(texto);
     const Punto c = esquina(m, p.lienzo.TextHeight(texto));
     DibujeTextoGirado(p.lienzo, texto, c.x, c.y, 90);

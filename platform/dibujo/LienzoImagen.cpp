@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPen>
 #include <QString>
+#include <QVarLengthArray>
 
 #include "Colores.h"
 
@@ -48,12 +49,67 @@ QFont LienzoImagen::FuenteQt(const Fuente& fuente) {
 }
 
 QPainter& LienzoImagen::Pintor() {
-  if (!pintor_.isActive() && !imagen_.isNull()) pintor_.begin(&imagen_);
+  if (!pintor_.isActive() && !imagen_.isNull()) {
+    // Taken before the painter starts: the image is not shared while it paints.
+    pixeles_ = reinterpret_cast<uint32_t*>(imagen_.bits());
+    pintor_.begin(&imagen_);
+    plumaPuesta_ = pintor_.pen();
+    rellenoPuesto_ = -1;
+    modoPuesto_ = -1;
+    fuentePuesta_ = false;
+  }
   return pintor_;
 }
 
 void LienzoImagen::Termine() {
   if (pintor_.isActive()) pintor_.end();
+  pixeles_ = nullptr;
+}
+
+std::optional<Trama> LienzoImagen::TramaRapida() {
+  Pintor();
+  const Pluma& p = PenActual();
+  const bool simple = p.propia || p.estilo == PlumaNula ||
+                      ((p.estilo == PlumaSolida || p.estilo == PlumaInterior) && p.ancho <= 1);
+  if (!simple || (DrawMode() != ModoCopia && DrawMode() != ModoMascara)) return std::nullopt;
+  return Trama(pixeles_, imagen_.width(), imagen_.height(),
+               static_cast<int>(imagen_.bytesPerLine() / 4));
+}
+
+namespace {
+uint32_t Argb(uint32_t color) { return ColorQt(color).rgb(); }
+}  // namespace
+
+const LienzoImagen::FuenteLista& LienzoImagen::Lista() const {
+  if (fuenteHecha_ != FuenteActual()) {
+    fuenteHecha_ = FuenteActual();
+    const QFont f = FuenteQt(FuenteActual());
+    lista_.emplace(FuenteLista{f, QFontMetricsF(f), QRawFont::fromFont(f)});
+    formados_.clear();
+  }
+  return *lista_;
+}
+
+const LienzoImagen::Glifos& LienzoImagen::Forme(const QString& texto) const {
+  const FuenteLista& f = Lista();
+  auto hallado = formados_.constFind(texto);
+  if (hallado != formados_.constEnd()) return *hallado;
+  if (formados_.size() > 4096) formados_.clear();
+  Glifos g;
+  g.indices = f.cruda.glyphIndexesForString(texto);
+  g.completos = f.cruda.isValid() && !g.indices.contains(0);
+  if (g.completos) {
+    const QList<QPointF> avances = f.cruda.advancesForGlyphIndexes(g.indices);
+    QPointF p(0, f.metricas.ascent());
+    for (const QPointF& a : avances) {
+      g.posiciones.append(p);
+      p += a;
+    }
+    g.ancho = p.x();
+  } else {
+    g.ancho = f.metricas.horizontalAdvance(texto);
+  }
+  return *formados_.insert(texto, g);
 }
 
 const QImage& LienzoImagen::Imagen() {
@@ -67,50 +123,75 @@ void LienzoImagen::Cls() {
   PongaPosicion({0, 0});
 }
 
-double LienzoImagen::TextWidth(std::string_view texto) const {
-  return QFontMetricsF(FuenteQt(FuenteActual())).horizontalAdvance(Texto(texto));
-}
+double LienzoImagen::TextWidth(std::string_view texto) const { return Forme(Texto(texto)).ancho; }
 
-double LienzoImagen::TextHeight(std::string_view) const {
-  return QFontMetricsF(FuenteQt(FuenteActual())).height();
+double LienzoImagen::TextHeight(std::string_view) const { return Lista().metricas.height(); }
+
+void LienzoImagen::PongaPluma(const QPen& pluma) {
+  if (pluma == plumaPuesta_) return;
+  pintor_.setPen(pluma);
+  plumaPuesta_ = pluma;
 }
 
 void LienzoImagen::PrepareFiguras() {
   QPainter& p = Pintor();
   const Pluma& pluma = PenActual();
-  if (pluma.propia) {
-    p.setPen(QPen(ColorQt(ForeColor()), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-  } else {
-    p.setPen(QPen(ColorQt(pluma.color), std::max(1, pluma.ancho), EstiloQt(pluma.estilo),
-                  Qt::FlatCap, Qt::MiterJoin));
+  // Width 0 is Qt's one-pixel cosmetic pen, its fastest line.
+  const uint32_t color = ColorDePluma();
+  const int ancho = pluma.propia || pluma.ancho <= 1 ? 0 : pluma.ancho;
+  const Qt::PenStyle estilo = pluma.propia ? Qt::SolidLine : EstiloQt(pluma.estilo);
+  PongaPluma(QPen(ColorQt(color), ancho, estilo, Qt::FlatCap, Qt::MiterJoin));
+  if (rellenoPuesto_ != FillStyle() || colorRellenoPuesto_ != FillColor()) {
+    if (FillStyle() == RellenoSolido)
+      p.setBrush(ColorQt(FillColor()));
+    else
+      p.setBrush(Qt::NoBrush);
+    rellenoPuesto_ = FillStyle();
+    colorRellenoPuesto_ = FillColor();
   }
-  if (FillStyle() == RellenoSolido)
-    p.setBrush(ColorQt(FillColor()));
-  else
-    p.setBrush(Qt::NoBrush);
-  p.setCompositionMode(DrawMode() == ModoMascara ? QPainter::RasterOp_SourceAndDestination
-                                                 : QPainter::CompositionMode_SourceOver);
+  if (modoPuesto_ != DrawMode()) {
+    p.setCompositionMode(DrawMode() == ModoMascara ? QPainter::RasterOp_SourceAndDestination
+                                                   : QPainter::CompositionMode_SourceOver);
+    modoPuesto_ = DrawMode();
+  }
 }
 
 void LienzoImagen::PrepareTexto() {
   QPainter& p = Pintor();
-  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setPen(ColorQt(ForeColor()));
-  p.setFont(FuenteQt(FuenteActual()));
+  if (modoPuesto_ != ModoCopia) {
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    modoPuesto_ = ModoCopia;
+  }
+  PongaPluma(QPen(ColorQt(ForeColor())));
+  const QFont& fuente = Lista().qt;
+  if (!fuentePuesta_ || p.font() != fuente) {
+    p.setFont(fuente);
+    fuentePuesta_ = true;
+  }
 }
 
 void LienzoImagen::TraceLinea(Punto desde, Punto hasta) {
-  if (imagen_.isNull()) return;
+  if (imagen_.isNull() || PenActual().estilo == PlumaNula) return;
+  const Punto extremos[] = {desde, hasta};
+  if (auto t = TramaRapida(); t && t->Cabe(extremos)) {
+    t->Linea(desde, hasta, Argb(ColorDePluma()), DrawMode() == ModoMascara);
+    return;
+  }
   PrepareFiguras();
   pintor_.drawLine(desde.x, desde.y, hasta.x, hasta.y);
 }
 
 void LienzoImagen::TracePoligono(std::span<const Punto> puntos) {
   if (imagen_.isNull()) return;
+  if (auto t = TramaRapida(); t && t->Cabe(puntos)) {
+    const bool mascara = DrawMode() == ModoMascara;
+    if (FillStyle() == RellenoSolido) t->Relleno(puntos, Argb(FillColor()), mascara);
+    if (PenActual().estilo != PlumaNula) t->Contorno(puntos, Argb(ColorDePluma()), mascara);
+    return;
+  }
   PrepareFiguras();
-  std::vector<QPoint> qp;
-  qp.reserve(puntos.size());
-  for (const Punto& p : puntos) qp.emplace_back(p.x, p.y);
+  QVarLengthArray<QPoint, 8> qp;
+  for (const Punto& p : puntos) qp.append(QPoint(p.x, p.y));
   pintor_.drawPolygon(qp.data(), static_cast<int>(qp.size()), Qt::OddEvenFill);
 }
 
@@ -138,12 +219,23 @@ void LienzoImagen::TraceArco(Punto desde, Punto centro, int32_t radio, double in
 void LienzoImagen::TraceTexto(Punto esquina, std::string_view texto, int32_t escapement) {
   if (imagen_.isNull()) return;
   PrepareTexto();
-  const double ascenso = QFontMetricsF(pintor_.font()).ascent();
-  pintor_.save();
-  pintor_.translate(esquina.x, esquina.y);
-  if (escapement != 0) pintor_.rotate(-escapement / 10.0);
-  pintor_.drawText(QPointF(0, ascenso), Texto(texto));
-  pintor_.restore();
+  const QString q = Texto(texto);
+  const Glifos& g = Forme(q);
+  QTransform giro;
+  giro.translate(esquina.x, esquina.y);
+  if (escapement != 0) giro.rotate(-escapement / 10.0);
+  pintor_.setWorldTransform(giro);
+  if (g.completos) {
+    QGlyphRun corrida;
+    corrida.setRawFont(lista_->cruda);
+    corrida.setGlyphIndexes(g.indices);
+    corrida.setPositions(g.posiciones);
+    corrida.setUnderline(FuenteActual().subrayada);
+    pintor_.drawGlyphRun(QPointF(0, 0), corrida);
+  } else {
+    pintor_.drawText(QPointF(0, lista_->metricas.ascent()), q);  // Qt finds a face that has them
+  }
+  pintor_.resetTransform();
 }
 
 void LienzoImagen::TraceTextoCaja(const Caja& caja, std::string_view texto, unsigned formato) {
@@ -154,16 +246,15 @@ void LienzoImagen::TraceTextoCaja(const Caja& caja, std::string_view texto, unsi
   int alineacion = Qt::TextSingleLine;
   alineacion |= (formato & 0x1) ? Qt::AlignHCenter : Qt::AlignLeft;
   alineacion |= (formato & 0x4) ? Qt::AlignVCenter : Qt::AlignTop;
-  pintor_.save();
   pintor_.setClipRect(rect);
   pintor_.drawText(rect, alineacion, Texto(texto));
-  pintor_.restore();
+  pintor_.setClipping(false);
 }
 
 void LienzoImagen::TracePixel(Punto punto, uint32_t color) {
   if (imagen_.isNull()) return;
   if (punto.x < 0 || punto.y < 0 || punto.x >= imagen_.width() || punto.y >= imagen_.height())
     return;
-  Termine();
-  imagen_.setPixelColor(punto.x, punto.y, ColorQt(color));
+  Pintor();
+  pixeles_[static_cast<ptrdiff_t>(punto.y) * (imagen_.bytesPerLine() / 4) + punto.x] = Argb(color);
 }

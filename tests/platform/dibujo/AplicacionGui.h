@@ -7,7 +7,7 @@
 
 inline void AsegureAplicacion() {
   static int argc = 1;
-  static char nombre[] = "pruebas_lienzo";
+  static char nombre[] = "pruebas";
   static char* argv[] = {nombre, nullptr};
   static QGuiApplication* app = [] {
     auto* a = new QGuiApplication(argc, argv);

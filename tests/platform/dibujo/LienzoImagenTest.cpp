@@ -190,3 +190,35 @@ TEST_F(LienzoImagenTest, ImagenVaciaNoFalla) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LienzoImagenTest, FigurasMuyLejanasSeRecortanSinDemora) {
+  LienzoImagen l(50, 20);
+  l.MoveToEx(-2'000'000'000, 10);
+  l.LineTo(2'000'000'000, 10);
+  l.FillStyle(RellenoSolido);
+  l.FillColor(0xFF);
+  const Punto banda[] = {{-2'000'000'000, 2}, {2'000'000'000, 2}, {2'000'000'000, 5}, {-2'000'000'000, 5}};
+  l.Polygon(banda);
+  const QImage& img = l.Imagen();
+  EXPECT_EQ(img.pixelColor(25, 10), QColor(Qt::black));
+  EXPECT_EQ(img.pixelColor(25, 3), QColor(255, 0, 0));
+  EXPECT_EQ(img.pixelColor(25, 15), QColor(Qt::white));
+}
+
+TEST_F(LienzoImagenTest, PixelSinDetenerLaPintura) {
+  LienzoImagen l(20, 20);
+  l.MoveToEx(0, 0);
+  l.LineTo(19, 0);
+  const QImage copia = l.Imagen();  // shares the pixels until the next change
+  l.SetPixel(5, 5, 0xFF);
+  l.MoveToEx(0, 9);
+  l.LineTo(19, 9);
+  EXPECT_EQ(copia.pixelColor(5, 5), QColor(Qt::white));
+  EXPECT_EQ(copia.pixelColor(5, 9), QColor(Qt::white));
+  EXPECT_EQ(l.Imagen().pixelColor(5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(l.Imagen().pixelColor(5, 9), QColor(Qt::black));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+// Paints the beam view of a 100-span beam carrying every load kind at its caps
+// (self weight, supports, springs, nodal actions, joint numbers) into a 1920 x 1080
+// picture. Prints the median and best of several runs, into the image and into the
+// recorder (the painter's own work without rasterising).
+// Goal: under 16 ms a picture (one frame at 60 Hz).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include <QGuiApplication>
+
+#include "DibujeViga.h"
+#include "Fuentes.h"
+#include "LienzoGrabador.h"
+#include "LienzoImagen.h"
+#include "ResultadosAnalisis.h"
+#include "VigaCompleta.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+// Processor time of this thread: the machine may be busy with other work.
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Cifras {
+  double mediana, mejor, cpuMediana;
+};
+
+double Mediana(std::vector<double>& v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+template <typename Fn>
+Cifras Mida(int veces, Fn fn) {
+  std::vector<double> ms, cpu;
+  for (int k = 0; k < veces; ++k) {
+    const double c0 = CpuMs();
+    const auto t0 = Reloj::now();
+    fn();
+    ms.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - t0).count());
+    cpu.push_back(CpuMs() - c0);
+  }
+  const double mediana = Mediana(ms);
+  return {mediana, ms.front(), Mediana(cpu)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  PrepareFuentes();
+
+  const ModeloViga viga = VigaCompleta("Banco de dibujo", 100);
+  DatosProyecto proyecto;
+  proyecto.PPV = true;
+  proyecto.PesoConcreto = 2400;
+  ResultadosAnalisis resultados;
+  EstadoVista vista;
+  vista.NumerarJuntas = true;
+  ResumenAcero resumen;
+  int errores = 0;
+  ContextoDibujo ctx{viga, proyecto, resultados, vista, resumen,
+                     [&](const std::string& m, const std::string& t) {
+                       ++errores;
+                       std::fprintf(stderr, "%s %s\n", t.c_str(), m.c_str());
+                     }};
+
+  LienzoImagen imagen(1920, 1080);
+  DibujeViga(imagen, ctx);  // fonts and caches warm
+  const Cifras enImagen = Mida(30, [&] {
+    DibujeViga(imagen, ctx);
+    imagen.Imagen();
+  });
+  LienzoGrabador grabador(1920, 1080);
+  const Cifras enGrabador = Mida(30, [&] {
+    grabador.Olvide();
+    DibujeViga(grabador, ctx);
+  });
+
+  std::printf("Vista de una viga de %d tramos con todas las cargas, 1920 x 1080 (%zu llamadas de dibujo)\n",
+              viga.NT, grabador.Trazos().size());
+  std::printf("  imagen:   mediana %.2f ms, mejor %.2f ms, procesador %.2f ms (meta: menos de 16 ms)\n",
+              enImagen.mediana, enImagen.mejor, enImagen.cpuMediana);
+  std::printf("  grabador: mediana %.2f ms, mejor %.2f ms, procesador %.2f ms\n", enGrabador.mediana,
+              enGrabador.mejor, enGrabador.cpuMediana);
+  return errores == 0 ? 0 : 1;
+}

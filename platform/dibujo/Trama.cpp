@@ -1,0 +1,117 @@
+#include "Trama.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <QVarLengthArray>
+
+void Trama::Tramo(int y, int x0, int x1, uint32_t argb, bool mascara) {
+  if (y < 0 || y >= alto_) return;
+  x0 = std::max(x0, 0);
+  x1 = std::min(x1, ancho_ - 1);
+  uint32_t* fila = pixeles_ + static_cast<ptrdiff_t>(y) * paso_;
+  if (mascara) {
+    for (int x = x0; x <= x1; ++x) fila[x] &= argb;
+  } else if (x0 <= x1) {
+    std::fill(fila + x0, fila + x1 + 1, argb);
+  }
+}
+
+bool Trama::Cabe(std::span<const Punto> puntos) const {
+  const int64_t margen = 2 * (int64_t{ancho_} + alto_);
+  for (const Punto& p : puntos)
+    if (p.x < -margen || p.y < -margen || p.x > ancho_ + margen || p.y > alto_ + margen) return false;
+  return true;
+}
+
+void Trama::Linea(Punto a, Punto b, uint32_t argb, bool mascara, bool conFinal) {
+  if ((a.x < 0 && b.x < 0) || (a.y < 0 && b.y < 0) || (a.x >= ancho_ && b.x >= ancho_) ||
+      (a.y >= alto_ && b.y >= alto_))
+    return;  // wholly outside
+  if (a.y == b.y) {  // level: one run of the row (the grid, dimension and flange lines)
+    const int fin = b.x + (conFinal ? 0 : (a.x < b.x ? -1 : 1));
+    if (a.x != b.x || conFinal) Tramo(a.y, std::min(a.x, fin), std::max(a.x, fin), argb, mascara);
+    return;
+  }
+  if (a.x == b.x) {  // upright: the grid and the axis lines
+    if (a.x < 0 || a.x >= ancho_) return;
+    const int paso = a.y < b.y ? 1 : -1;
+    const int fin = b.y + (conFinal ? 0 : -paso);
+    const int y0 = std::max(std::min(a.y, fin), 0), y1 = std::min(std::max(a.y, fin), alto_ - 1);
+    for (int y = y0; y <= y1; ++y) {
+      uint32_t& p = pixeles_[static_cast<ptrdiff_t>(y) * paso_ + a.x];
+      p = mascara ? (p & argb) : argb;
+    }
+    return;
+  }
+  int64_t x = a.x, y = a.y;
+  const int64_t dx = std::llabs(int64_t{b.x} - a.x), dy = -std::llabs(int64_t{b.y} - a.y);
+  const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+  int64_t error = dx + dy;
+  const int64_t pasos = std::max(dx, -dy) + (conFinal ? 1 : 0);
+  for (int64_t k = 0; k < pasos; ++k) {
+    if (x >= 0 && y >= 0 && x < ancho_ && y < alto_) {
+      uint32_t& p = pixeles_[y * paso_ + x];
+      p = mascara ? (p & argb) : argb;
+    }
+    const int64_t e2 = 2 * error;
+    if (e2 >= dy) {
+      error += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      error += dx;
+      y += sy;
+    }
+  }
+}
+
+namespace {
+
+// The smallest whole number not below v, for the moderate values of a picture.
+int Techo(double v) {
+  const int i = static_cast<int>(v);
+  return i < v ? i + 1 : i;
+}
+
+struct Arista {
+  double y0, y1;  // the edge covers pixel centres y0 <= yc < y1
+  double x0, pendiente;
+};
+
+}  // namespace
+
+void Trama::Relleno(std::span<const Punto> puntos, uint32_t argb, bool mascara) {
+  const size_t n = puntos.size();
+  QVarLengthArray<Arista, 8> aristas;
+  int ymin = alto_, ymax = -1;
+  for (size_t i = 0; i < n; ++i) {
+    Punto p = puntos[i], q = puntos[(i + 1) % n];
+    if (p.y == q.y) continue;  // level edges cross no centre line
+    if (p.y > q.y) std::swap(p, q);
+    aristas.append({double(p.y), double(q.y), double(p.x), (double(q.x) - p.x) / (double(q.y) - p.y)});
+    ymin = std::min(ymin, p.y);
+    ymax = std::max(ymax, q.y - 1);
+  }
+  ymin = std::max(ymin, 0);
+  ymax = std::min(ymax, alto_ - 1);
+  QVarLengthArray<double, 8> cortes(aristas.size());
+  for (int y = ymin; y <= ymax; ++y) {
+    const double yc = y + 0.5;  // pixel centres decide
+    qsizetype cuantos = 0;
+    for (const Arista& a : aristas) {
+      if (yc < a.y0 || yc >= a.y1) continue;
+      const double x = a.x0 + (yc - a.y0) * a.pendiente;
+      qsizetype k = cuantos++;
+      for (; k > 0 && cortes[k - 1] > x; --k) cortes[k] = cortes[k - 1];
+      cortes[k] = x;
+    }
+    for (qsizetype k = 0; k + 1 < cuantos; k += 2)
+      Tramo(y, Techo(cortes[k] - 0.5), Techo(cortes[k + 1] - 0.5) - 1, argb, mascara);
+  }
+}
+
+void Trama::Contorno(std::span<const Punto> puntos, uint32_t argb, bool mascara) {
+  for (size_t i = 0; i < puntos.size(); ++i)
+    Linea(puntos[i], puntos[(i + 1) % puntos.size()], argb, mascara);
+}
