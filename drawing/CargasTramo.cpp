@@ -141,8 +141,10 @@ class TramoCargado {
     DibujeTextoGirado(p.lienzo, texto, c.x, c.y, 90);
   }
 
+  // A span without a beam type of the list (one being entered) weighs 0 here.
   void PesoPropio() {
-    Valor(PesoPropioTramo(v, p.proyecto, i), [&](Medida) { return XY{M.x, M.y + 1}; });
+    const int32_t q = TipoConSeccion(v, i) ? PesoPropioTramo(v, p.proyecto, i) : 0;
+    Valor(q, [&](Medida) { return XY{M.x, M.y + 1}; });
   }
 
   void Uniforme() {

@@ -72,6 +72,9 @@ void DibujeResultados(Lienzo& lienzo, ContextoDibujo& ctx) {
 void Pinte(Lienzo& lienzo, ContextoDibujo& ctx) {
   lienzo.Cls();
   lienzo.FontName("Arial");
+  // Regular, also after a drawing that failed while its title was bold and underlined.
+  lienzo.FontBold(false);
+  lienzo.FontUnderline(false);
   EstadoVista& v = ctx.vista;
   if (v.DibujoPantalla) DibujeCuadriculaFondo(lienzo, v, 45);
   CalculeCoordenadasJuntas(ctx.viga, v);

@@ -32,8 +32,11 @@ constexpr int DotsPerMeter96 = 3780;  // 96 dots per inch
 
 }  // namespace
 
-LienzoImagen::LienzoImagen(int ancho, int alto)
-    : imagen_(std::max(ancho, 0), std::max(alto, 0), QImage::Format_RGB32) {
+LienzoImagen::LienzoImagen(int ancho, int alto) { Redimensione(ancho, alto); }
+
+void LienzoImagen::Redimensione(int ancho, int alto) {
+  Termine();
+  imagen_ = QImage(std::max(ancho, 0), std::max(alto, 0), QImage::Format_RGB32);
   imagen_.setDotsPerMeterX(DotsPerMeter96);
   imagen_.setDotsPerMeterY(DotsPerMeter96);
   imagen_.fill(Qt::white);

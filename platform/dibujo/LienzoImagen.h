@@ -29,6 +29,8 @@ class LienzoImagen : public Lienzo {
   double TextHeight(std::string_view texto) const override;
 
   void BackColor(uint32_t color) { fondo_ = color; }
+  // A new white picture of that size, for a window whose picture box was resized.
+  void Redimensione(int ancho, int alto);
   // The picture as drawn so far.
   const QImage& Imagen();
 

@@ -293,12 +293,15 @@ TEST(Cargas, PesoPropioSobreElTramo) {
     uint8_t acero;
     double b1, t1;
     std::string texto;
+    double tipo = 1;
   };
   const Caso casos[] = {
       {true, 0, 0.3, 0.6, "450"},   // 0.3 x 0.6 x 2500
       {true, 1, 53.8, 0, "42"},     // 7850 x 53.8 / 10000, inertia not used
       {true, 0, 0, 0, "0"},         // written even when 0
       {false, 0, 0.3, 0.6, ""},
+      {true, 0, 0.3, 0.6, "0", 0},  // a span without a type of the list, as while it is entered
+      {true, 0, 0.3, 0.6, "0", 4},
   };
   for (const Caso& c : casos) {
     Escena e({6});
@@ -307,7 +310,9 @@ TEST(Cargas, PesoPropioSobreElTramo) {
     e.proyecto.PesoAcero = 7850;
     e.viga.OpcionConcreto = c.acero;
     e.Seccion(c.b1, c.t1, "X");
+    e.viga.VT[1] = c.tipo;
     e.Dibuje();
+    EXPECT_TRUE(e.mensajes.empty());
     const auto valores = e.Trazos([](const Trazo& t) { return t.tipo == Trazo::Texto && t.puntos[0].y > 130 && t.puntos[0].y < 140; });
     if (c.texto.empty()) {
       EXPECT_TRUE(valores.empty());

@@ -276,6 +276,18 @@ TEST(Pintor, FallaInformadaDespuesDeLiberar) {
   }
 }
 
+TEST(Pintor, TrasUnaFallaLasEtiquetasVuelvenARegulares) {
+  Escena e({6});
+  e.lienzo.FontBold(true);
+  e.lienzo.FontUnderline(true);
+  e.viga.W1[1] = 500;
+  e.Dibuje();
+  const auto valor = e.Textos("500");
+  ASSERT_EQ(valor.size(), 1u);
+  EXPECT_FALSE(valor[0].fuente.negrita);
+  EXPECT_FALSE(valor[0].fuente.subrayada);
+}
+
 TEST(Pintor, FallaSinInformeNoSeCae) {
   Escena e({6});
   e.viga.NombreEje.clear();

@@ -222,3 +222,20 @@ TEST_F(LienzoImagenTest, PixelSinDetenerLaPintura) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LienzoImagenTest, RedimensionarDaUnaImagenNueva) {
+  LienzoImagen l(20, 20);
+  l.MoveToEx(0, 5);
+  l.LineTo(19, 5);
+  l.Redimensione(40, 10);
+  EXPECT_DOUBLE_EQ(l.ScaleWidth(), 40);
+  EXPECT_DOUBLE_EQ(l.ScaleHeight(), 10);
+  EXPECT_EQ(Caja(l.Imagen()), QRect());
+  l.MoveToEx(0, 5);
+  l.LineTo(39, 5);
+  EXPECT_EQ(l.Imagen().pixelColor(38, 5), QColor(Qt::black));
+}
+
+}  // namespace
