@@ -26,6 +26,17 @@ inline std::string NombrePrueba(std::string texto) {
   return texto;
 }
 
+// Types a text into a widget key by key, letters beyond ASCII included.
+inline void Escriba(QWidget* w, const QString& texto) {
+  for (const QChar ch : texto) {
+    if (ch.unicode() < 128)
+      QTest::keyClick(w, ch.toLatin1());
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                          Qt::NoModifier);
+  }
+}
+
 // The project window as the commands see it: a real list, and records of the rest.
 class VentanaFalsa : public ListaDivuz {
  public:
@@ -87,6 +98,15 @@ class ListaVigas : public ::testing::Test {
     s.Proyecto.BDProyecto = AbrirProyecto(ruta);
     DatosProyecto d;
     d.Proyecto = "Edificio";
+    d.Fecha = std::chrono::year(2024) / 3 / 5;
+    d.FC = 250;
+    d.FY = 4200;
+    d.D8 = 0.05;
+    d.PesoConcreto = 2500;
+    d.CFormaConcreto = 1.2;
+    d.ModuloAcero = 2.1e6;
+    d.PesoAcero = 7850;
+    d.CFormaAcero = 1.2;
     EscribirDatosProyecto(s.Proyecto.BDProyecto, d);
     ventana = std::make_unique<VentanaFalsa>(s);
   }
@@ -112,6 +132,16 @@ class ListaVigas : public ::testing::Test {
     s.Proyecto.RsDivuz.FijarPosicion(fila - 1);
     s.Viga.NombreVigaActual = s.Proyecto.RsDivuz.Texto("NombreViga");
     LeerViga(s.Proyecto.BDProyecto, s.Viga);
+  }
+
+  // A dialog built with these arguments, shown and active.
+  template <class Dialogo, class... Argumentos>
+  std::unique_ptr<Dialogo> Mostrado(Argumentos&&... argumentos) {
+    auto d = std::make_unique<Dialogo>(std::forward<Argumentos>(argumentos)...);
+    d->show();
+    d->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    return d;
   }
 
   // The names the list shows, in order.

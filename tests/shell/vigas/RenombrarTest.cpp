@@ -21,11 +21,7 @@ class DialogoRenombrar : public ListaVigas {
     Proyecto(vigas, fila);
     s.DialogoAceptado = true;
     s.NuevoNombreViga = "SIN CAMBIO";
-    auto d = std::make_unique<Renombrar>(s);
-    d->show();
-    d->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(d.get()));
-    return d;
+    return Mostrado<Renombrar>(s);
   }
 };
 
@@ -37,7 +33,7 @@ TEST_F(DialogoRenombrar, ShowsTheCurrentRowAndClearsTheAcceptedFlag) {
   EXPECT_EQ(d->Text1()->text(), "");
   EXPECT_EQ(d->Text1()->maxLength(), 50);
   EXPECT_FALSE(s.DialogoAceptado);
-  QTest::keyClicks(d->Text1(), "viga ñ\"2");
+  Escriba(d->Text1(), "viga ñ\"2");
   EXPECT_EQ(d->Text1()->text(), "VIGA Ñ\"2");
 }
 
@@ -127,16 +123,17 @@ TEST_F(DialogoRenombrar, CancelHandsNothingBack) {
 
 // Types `nombre` into the rename dialog when it comes up and accepts it (Yes), or
 // cancels it when `nombre` is null.
-void Responda(DialogosGuion& guion, const char* nombre, bool* abierto = nullptr) {
+void Responda(DialogosGuion& guion, const char* nombre, bool* abierto = nullptr,
+              int intentos = 200) {
   if (nombre) guion.ResponderMensaje(RespuestaSi);
   AlAbrirseModal([nombre, abierto](QWidget* modal) {
     if (abierto) *abierto = true;
     auto* caja = modal->findChild<QorText*>("Text1");
     ASSERT_NE(caja, nullptr);
-    if (nombre) QTest::keyClicks(caja, QString::fromUtf8(nombre));
+    if (nombre) Escriba(caja, QString::fromUtf8(nombre));
     QTest::mouseClick(modal->findChild<QPushButton*>(nombre ? "Command2" : "Command1"),
                       Qt::LeftButton);
-  });
+  }, intentos);
 }
 
 struct CasoRenombre {
@@ -233,9 +230,9 @@ TEST_F(ListaVigas, CancellingTheRenameWritesNothingAndFocusesThePicture) {
 TEST_F(ListaVigas, RenameWithoutBeamsOpensNothing) {
   Proyecto({});
   bool abierto = false;
-  Responda(guion, nullptr, &abierto);
+  Responda(guion, nullptr, &abierto, 5);
   ComandoRenombrar(s, *ventana, nullptr);
-  QTest::qWait(100);
+  QTest::qWait(150);  // past the last look for a dialog
   EXPECT_FALSE(abierto);
   EXPECT_EQ(ventana->focos, 0);
 }

@@ -1,0 +1,58 @@
+#pragma once
+// What the beam-list commands (delete, rename) and the beam dialogs need of the
+// project window: its beam list, the selected beam's label and move buttons, its
+// tab strip and its picture. The project window implements it; tests give their own.
+#include <QString>
+
+class Grid;
+class ErrorQor;
+class ServicioDialogos;
+struct EstadoVista;
+struct Sesion;
+
+class ListaDivuz {
+ public:
+  virtual ~ListaDivuz() = default;
+
+  // The beam list: row r shows in column 1 the name of the RsDivuz row at r - 1.
+  virtual Grid& Spread1() = 0;
+  // The label with the selected beam's name.
+  virtual void MuestreNombre(const QString& nombre) = 0;
+  // Enabled states of the previous and next buttons.
+  virtual void HabiliteMovimiento(bool anterior, bool siguiente) = 0;
+  // Refills the list from RsDivuz; the active row stays.
+  virtual void ColoquePantalla() = 0;
+  // Selects the beam of list row `fila`: reads it, analyses it on a result tab and
+  // draws it. The move buttons are left as they are.
+  virtual void ColoqueDivuzSpread(int fila) = 0;
+  // The active result tab, 1 to 4.
+  virtual int PestanaActiva() const = 0;
+  // Makes tab 1 active, with its tab handling: no result drawing, and a redraw.
+  virtual void PrimeraPestana() = 0;
+  // Draws the beam in memory into the picture with the drawing the view flags select.
+  virtual void DibujeVigaPantalla() = 0;
+  // Clears the picture and draws the background grid alone (lines 40 pixels apart).
+  virtual void DibujeSinVigas() = 0;
+  virtual void FocoDibujo() = 0;
+  // True while the window's load step runs.
+  virtual bool Cargando() const = 0;
+};
+
+// The move buttons for the RsDivuz position `posicion` (from 0) of `cantidad` rows:
+// no previous on the first row, no next on the last.
+inline void MovimientoSegunPosicion(ListaDivuz& ventana, int posicion, int cantidad) {
+  ventana.HabiliteMovimiento(posicion > 0, posicion < cantidad - 1);
+}
+
+// Makes list row `fila` the selected beam: active cell, RsDivuz position,
+// NombreVigaActual, label, move buttons, and the beam read into the model.
+void SeleccioneFila(Sesion& sesion, ListaDivuz& ventana, int fila);
+
+// The view of a newly selected beam: home zoom and pan, default divisions along
+// the spans and text size, drawn for the screen.
+void VistaDeSeleccion(EstadoVista& vista);
+
+// Reports a failed command: the description followed by six blanks, the
+// exclamation icon and the title "Error Número: " with the number. The pointer
+// goes back to the arrow first, so no failure leaves the hourglass behind.
+void InformeFallaLista(ServicioDialogos& dialogos, const ErrorQor& error);

@@ -1,0 +1,87 @@
+#include "VigaSalvarComo.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "ControlesQor.h"
+#include "DialogoNombreViga.h"
+#include "ErrorQor.h"
+#include "Grid.h"
+#include "ListaDivuz.h"
+#include "Puntero.h"
+#include "QorToolTip.h"
+#include "Sesion.h"
+#include "ServicioDialogos.h"
+#include "Texto.h"
+
+VentanaUnica<VigaSalvarComo>& VigaSalvarComo::Unica() {
+  static VentanaUnica<VigaSalvarComo> unica;
+  return unica;
+}
+
+VigaSalvarComo::VigaSalvarComo(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
+    : QDialog(padre), sesion_(sesion), proyecto_(proyecto) {
+  setObjectName("VigaSalvarComo");
+  setWindowTitle("Salvar Como...");
+  auto* marco = new QVBoxLayout(this);
+  QHBoxLayout* fila = nullptr;
+  text1_ = MarcoNombreViga(this, marco, "Entre el Nombre de la Viga", 100, txFrame1_, fila);
+  std::tie(button1_, button2_) = BotonesDialogoViga(this, marco, "Button1", "Button2");
+  tip1_ = new QorToolTip(this);
+
+  connect(button1_, &QPushButton::clicked, this, &VigaSalvarComo::Button1_Click);
+  connect(button2_, &QPushButton::clicked, this, &VigaSalvarComo::Button2_Click);
+  Form_Load();
+}
+
+void VigaSalvarComo::Form_Load() {
+  PrepararToolTips(*this, *tip1_, sesion_.ToolTip);
+  sesion_.DialogoAceptado = false;
+  PunteroPantalla(Puntero::Normal);
+}
+
+bool VigaSalvarComo::VerifiqueNombre(const std::string& nombre) {
+  return ExisteViga(sesion_.Proyecto.BDProyecto, nombre);
+}
+
+void VigaSalvarComo::Button1_Click() {
+  const QString nombre = RecorteBlancos(text1_->text());
+  if (nombre.isEmpty()) {
+    text1_->setFocus();
+    return;
+  }
+  ServicioDialogos& dialogos = *sesion_.Dialogos;
+  try {
+    if (VerifiqueNombre(nombre.toStdString())) {
+      sesion_.MensajeTexto =
+          "La Viga: " + nombre + "       \nLa Viga ya Existe en el Proyecto...        ";
+      dialogos.Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
+                       "Creando Nueva Viga");
+      text1_->setFocus();
+      return;
+    }
+    // The copy is made from the stored beam of the list's active row, whatever the
+    // model held before.
+    Registros& rs = sesion_.Proyecto.RsDivuz;
+    rs.FijarPosicion(proyecto_.Spread1().FilaActiva() - 1);
+    const std::string origen = rs.Texto("NombreViga");
+    sesion_.Viga.NombreVigaActual = origen;
+    LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
+    sesion_.MensajeTexto = "Salvar Como (Crear) la Viga: " + nombre +
+                           "       \nA Partir de la Viga Seleccionada: " +
+                           QString::fromStdString(origen) + "       \n\n";
+    sesion_.RespuestaMensaje = dialogos.Mensaje(sesion_.MensajeTexto, BotonesMensaje::SiNo,
+                                                IconoMensaje::Pregunta, "Salvar Como", 1);
+    if (sesion_.RespuestaMensaje != RespuestaSi) return;
+    sesion_.Proyecto.NombreVigaCopia = nombre.toStdString();
+    CopiarViga(sesion_.Proyecto, sesion_.Viga);
+  } catch (const ErrorQor& e) {
+    InformeFallaLista(dialogos, e);
+    return;
+  }
+  sesion_.DialogoAceptado = true;
+  close();
+}
+
+void VigaSalvarComo::Button2_Click() { close(); }
