@@ -23,6 +23,7 @@
 
 #include "ControlesQor.h"
 #include "ErrorQor.h"
+#include "MenuP.h"
 #include "ProyectoViga.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
@@ -134,6 +135,8 @@ void CompacteProyecto(const QString& ruta, const QString& temporal) {
     ::close(fd);
   }
 }
+
+void MenuP::RepararArchivos() { Compactar1::Unica().Instancia(sesion(), this).exec(); }
 
 VentanaUnica<Compactar1>& Compactar1::Unica() {
   static VentanaUnica<Compactar1> unica;
