@@ -48,6 +48,13 @@ class MenuP : public QMainWindow {
   // The settings and the repair dialogs (defined beside them).
   void ConfiguracionPrograma();
   void RepararArchivos();
+  // The project-file commands (MenuPProyecto.cpp).
+  void CrearNuevoProyecto();
+  void AbrirProyecto();
+  void ModificarProyecto();
+  void SalvarComoProyecto();
+  void EliminarProyecto();
+  void AnalizarDivuz();
 
   // Sets the caption from the current project's name.
   void ActualiceTitulo();

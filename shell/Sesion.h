@@ -13,6 +13,7 @@
 #include "ProyectoViga.h"
 #include "QorToolTip.h"
 #include "ResultadosAnalisis.h"
+#include "ResumenAcero.h"
 
 class ServicioDialogos;
 
@@ -36,6 +37,7 @@ struct Sesion {
   DatosProyecto Datos;
   ProyectoAbierto Proyecto;  // BDProyecto, RsDivuz, NombreVigaCopia, VigaNueva, VigaSalvada
   ResultadosAnalisis Resultados;
+  ResumenAcero Resumen;  // the per-span steel summary of the last design strip
   EstadoVista Vista;
   uint8_t SinFocoDibujo = 0;  // 1 while the beam editor moves the project window's selection
 

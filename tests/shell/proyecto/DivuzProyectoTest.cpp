@@ -1,0 +1,627 @@
+// The project window on copies of the example project: the beam list, selecting
+// beams by the list and the move buttons, the four tabs, the view tools, the keys,
+// the mouse and the wheel, another project opened from the window, and what the
+// picture shows.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTabBar>
+#include <QTest>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include "Analisis.h"
+#include "ControlesQor.h"
+#include "CuadroDibujo.h"
+#include "DivuzProyecto.h"
+#include "Grid.h"
+#include "Herramientas.h"
+#include "LienzoImagen.h"
+#include "ProyectoTemporal.h"
+
+namespace {
+
+const char* const kEjemplo = "Ejemplo Demostrativo.vig";
+
+// The beams of the example project in name order.
+const QStringList kVigas = {"V-1 AZOTEA", "V-2 ENTREPISO", "V-3 VOLADO", "V-4 CUMBRERA",
+                            "VM-1 CORREA METALICA"};
+
+// The part of a picture that is neither background nor background grid.
+QRect Dibujado(const QImage& imagen) {
+  QRect caja;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) {
+      const QColor c = imagen.pixelColor(x, y);
+      if (c != Qt::white && c != QColor(0xD9, 0xE1, 0xEA)) caja |= QRect(x, y, 1, 1);
+    }
+  return caja;
+}
+
+int PuntosCuadricula(const QImage& imagen) {
+  int n = 0;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) n += imagen.pixelColor(x, y) == QColor(0xD9, 0xE1, 0xEA);
+  return n;
+}
+
+class DivuzPrueba : public ProyectoTemporal {
+ protected:
+  void SetUp() override {
+    ProyectoTemporal::SetUp();
+    QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/" + kEjemplo, Ruta(kEjemplo));
+    QFile::setPermissions(Ruta(kEjemplo), QFile::ReadOwner | QFile::WriteOwner);
+    sesion.NombreProyecto = kEjemplo;
+  }
+
+  void TearDown() override {
+    DivuzProyecto::Unica().Descargar();
+    sesion.Proyecto.RsDivuz = Registros();
+    sesion.Proyecto.BDProyecto.Cerrar();
+    ProyectoTemporal::TearDown();
+  }
+
+  DivuzProyecto& Abrir() {
+    DivuzProyecto& w = DivuzProyecto::Unica().Instancia(sesion);
+    w.Form_Load();
+    w.showNormal();
+    w.resize(1200, 800);
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    return w;
+  }
+
+  void ClicFila(DivuzProyecto& w, int fila) {
+    Grid& g = w.Spread1();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.RectCelda(1, fila).center());
+  }
+
+  void ClicPestana(DivuzProyecto& w, int pestana) {
+    QTest::mouseClick(w.Tab1(), Qt::LeftButton, {}, w.Tab1()->tabRect(pestana - 1).center());
+  }
+
+  void Herramienta(DivuzProyecto& w, const char* id) {
+    w.Menu1()->Herramienta(id)->trigger();
+  }
+
+  // The beam as stored, read on its own.
+  ModeloViga Viga(const QString& nombre) {
+    ModeloViga m;
+    m.NombreVigaActual = nombre.toStdString();
+    LeerViga(sesion.Proyecto.BDProyecto, m);
+    return m;
+  }
+
+  // The results of an analysis of that beam made here, apart from the window.
+  ResultadosAnalisis Resultados(const QString& nombre) {
+    ResultadosAnalisis r;
+    DatosProyecto d = sesion.Datos;
+    AnalizarViga(Viga(nombre), d, r);
+    return r;
+  }
+
+  static void MismosResultados(const ResultadosAnalisis& a, const ResultadosAnalisis& b) {
+    EXPECT_EQ(a.NumeroJuntas, b.NumeroJuntas);
+    EXPECT_EQ(a.MomentoInicial, b.MomentoInicial);
+    EXPECT_EQ(a.CortanteFinal, b.CortanteFinal);
+    EXPECT_EQ(a.ReaccionVertical, b.ReaccionVertical);
+  }
+};
+
+TEST_F(DivuzPrueba, AbrirElEjemploListaSusVigasEnOrdenDeNombre) {
+  DivuzProyecto& w = Abrir();
+  EXPECT_EQ(w.windowTitle(), "Travenor 6.0  Proyecto:[Ejemplo Demostrativo.vig]");
+  Grid& g = w.Spread1();
+  EXPECT_EQ(g.TextoEncabezado(0, 1), "No");
+  EXPECT_EQ(g.TextoEncabezado(1, 1), "Divuz Continuas");
+  QStringList nombres;
+  for (int r = 1; r <= g.Filas(); ++r) nombres << g.Texto(1, r);
+  EXPECT_EQ(nombres, kVigas);
+  EXPECT_EQ(g.FilaActiva(), 1);
+  EXPECT_EQ(w.LblNombre()->text(), kVigas[0]);
+  EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[0]);
+  EXPECT_EQ(sesion.Viga.NT, Viga(kVigas[0]).NT);
+  EXPECT_FALSE(w.BtoMove(0)->isEnabled());
+  EXPECT_TRUE(w.BtoMove(1)->isEnabled());
+  EXPECT_EQ(w.PestanaActiva(), 1);
+  EXPECT_FALSE(sesion.Vista.VerDiagramas || sesion.Vista.VerDiseno || sesion.Vista.VerReacciones);
+  EXPECT_EQ(sesion.Datos.Proyecto, "EDIFICIO RESIDENCIAL DE EJEMPLO");
+  EXPECT_FALSE(Dibujado(w.Picture1()->Imagen()).isEmpty()) << "the first beam is drawn";
+  for (const char* id : {"ID_Aumentar", "ID_Disminuir", "ID_LetraMas", "ID_LetraMenos", "ID_LetraR"})
+    EXPECT_FALSE(w.Menu1()->Habilitada(id)) << id;
+  EXPECT_FALSE(w.Menu1()->Visible("ID_Pantalla"));
+  EXPECT_TRUE(w.Menu1()->Presionada("ID_Cuadricula"));
+}
+
+TEST_F(DivuzPrueba, ElegirLaFilaNLeeElRegistroN) {
+  DivuzProyecto& w = Abrir();
+  for (int fila : {3, 5, 2, 4, 1}) {
+    SCOPED_TRACE(fila);
+    ClicFila(w, fila);
+    const QString nombre = kVigas[fila - 1];
+    EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), nombre);
+    EXPECT_EQ(sesion.Viga.NT, Viga(nombre).NT);
+    EXPECT_EQ(sesion.Viga.OpcionConcreto, Viga(nombre).OpcionConcreto);
+    EXPECT_EQ(w.LblNombre()->text(), nombre);
+    EXPECT_EQ(sesion.Proyecto.RsDivuz.Posicion(), fila - 1);
+    EXPECT_EQ(w.BtoMove(0)->isEnabled(), fila > 1);
+    EXPECT_EQ(w.BtoMove(1)->isEnabled(), fila < 5);
+    EXPECT_EQ(w.Spread1().FilaActiva(), fila);
+  }
+}
+
+TEST_F(DivuzPrueba, VolverAElegirLaMismaFilaNoRedibuja) {
+  DivuzProyecto& w = Abrir();
+  ClicFila(w, 2);
+  sesion.Vista.FactorZoom = 1.5;  // a new selection would reset it
+  ClicFila(w, 2);
+  EXPECT_EQ(sesion.Vista.FactorZoom, 1.5);
+}
+
+struct CasoPestana {
+  int pestana;
+  bool diagramas, diseno, reacciones;
+  bool divisiones, letras;
+  int16_t tramo, diseno_;
+  double texto;
+};
+
+TEST_F(DivuzPrueba, CadaPestanaFijaSuDibujoSusHerramientasYSusValores) {
+  const CasoPestana casos[] = {
+      {2, true, false, false, true, false, 10, 2, 2.0},
+      {3, false, true, false, true, true, 10, 2, 1.0},
+      {4, false, false, true, false, false, 5, 7, 2.0},
+      {1, false, false, false, false, false, 5, 7, 2.0},
+  };
+  DivuzProyecto& w = Abrir();
+  ClicFila(w, 2);
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.pestana);
+    sesion.Vista.DivisionesTramo = 5;
+    sesion.Vista.DivisionesDiseno = 7;
+    sesion.Vista.FactorTexto = 2.0;
+    sesion.Resultados = ResultadosAnalisis();
+    ClicPestana(w, c.pestana);
+    EXPECT_EQ(w.PestanaActiva(), c.pestana);
+    EXPECT_EQ(sesion.Vista.VerDiagramas, c.diagramas);
+    EXPECT_EQ(sesion.Vista.VerDiseno, c.diseno);
+    EXPECT_EQ(sesion.Vista.VerReacciones, c.reacciones);
+    EXPECT_EQ(w.Menu1()->Habilitada("ID_Aumentar"), c.divisiones);
+    EXPECT_EQ(w.Menu1()->Habilitada("ID_Disminuir"), c.divisiones);
+    for (const char* id : {"ID_LetraMas", "ID_LetraMenos", "ID_LetraR"})
+      EXPECT_EQ(w.Menu1()->Habilitada(id), c.letras) << id;
+    EXPECT_EQ(sesion.Vista.DivisionesTramo, c.tramo);
+    EXPECT_EQ(sesion.Vista.DivisionesDiseno, c.diseno_);
+    EXPECT_EQ(sesion.Vista.FactorTexto, c.texto);
+    if (c.pestana > 1) MismosResultados(sesion.Resultados, Resultados(kVigas[1]));
+    else EXPECT_EQ(sesion.Resultados.NumeroJuntas, 0) << "the loads tab analyses nothing";
+    EXPECT_TRUE(w.Picture1()->hasFocus());
+  }
+}
+
+TEST_F(DivuzPrueba, UnaPestanaDeResultadosMuestraLosDeLaVigaEnPantalla) {
+  DivuzProyecto& w = Abrir();
+  ClicFila(w, 3);  // on the loads tab: no analysis
+  ClicPestana(w, 2);
+  MismosResultados(sesion.Resultados, Resultados(kVigas[2]));
+  ClicFila(w, 1);  // on a result tab the new beam is analysed at once
+  MismosResultados(sesion.Resultados, Resultados(kVigas[0]));
+  QTest::mouseClick(w.BtoMove(1), Qt::LeftButton);
+  MismosResultados(sesion.Resultados, Resultados(kVigas[1]));
+  ClicPestana(w, 3);
+  sesion.Vista.DivisionesDiseno = 4;
+  ClicFila(w, 5);
+  EXPECT_EQ(sesion.Vista.DivisionesDiseno, 4) << "a selection keeps the design stations";
+  EXPECT_EQ(sesion.Vista.FactorTexto, 1.0);
+  MismosResultados(sesion.Resultados, Resultados(kVigas[4]));
+}
+
+TEST_F(DivuzPrueba, PestanasDeResultadosDibujanDebajoDeLaViga) {
+  DivuzProyecto& w = Abrir();
+  const QRect viga = Dibujado(w.Picture1()->Imagen());
+  for (int t : {2, 3, 4}) {
+    SCOPED_TRACE(t);
+    ClicPestana(w, t);
+    const QRect conResultados = Dibujado(w.Picture1()->Imagen());
+    EXPECT_GT(conResultados.height(), viga.height());
+  }
+  ClicPestana(w, 1);
+  EXPECT_EQ(Dibujado(w.Picture1()->Imagen()), viga);
+}
+
+TEST_F(DivuzPrueba, BotonesDeMovimientoEnLosExtremosDeLaLista) {
+  DivuzProyecto& w = Abrir();
+  for (int fila = 2; fila <= 5; ++fila) {
+    QTest::mouseClick(w.BtoMove(1), Qt::LeftButton);
+    EXPECT_EQ(w.Spread1().FilaActiva(), fila);
+    EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[fila - 1]);
+    EXPECT_TRUE(w.BtoMove(0)->isEnabled());
+    EXPECT_EQ(w.BtoMove(1)->isEnabled(), fila < 5);
+    EXPECT_TRUE(w.Picture1()->hasFocus());
+  }
+  w.BtoMove_Click(1);  // past the end: stays on the last beam
+  EXPECT_EQ(w.Spread1().FilaActiva(), 5);
+  for (int fila = 4; fila >= 1; --fila) {
+    QTest::mouseClick(w.BtoMove(0), Qt::LeftButton);
+    EXPECT_EQ(w.Spread1().FilaActiva(), fila);
+    EXPECT_EQ(w.LblNombre()->text(), kVigas[fila - 1]);
+    EXPECT_EQ(w.BtoMove(0)->isEnabled(), fila > 1);
+    EXPECT_TRUE(w.BtoMove(1)->isEnabled());
+  }
+}
+
+TEST_F(DivuzPrueba, ElEditorMueveLaSeleccionSinTomarElFoco) {
+  DivuzProyecto& w = Abrir();
+  w.Spread1().setFocus();
+  sesion.SinFocoDibujo = 1;
+  w.BtoMove_Click(1);
+  sesion.SinFocoDibujo = 0;
+  EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[1]);
+  EXPECT_FALSE(w.Picture1()->hasFocus());
+}
+
+TEST_F(DivuzPrueba, ZoomPorPasosConSusLimites) {
+  DivuzProyecto& w = Abrir();
+  Herramienta(w, "ID_ZoomIN");
+  Herramienta(w, "ID_ZoomIN");
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1.2);
+  for (int i = 0; i < 11; ++i) Herramienta(w, "ID_ZoomOut");
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 0.1);
+  sesion.Vista.FactorZoom = 0.2;
+  Herramienta(w, "ID_ZoomOut");
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 0.1);
+  for (int i = 0; i < 200; ++i) w.EjecuteZoomIn();
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, ZoomMaximo);
+  EXPECT_TRUE(w.Picture1()->hasFocus());
+}
+
+TEST_F(DivuzPrueba, TeclasDelDibujo) {
+  DivuzProyecto& w = Abrir();
+  CuadroDibujo* p = w.Picture1();
+  p->setFocus();
+  QTest::keyClick(p, Qt::Key_Plus, Qt::KeypadModifier);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1.1);
+  QTest::keyClick(p, Qt::Key_Plus);  // the keypad's only
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1.1);
+  QTest::keyClick(p, Qt::Key_Minus, Qt::KeypadModifier);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1.0);
+
+  const QRect antes = Dibujado(p->Imagen());
+  const double escala = sesion.Vista.EscalaVista;
+  QTest::keyClick(p, Qt::Key_Left);
+  EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaX, 0.4 * escala);
+  EXPECT_NEAR(Dibujado(p->Imagen()).left() - antes.left(), 0.4 * escala, 2)
+      << "the beam moves right by 0.4 m";
+  QTest::keyClick(p, Qt::Key_Up);
+  EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaY, 0.4 * escala);
+  QTest::keyClick(p, Qt::Key_Right);
+  QTest::keyClick(p, Qt::Key_Down);
+  EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaX, 0);
+  EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaY, 0);
+
+  // At twice the zoom the same key moves twice as many pixels.
+  for (int i = 0; i < 10; ++i) w.EjecuteZoomIn();
+  const double doble = sesion.Vista.EscalaVista;
+  EXPECT_NEAR(doble, 2 * escala, 1e-6 * escala);
+  QTest::keyClick(p, Qt::Key_Right);
+  EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaX, -0.4 * doble);
+
+  sesion.Vista.DivisionesTramo = 4;
+  sesion.Vista.FactorTexto = 2;
+  Herramienta(w, "ID_PanRealtime");
+  QTest::keyClick(p, Qt::Key_Escape);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1);
+  EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaX, 0);
+  EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaY, 0);
+  EXPECT_EQ(sesion.Vista.DivisionesTramo, 10);
+  EXPECT_EQ(sesion.Vista.DivisionesDiseno, 2);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorTexto, 1);
+  EXPECT_FALSE(w.ModoPan());
+  EXPECT_FALSE(w.Menu1()->Presionada("ID_PanRealtime"));
+  EXPECT_EQ(w.Puntero(), DivuzProyecto::PunteroPredeterminado);
+  EXPECT_TRUE(w.isVisible()) << "Esc never closes the window";
+  EXPECT_EQ(Dibujado(p->Imagen()), antes);
+}
+
+void Rueda(QWidget* w, int delta) {
+  QWheelEvent rueda(QPointF(20, 20), w->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, delta),
+                    Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(w, &rueda);
+}
+
+TEST_F(DivuzPrueba, RuedaAcercaOAlejaUnPasoPorMuesca) {
+  DivuzProyecto& w = Abrir();
+  w.Picture1()->setFocus();
+  Rueda(w.Picture1(), 120);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1.1);
+  Rueda(w.Picture1(), 60);  // half a notch: nothing yet
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1.1);
+  Rueda(w.Picture1(), 60);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1.2);
+  Rueda(w.Picture1(), -360);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 0.9);
+  for (int i = 0; i < 12; ++i) Rueda(w.Picture1(), -120);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 0.1);
+  w.Spread1().setFocus();
+  Rueda(w.Picture1(), 120);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 0.1) << "only while the picture has the focus";
+}
+
+void Arrastre(QWidget* w, Qt::MouseButton boton, QPoint desde, QPoint hasta) {
+  QTest::mousePress(w, boton, {}, desde);
+  QMouseEvent mover(QEvent::MouseMove, hasta, w->mapToGlobal(hasta), Qt::NoButton, boton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(w, &mover);
+  QTest::mouseRelease(w, boton, {}, hasta);
+}
+
+TEST_F(DivuzPrueba, ArrastresDelRaton) {
+  DivuzProyecto& w = Abrir();
+  CuadroDibujo* p = w.Picture1();
+  Arrastre(p, Qt::LeftButton, {100, 100}, {130, 90});
+  EXPECT_EQ(sesion.Vista.PanVistaX, 0) << "a left drag pans only in pan mode";
+  Arrastre(p, Qt::MiddleButton, {100, 100}, {130, 90});
+  EXPECT_EQ(sesion.Vista.PanVistaX, 30);
+  EXPECT_EQ(sesion.Vista.PanVistaY, -10);
+  EXPECT_EQ(w.Puntero(), DivuzProyecto::PunteroPredeterminado);
+
+  Herramienta(w, "ID_PanRealtime");
+  EXPECT_TRUE(w.ModoPan());
+  EXPECT_EQ(w.Puntero(), DivuzProyecto::PunteroPropio);
+  EXPECT_EQ(w.IconoPuntero(), Qt::OpenHandCursor);
+  QTest::mousePress(p, Qt::LeftButton, {}, {50, 50});
+  EXPECT_EQ(w.IconoPuntero(), Qt::ClosedHandCursor);
+  QMouseEvent mover(QEvent::MouseMove, QPointF(45, 70), p->mapToGlobal(QPointF(45, 70)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(p, &mover);
+  QTest::mouseRelease(p, Qt::LeftButton, {}, {45, 70});
+  EXPECT_EQ(sesion.Vista.PanVistaX, 25);
+  EXPECT_EQ(sesion.Vista.PanVistaY, 10);
+  EXPECT_EQ(w.IconoPuntero(), Qt::OpenHandCursor);
+  Herramienta(w, "ID_PanRealtime");
+  EXPECT_FALSE(w.ModoPan());
+  EXPECT_EQ(w.Puntero(), DivuzProyecto::PunteroPredeterminado);
+}
+
+TEST_F(DivuzPrueba, ClicDerechoMuestraElMenuDePantalla) {
+  DivuzProyecto& w = Abrir();
+  QTest::mouseClick(w.Picture1(), Qt::RightButton, {}, {60, 60});
+  QMenu* menu = w.Pantalla();
+  EXPECT_TRUE(menu->isVisible());
+  QStringList ids;
+  for (QAction* a : menu->actions())
+    if (!a->isSeparator()) ids << a->objectName();
+  EXPECT_EQ(ids, (QStringList{"ID_Editar", "ID_Marbelo", "ID_ZoomIN", "ID_ZoomOut",
+                              "ID_PanRealtime", "ID_ZoomExtents"}));
+  EXPECT_FALSE(w.Menu1()->Habilitada("ID_Editar")) << "its dialog comes later";
+  menu->hide();
+}
+
+TEST_F(DivuzPrueba, HerramientasDeDivisionesYTexto) {
+  DivuzProyecto& w = Abrir();
+  ClicPestana(w, 2);
+  for (int i = 0; i < 12; ++i) Herramienta(w, "ID_Disminuir");
+  EXPECT_EQ(sesion.Vista.DivisionesTramo, 2);
+  for (int i = 0; i < 300; ++i) Herramienta(w, "ID_Aumentar");
+  EXPECT_EQ(sesion.Vista.DivisionesTramo, DivisionesTramoMaximas);
+  EXPECT_EQ(sesion.Vista.DivisionesDiseno, 2);
+
+  ClicPestana(w, 3);
+  Herramienta(w, "ID_Disminuir");
+  Herramienta(w, "ID_Disminuir");
+  EXPECT_EQ(sesion.Vista.DivisionesDiseno, 1);
+  for (int i = 0; i < 7; ++i) Herramienta(w, "ID_LetraMenos");
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorTexto, 0.3);
+  Herramienta(w, "ID_LetraMenos");
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorTexto, 0.3);
+  Herramienta(w, "ID_LetraR");
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorTexto, 1.0);
+  for (int i = 0; i < 100; ++i) Herramienta(w, "ID_LetraMas");
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorTexto, TextoMaximo);
+
+  ClicPestana(w, 4);  // disabled there; a click that arrives anyway changes nothing
+  const EstadoVista antes = sesion.Vista;
+  w.Menu1_ToolClick("ID_Aumentar");
+  w.Menu1_ToolClick("ID_Disminuir");
+  EXPECT_EQ(sesion.Vista.DivisionesTramo, antes.DivisionesTramo);
+  EXPECT_EQ(sesion.Vista.DivisionesDiseno, antes.DivisionesDiseno);
+}
+
+TEST_F(DivuzPrueba, CuadriculaDeFondoSigueSuHerramienta) {
+  DivuzProyecto& w = Abrir();
+  EXPECT_GT(PuntosCuadricula(w.Picture1()->Imagen()), 0);
+  Herramienta(w, "ID_Cuadricula");
+  EXPECT_FALSE(sesion.Vista.CuadriculaActiva);
+  EXPECT_FALSE(w.Menu1()->Presionada("ID_Cuadricula"));
+  EXPECT_EQ(PuntosCuadricula(w.Picture1()->Imagen()), 0);
+  EXPECT_FALSE(Dibujado(w.Picture1()->Imagen()).isEmpty()) << "the beam stays";
+  Herramienta(w, "ID_Cuadricula");
+  EXPECT_GT(PuntosCuadricula(w.Picture1()->Imagen()), 0);
+}
+
+TEST_F(DivuzPrueba, ProyectoSinVigasMuestraSoloLaCuadricula) {
+  DatosProyecto d;
+  d.Proyecto = "Vacío";
+  NuevoArchivo("Vacio.vig", &d);
+  sesion.NombreProyecto = "Vacio.vig";
+  sesion.Viga.NombreVigaActual = "ANTERIOR";
+  DivuzProyecto& w = Abrir();
+  w.MuestreNombre("sin cambio");
+  EXPECT_EQ(w.Spread1().Filas(), 0);
+  EXPECT_EQ(sesion.Viga.NombreVigaActual, "ANTERIOR");
+  EXPECT_FALSE(w.BtoMove(0)->isEnabled());
+  EXPECT_FALSE(w.BtoMove(1)->isEnabled());
+  for (int t : {1, 2, 3, 4}) {
+    SCOPED_TRACE(t);
+    ClicPestana(w, t);
+    EXPECT_TRUE(Dibujado(w.Picture1()->Imagen()).isEmpty());
+  }
+  EXPECT_TRUE(guion.Llamadas().empty()) << "nothing to analyse, nothing to report";
+  EXPECT_GT(PuntosCuadricula(w.Picture1()->Imagen()), 0);
+  Herramienta(w, "ID_Cuadricula");
+  EXPECT_EQ(PuntosCuadricula(w.Picture1()->Imagen()), 0);
+  EXPECT_EQ(w.LblNombre()->text(), "sin cambio");
+}
+
+TEST_F(DivuzPrueba, ProyectoDeUnaVigaDesactivaAmbosBotones) {
+  {
+    ProyectoAbierto p;
+    p.BDProyecto = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    AbrirRegistrosProyecto(p);
+    for (int i = 1; i < kVigas.size(); ++i) BorrarViga(p, kVigas[i].toStdString());
+  }
+  DivuzProyecto& w = Abrir();
+  EXPECT_EQ(w.Spread1().Filas(), 1);
+  EXPECT_FALSE(w.BtoMove(0)->isEnabled());
+  EXPECT_FALSE(w.BtoMove(1)->isEnabled());
+  EXPECT_FALSE(Dibujado(w.Picture1()->Imagen()).isEmpty());
+}
+
+TEST_F(DivuzPrueba, AbrirOtroProyectoDesdeLaVentana) {
+  DatosProyecto d;
+  d.Proyecto = "Otro";
+  NuevoArchivo("Otro.vig", &d);
+  {
+    ProyectoAbierto p;
+    p.BDProyecto = AbrirProyecto(Ruta("Otro.vig").toStdString());
+    AbrirRegistrosProyecto(p);
+    ModeloViga m;
+    m.NombreVigaActual = kVigas[0].toStdString();
+    BaseDatos ejemplo = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    LeerViga(ejemplo, m);
+    for (const char* nombre : {"B-2", "A-1"}) {
+      m.NombreVigaActual = nombre;
+      p.VigaNueva = true;
+      SalvarViga(p, m);
+    }
+  }
+  DivuzProyecto& w = Abrir();
+  ClicFila(w, 3);
+  ClicPestana(w, 2);
+  w.EjecuteZoomIn();
+
+  guion.ResponderAbrir("/otra/carpeta/Otro.vig");  // only its title counts
+  Herramienta(w, "ID_Abrir");
+  const LlamadaDialogo& dialogo = guion.Llamadas().back();
+  EXPECT_EQ(dialogo.archivo.titulo, "Abrir un Proyecto Existente");
+  EXPECT_EQ(dialogo.archivo.carpeta, sesion.CarpetaProyectos);
+  EXPECT_EQ(sesion.NombreProyecto, "Otro.vig");
+  EXPECT_EQ(w.windowTitle(), "Travenor 6.0  Proyecto:[Otro.vig]");
+  EXPECT_EQ(w.Spread1().Filas(), 2);
+  EXPECT_EQ(w.Spread1().Texto(1, 1), "A-1");
+  EXPECT_EQ(w.Spread1().FilaActiva(), 1);
+  EXPECT_EQ(sesion.Viga.NombreVigaActual, "A-1");
+  EXPECT_EQ(sesion.Datos.Proyecto, "Otro");
+  EXPECT_EQ(w.PestanaActiva(), 1);
+  EXPECT_FALSE(sesion.Vista.VerDiagramas || sesion.Vista.VerDiseno || sesion.Vista.VerReacciones);
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1);
+  EXPECT_FALSE(w.BtoMove(0)->isEnabled());
+  EXPECT_TRUE(w.BtoMove(1)->isEnabled());
+  EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta("Otro.vig"));
+}
+
+TEST_F(DivuzPrueba, AbrirUnArchivoQueNoEsProyectoDejaElAnterior) {
+  QFile basura(Ruta("Basura.vig"));
+  ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
+  basura.write("esto no es una base de datos");
+  basura.close();
+  DivuzProyecto& w = Abrir();
+  ClicFila(w, 2);
+  struct Caso {
+    const char* ruta;
+    bool mensaje;
+  };
+  const Caso casos[] = {{"", false}, {"Basura.vig", true}, {"Falta.vig", true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.ruta);
+    guion.ResponderAbrir(*c.ruta ? Ruta(c.ruta) : QString());
+    if (c.mensaje) guion.ResponderMensaje(RespuestaAceptar);
+    const auto llamadas = guion.Llamadas().size();
+    Herramienta(w, "ID_Abrir");
+    EXPECT_EQ(guion.Llamadas().size() - llamadas, c.mensaje ? 2u : 1u);
+    if (c.mensaje) {
+      EXPECT_TRUE(guion.Llamadas().back().mensaje.titulo.startsWith("Error Número: "));
+    }
+    EXPECT_EQ(sesion.NombreProyecto, kEjemplo);
+    EXPECT_EQ(w.windowTitle(), "Travenor 6.0  Proyecto:[Ejemplo Demostrativo.vig]");
+    EXPECT_EQ(w.Spread1().Filas(), 5);
+    EXPECT_EQ(w.Spread1().FilaActiva(), 2);
+    EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[1]);
+    EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta(kEjemplo));
+    EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
+  }
+}
+
+TEST_F(DivuzPrueba, ProyectoQueNoSeAbreNoMuestraLaVentana) {
+  sesion.NombreProyecto = "Falta.vig";
+  guion.ResponderMensaje(RespuestaAceptar);
+  MostrarDivuzProyecto(sesion, nullptr);
+  EXPECT_FALSE(DivuzProyecto::Unica().Existe());
+  EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
+  ASSERT_EQ(guion.Llamadas().size(), 1u);
+  EXPECT_TRUE(guion.Llamadas()[0].mensaje.titulo.startsWith("Error Número: "));
+}
+
+TEST_F(DivuzPrueba, RetornoCierraYReabrirVuelveAlPrincipio) {
+  AlAbrirseModal([this](QWidget* modal) {
+    auto* w = qobject_cast<DivuzProyecto*>(modal);
+    ASSERT_NE(w, nullptr);
+    ClicFila(*w, 4);
+    ClicPestana(*w, 3);
+    w->EjecuteZoomIn();
+    QTest::mouseClick(w->Boton("TxButton2"), Qt::LeftButton);
+  });
+  MostrarDivuzProyecto(sesion, nullptr);
+  EXPECT_FALSE(DivuzProyecto::Unica().Existe());
+  EXPECT_TRUE(sesion.Proyecto.BDProyecto.Abierta()) << "the project stays open";
+  EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[3]);
+
+  AlAbrirseModal([this](QWidget* modal) {
+    auto* w = qobject_cast<DivuzProyecto*>(modal);
+    EXPECT_EQ(w->Spread1().FilaActiva(), 1);
+    EXPECT_EQ(w->PestanaActiva(), 1);
+    EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1);
+    EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[0]);
+    w->close();
+  });
+  MostrarDivuzProyecto(sesion, nullptr);
+}
+
+TEST_F(DivuzPrueba, BotonesDeComandosPresentes) {
+  DivuzProyecto& w = Abrir();
+  struct Caso {
+    const char* nombre;
+    const char* titulo;
+    const char* ayuda;
+  };
+  const Caso casos[] = {
+      {"TxButton3", "Crear", "Crear una nueva viga en el proyecto. "},
+      {"TxButton19", "Editar", "Editar la viga seleccionada. "},
+      {"TxButton20", "Anexar", "Crear Viga a partir de la seleccionada. "},
+      {"TxButton21", "Renombrar", "Renombrar la viga seleccionada. "},
+      {"TxButton22", "Eliminar", "Eliminar la viga seleccionada. "},
+      {"TxButton15", "Exportar", "Exportar Resultados del Análisis y Diseño. "},
+      {"QorButton1", "Exportar", " Exportar las vigas al programa\nMarbelo 8.0 "},
+      {"TxButton2", "Retorno", " Retorno "},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QorButton* b = w.Boton(c.nombre);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->text(), QString::fromUtf8(c.titulo));
+    const QorToolTip::Registro* r = nullptr;
+    for (QorToolTip* tip : w.findChildren<QorToolTip*>()) r = r ? r : tip->RegistroDe(b);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->texto, QString::fromUtf8(c.ayuda));
+  }
+  QStringList pestanas;
+  for (int i = 0; i < w.Tab1()->count(); ++i) pestanas << w.Tab1()->tabText(i);
+  EXPECT_EQ(pestanas, (QStringList{"1.- Geometría y Cargas en la Viga",
+                                   "2.- Diagramas de Cortes y Momentos",
+                                   "3.- Análisis y Diseño de la Viga",
+                                   "4.- Desplazamientos de las Juntas"}));
+}
+
+}  // namespace

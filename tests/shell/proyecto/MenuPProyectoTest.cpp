@@ -1,0 +1,452 @@
+// The main window's project-file commands driven through its tools, with scripted
+// file dialogs and answers; the files of the projects folder are checked afterwards.
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QImage>
+
+#include "DatosG.h"
+#include "DivuzProyecto.h"
+#include "Herramientas.h"
+#include "MenuP.h"
+#include "ProyectoTemporal.h"
+#include "Tapiz.h"
+
+namespace {
+
+QByteArray Huella(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+int Vigas(const QString& ruta) {
+  BaseDatos bd = AbrirProyecto(ruta.toStdString());
+  return Registros(bd, "GeneralViga").Cantidad();
+}
+
+class MenuPPrueba : public ProyectoTemporal {
+ protected:
+  void SetUp() override {
+    ProyectoTemporal::SetUp();
+    sesion.CarpetaDatos = carpeta.path();
+    QImage tapiz(20, 20, QImage::Format_RGB32);
+    tapiz.fill(Qt::darkCyan);
+    QDir().mkpath(QFileInfo(RutaTapizPredeterminado(carpeta.path())).path());
+    tapiz.save(RutaTapizPredeterminado(carpeta.path()));
+    menu = std::make_unique<MenuP>(sesion);
+    // An existing project with beams: a copy of the example.
+    QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig",
+                Ruta("Viejo.vig"));
+    QFile::setPermissions(Ruta("Viejo.vig"), QFile::ReadOwner | QFile::WriteOwner);
+  }
+
+  void TearDown() override {
+    menu.reset();
+    sesion.Proyecto.RsDivuz = Registros();
+    sesion.Proyecto.BDProyecto.Cerrar();
+    ProyectoTemporal::TearDown();
+  }
+
+  // A current project, as a command leaves it: named, in the caption, save-as enabled.
+  void HacerActual(const QString& titulo) {
+    sesion.NombreProyecto = titulo;
+    menu->ActualiceTitulo();
+    menu->Menu1()->Habilitar("ID_Proyecto_Salvarcomo", true);
+  }
+
+  void Tool(const char* id) { menu->Menu1()->Herramienta(id)->trigger(); }
+  QString Caption() const { return menu->windowTitle(); }
+  bool SalvarComo() const { return menu->Menu1()->Habilitada("ID_Proyecto_Salvarcomo"); }
+
+  // Expects the project data dialog to come up on a new project and closes it,
+  // keeping the default row.
+  void EsperarDatosG(bool nuevo, bool* visto) {
+    if (nuevo) guion.ResponderMensaje(RespuestaNo);
+    AlAbrirseModal([this, nuevo, visto](QWidget* modal) {
+      auto* d = qobject_cast<DatosG*>(modal);
+      ASSERT_NE(d, nullptr);
+      *visto = true;
+      EXPECT_EQ(sesion.ProyectoNuevo, nuevo);
+      EXPECT_EQ(d->Modificado(), nuevo);
+      d->close();
+    });
+  }
+
+  // The last message box shown (an empty one when there was none).
+  PeticionMensaje Mensaje() const {
+    for (auto i = guion.Llamadas().rbegin(); i != guion.Llamadas().rend(); ++i)
+      if (i->tipo == TipoDialogo::Mensaje) return i->mensaje;
+    return {};
+  }
+  QString UltimoTituloArchivo() const {
+    return guion.Llamadas().empty() ? QString() : guion.Llamadas().back().archivo.titulo;
+  }
+
+  std::unique_ptr<MenuP> menu;
+};
+
+TEST_F(MenuPPrueba, NuevoProyectoCreaLaCopiaDeLaPlantillaYMuestraLosDatos) {
+  guion.ResponderGuardar("/en/otra/carpeta/Nuevo");  // the title counts, as typed
+  bool visto = false;
+  EsperarDatosG(true, &visto);
+  Tool("ID_Proyecto_Nuevo");
+  const LlamadaDialogo& dialogo = guion.Llamadas().front();
+  EXPECT_EQ(dialogo.tipo, TipoDialogo::GuardarArchivo);
+  EXPECT_EQ(dialogo.archivo.titulo, "Crear un Nuevo Proyecto");
+  EXPECT_EQ(dialogo.archivo.carpeta, sesion.CarpetaProyectos);
+  EXPECT_EQ(dialogo.archivo.filtro, "Travenor (*.vig)");
+  EXPECT_TRUE(visto);
+  EXPECT_FALSE(sesion.ProyectoNuevo);
+  ASSERT_TRUE(QFile::exists(Ruta("Nuevo")));
+  EXPECT_FALSE(QFile::exists(Ruta("Nuevo.vig")));
+  EXPECT_EQ(Vigas(Ruta("Nuevo")), 0);
+  EXPECT_EQ(FilasDatos(Ruta("Nuevo")).size(), 1u) << "the default row stays after No";
+  EXPECT_EQ(sesion.NombreProyecto, "Nuevo");
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Nuevo]");
+  EXPECT_TRUE(SalvarComo());
+  EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta("Nuevo"));
+}
+
+struct CasoReemplazo {
+  const char* nombre;
+  std::vector<int16_t> respuestas;
+  bool reemplazado;
+};
+
+TEST_F(MenuPPrueba, NuevoProyectoSobreUnoExistentePreguntaDosVeces) {
+  const CasoReemplazo casos[] = {
+      {"No", {RespuestaNo}, false},
+      {"Si y No", {RespuestaSi, RespuestaNo}, false},
+      {"Si y Si", {RespuestaSi, RespuestaSi}, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    QFile::remove(Ruta("Viejo.vig"));
+    QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig",
+                Ruta("Viejo.vig"));
+    QFile::setPermissions(Ruta("Viejo.vig"), QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray antes = Huella(Ruta("Viejo.vig"));
+    sesion.NombreProyecto = "Actual.vig";
+    menu->ActualiceTitulo();
+    const auto llamadas = guion.Llamadas().size();
+    guion.ResponderGuardar(Ruta("Viejo.vig"));
+    for (int16_t r : c.respuestas) guion.ResponderMensaje(r);
+    bool visto = false;
+    if (c.reemplazado) EsperarDatosG(true, &visto);
+    Tool("ID_Proyecto_Nuevo");
+
+    const auto& ll = guion.Llamadas();
+    ASSERT_GE(ll.size(), llamadas + 2);
+    const PeticionMensaje& primera = ll[llamadas + 1].mensaje;
+    EXPECT_EQ(primera.texto, "Proyecto: Viejo.vig ya Existe...    \n¿Desea Reemplazarlo?    ");
+    EXPECT_EQ(primera.titulo, "Crear Nuevo Proyecto");
+    EXPECT_EQ(primera.botones, BotonesMensaje::SiNo);
+    EXPECT_EQ(primera.icono, IconoMensaje::Exclamacion);
+    EXPECT_EQ(primera.predeterminado, 2);
+    if (c.respuestas.size() > 1) {
+      const PeticionMensaje& segunda = ll[llamadas + 2].mensaje;
+      EXPECT_EQ(segunda.texto, "Proyecto: Viejo.vig    \n\n¿Esta Seguro de Reemplazarlo?    ");
+      EXPECT_EQ(segunda.titulo, "Crear Nuevo Proyecto");
+      EXPECT_EQ(segunda.predeterminado, 1);
+    }
+    EXPECT_EQ(visto, c.reemplazado);
+    if (c.reemplazado) {
+      EXPECT_EQ(Vigas(Ruta("Viejo.vig")), 0);
+      EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+    } else {
+      EXPECT_EQ(Huella(Ruta("Viejo.vig")), antes);
+      EXPECT_EQ(sesion.NombreProyecto, "Actual.vig");
+      EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Actual.vig]");
+    }
+  }
+}
+
+TEST_F(MenuPPrueba, NuevoProyectoSobreElProyectoAbiertoLoCierraAntes) {
+  AbrirEnSesion("Viejo.vig");
+  guion.ResponderGuardar(Ruta("Viejo.vig"));
+  guion.ResponderMensaje(RespuestaSi);
+  guion.ResponderMensaje(RespuestaSi);
+  bool visto = false;
+  EsperarDatosG(true, &visto);
+  Tool("ID_Proyecto_Nuevo");
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(Vigas(Ruta("Viejo.vig")), 0);
+  // The open handle is the new file's: what it reads is what the file holds.
+  EXPECT_EQ(Registros(sesion.Proyecto.BDProyecto, "GeneralViga").Cantidad(), 0);
+  EXPECT_EQ(Registros(sesion.Proyecto.BDProyecto, "GeneralProyecto").Cantidad(), 1);
+}
+
+TEST_F(MenuPPrueba, NuevoProyectoSinPlantillaNoCambiaNada) {
+  AbrirEnSesion("Viejo.vig");
+  menu->ActualiceTitulo();
+  sesion.CarpetaPrograma = carpeta.filePath("sin_programa");
+  guion.ResponderGuardar(Ruta("Otro.vig"));
+  guion.ResponderMensaje(RespuestaAceptar);
+  Tool("ID_Proyecto_Nuevo");
+  EXPECT_TRUE(Mensaje().titulo.startsWith("Error Número: "));
+  EXPECT_TRUE(Mensaje().texto.endsWith("      "));
+  EXPECT_FALSE(QFile::exists(Ruta("Otro.vig")));
+  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Viejo.vig]");
+  EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta("Viejo.vig"));
+  EXPECT_EQ(QDir(sesion.CarpetaProyectos).entryList(QDir::Files), QStringList{"Viejo.vig"})
+      << "no half-made file is left";
+}
+
+TEST_F(MenuPPrueba, CancelarUnDialogoDeArchivoNoHaceNada) {
+  for (const char* id : {"ID_Proyecto_Nuevo", "ID_Proyecto_Abrir", "ID_Proyecto_Modificar",
+                         "ID_Proyecto_Eliminar", "ID_AnalizarDivuz"}) {
+    SCOPED_TRACE(id);
+    if (QString(id) == "ID_Proyecto_Nuevo") guion.ResponderGuardar("");
+    else guion.ResponderAbrir("");
+    Tool(id);
+    EXPECT_EQ(sesion.NombreProyecto, "");
+    EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: []");
+    EXPECT_FALSE(SalvarComo());
+  }
+  EXPECT_EQ(QDir(sesion.CarpetaProyectos).entryList(QDir::Files), QStringList{"Viejo.vig"});
+}
+
+TEST_F(MenuPPrueba, AbrirProyectoRecuerdaSoloElTitulo) {
+  QFile basura(Ruta("Basura.vig"));
+  ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
+  basura.write("no es un proyecto");
+  basura.close();
+  guion.ResponderAbrir("/otra/carpeta/Viejo.vig");
+  Tool("ID_Proyecto_Abrir");
+  EXPECT_EQ(UltimoTituloArchivo(), "Abrir un Proyecto Existente");
+  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Viejo.vig]");
+  EXPECT_TRUE(SalvarComo());
+
+  for (const char* malo : {"Basura.vig", "Falta.vig"}) {
+    SCOPED_TRACE(malo);
+    guion.ResponderAbrir(Ruta(malo));
+    guion.ResponderMensaje(RespuestaAceptar);
+    Tool("ID_Proyecto_Abrir");
+    EXPECT_TRUE(Mensaje().titulo.startsWith("Error Número: "));
+    EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+    EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Viejo.vig]");
+  }
+  EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
+}
+
+TEST_F(MenuPPrueba, ModificarDatosConYSinProyectoActual) {
+  guion.ResponderAbrir(Ruta("Viejo.vig"));
+  bool visto = false;
+  EsperarDatosG(false, &visto);
+  Tool("ID_Proyecto_Modificar");
+  EXPECT_EQ(guion.Llamadas().front().archivo.titulo, "Modificar los Datos Generales del Proyecto");
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  EXPECT_TRUE(SalvarComo());
+
+  const auto llamadas = guion.Llamadas().size();
+  visto = false;
+  EsperarDatosG(false, &visto);
+  Tool("ID_Proyecto_Modificar");
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(guion.Llamadas().size(), llamadas) << "no file dialog with a current project";
+}
+
+TEST_F(MenuPPrueba, ModificarUnProyectoQueNoAbreNoMuestraLosDatos) {
+  AbrirEnSesion("Viejo.vig");
+  sesion.NombreProyecto = "Falta.vig";  // its file has gone
+  guion.ResponderMensaje(RespuestaAceptar);
+  Tool("ID_Proyecto_Modificar");
+  EXPECT_FALSE(DatosG::Unica().Existe());
+  EXPECT_TRUE(Mensaje().titulo.startsWith("Error Número: "));
+  EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
+  EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta("Viejo.vig"))
+      << "the project open before stays open";
+}
+
+TEST_F(MenuPPrueba, SalvarComoCopiaElProyectoActual) {
+  HacerActual("Viejo.vig");
+  const QByteArray original = Huella(Ruta("Viejo.vig"));
+  guion.ResponderGuardar(Ruta("Copia.vig"));
+  Tool("ID_Proyecto_Salvarcomo");
+  EXPECT_EQ(UltimoTituloArchivo(), "Salvar el Proyecto Actual con otro Nombre");
+  EXPECT_EQ(Huella(Ruta("Copia.vig")), original);
+  EXPECT_EQ(Huella(Ruta("Viejo.vig")), original);
+  EXPECT_EQ(sesion.NombreProyecto, "Copia.vig");
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Copia.vig]");
+}
+
+TEST_F(MenuPPrueba, SalvarComoSobreOtroExistentePreguntaUnaVez) {
+  NuevoArchivo("Destino.vig");
+  const QByteArray destino = Huella(Ruta("Destino.vig"));
+  HacerActual("Viejo.vig");
+  guion.ResponderGuardar(Ruta("Destino.vig"));
+  guion.ResponderMensaje(RespuestaNo);
+  Tool("ID_Proyecto_Salvarcomo");
+  EXPECT_EQ(Mensaje().texto, "Proyecto: Destino.vig ya Existe...    \n¿Desea Reemplazarlo?    ");
+  EXPECT_EQ(Mensaje().titulo, "Crear Nuevo Proyecto");
+  EXPECT_EQ(Huella(Ruta("Destino.vig")), destino);
+  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+
+  guion.ResponderGuardar(Ruta("Destino.vig"));
+  guion.ResponderMensaje(RespuestaSi);
+  Tool("ID_Proyecto_Salvarcomo");
+  EXPECT_EQ(Huella(Ruta("Destino.vig")), Huella(Ruta("Viejo.vig")));
+  EXPECT_EQ(sesion.NombreProyecto, "Destino.vig");
+}
+
+TEST_F(MenuPPrueba, SalvarComoSobreSuPropioArchivoNoLoPierde) {
+  AbrirEnSesion("Viejo.vig");
+  HacerActual("Viejo.vig");
+  const QByteArray original = Huella(Ruta("Viejo.vig"));
+  guion.ResponderGuardar(Ruta("Viejo.vig"));
+  Tool("ID_Proyecto_Salvarcomo");
+  EXPECT_EQ(Huella(Ruta("Viejo.vig")), original);
+  EXPECT_EQ(Vigas(Ruta("Viejo.vig")), 5);
+  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  EXPECT_TRUE(sesion.Proyecto.BDProyecto.Abierta());
+}
+
+TEST_F(MenuPPrueba, SalvarComoSobreElArchivoAbiertoDeOtroProyecto) {
+  NuevoArchivo("Abierto.vig");
+  AbrirEnSesion("Abierto.vig");
+  HacerActual("Viejo.vig");  // the current project is another file
+  guion.ResponderGuardar(Ruta("Abierto.vig"));
+  guion.ResponderMensaje(RespuestaSi);
+  Tool("ID_Proyecto_Salvarcomo");
+  EXPECT_EQ(Huella(Ruta("Abierto.vig")), Huella(Ruta("Viejo.vig")));
+  EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta()) << "let go of before being replaced";
+}
+
+TEST_F(MenuPPrueba, SalvarComoSinArchivoDeOrigenAvisaYConservaElNombre) {
+  HacerActual("Perdido.vig");
+  guion.ResponderGuardar(Ruta("Copia.vig"));
+  guion.ResponderMensaje(RespuestaAceptar);
+  Tool("ID_Proyecto_Salvarcomo");
+  EXPECT_EQ(Mensaje().titulo, "Error Número: 53");
+  EXPECT_FALSE(QFile::exists(Ruta("Copia.vig")));
+  EXPECT_EQ(sesion.NombreProyecto, "Perdido.vig");
+}
+
+struct CasoEliminar {
+  const char* nombre;
+  std::vector<int16_t> respuestas;
+  bool borrado;
+};
+
+TEST_F(MenuPPrueba, EliminarPreguntaDosVeces) {
+  const CasoEliminar casos[] = {
+      {"No", {RespuestaNo}, false},
+      {"Si y No", {RespuestaSi, RespuestaNo}, false},
+      {"Si y Si", {RespuestaSi, RespuestaSi}, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    NuevoArchivo("Borrar.vig");
+    const auto llamadas = guion.Llamadas().size();
+    guion.ResponderAbrir(Ruta("Borrar.vig"));
+    for (int16_t r : c.respuestas) guion.ResponderMensaje(r);
+    Tool("ID_Proyecto_Eliminar");
+    const auto& ll = guion.Llamadas();
+    EXPECT_EQ(ll[llamadas].archivo.titulo, "Eliminar Proyecto de Divuz");
+    const PeticionMensaje& primera = ll[llamadas + 1].mensaje;
+    EXPECT_EQ(primera.texto, "Eliminar el Proyecto: Borrar.vig...    \n\n¿Esta Usted Seguro?");
+    EXPECT_EQ(primera.titulo, "Eliminado Proyectos");
+    EXPECT_EQ(primera.predeterminado, 2);
+    EXPECT_EQ(primera.icono, IconoMensaje::Exclamacion);
+    if (c.respuestas.size() > 1) {
+      const PeticionMensaje& segunda = ll[llamadas + 2].mensaje;
+      EXPECT_EQ(segunda.texto, "Borrar.vig...    \n\n¿Esta Usted Seguro de Eliminarlo?      ");
+      EXPECT_EQ(segunda.predeterminado, 1);
+    }
+    EXPECT_EQ(QFile::exists(Ruta("Borrar.vig")), !c.borrado);
+  }
+}
+
+TEST_F(MenuPPrueba, EliminarOtroProyectoDejaElActual) {
+  AbrirEnSesion("Viejo.vig");
+  HacerActual("Viejo.vig");
+  NuevoArchivo("Otro.vig");
+  guion.ResponderAbrir(Ruta("Otro.vig"));
+  guion.ResponderMensaje(RespuestaSi);
+  guion.ResponderMensaje(RespuestaSi);
+  Tool("ID_Proyecto_Eliminar");
+  EXPECT_FALSE(QFile::exists(Ruta("Otro.vig")));
+  EXPECT_TRUE(QFile::exists(Ruta("Viejo.vig")));
+  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Viejo.vig]");
+  EXPECT_TRUE(SalvarComo());
+  EXPECT_TRUE(sesion.Proyecto.BDProyecto.Abierta());
+}
+
+TEST_F(MenuPPrueba, EliminarElProyectoActual) {
+  AbrirEnSesion("Viejo.vig");
+  HacerActual("Viejo.vig");
+  guion.ResponderAbrir(Ruta("Viejo.vig"));
+  guion.ResponderMensaje(RespuestaSi);
+  guion.ResponderMensaje(RespuestaSi);
+  Tool("ID_Proyecto_Eliminar");
+  EXPECT_FALSE(QFile::exists(Ruta("Viejo.vig")));
+  EXPECT_EQ(sesion.NombreProyecto, "");
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: []");
+  EXPECT_FALSE(SalvarComo());
+  EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta());
+}
+
+TEST_F(MenuPPrueba, EliminarUnArchivoQueNoEstaAvisaConSuNumero) {
+  sesion.NombreProyecto = "Viejo.vig";
+  guion.ResponderAbrir(Ruta("Falta.vig"));
+  guion.ResponderMensaje(RespuestaSi);
+  guion.ResponderMensaje(RespuestaSi);
+  guion.ResponderMensaje(RespuestaAceptar);
+  Tool("ID_Proyecto_Eliminar");
+  EXPECT_EQ(Mensaje().texto,
+            "No se encuentra el archivo \"" + Ruta("Falta.vig") + "\".      ");
+  EXPECT_EQ(Mensaje().titulo, "Error Número: 53");
+  EXPECT_EQ(Mensaje().botones, BotonesMensaje::Aceptar);
+  EXPECT_EQ(Mensaje().icono, IconoMensaje::Exclamacion);
+  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+}
+
+TEST_F(MenuPPrueba, AnalizarDivuzAbreLaVentanaDelProyecto) {
+  guion.ResponderAbrir(Ruta("Viejo.vig"));
+  bool visto = false;
+  AlAbrirseModal([&visto](QWidget* modal) {
+    auto* w = qobject_cast<DivuzProyecto*>(modal);
+    ASSERT_NE(w, nullptr);
+    visto = true;
+    EXPECT_EQ(w->windowTitle(), "Travenor 6.0  Proyecto:[Viejo.vig]");
+    w->close();
+  });
+  Tool("ID_AnalizarDivuz");
+  EXPECT_EQ(guion.Llamadas().front().archivo.titulo, "Analizar las Divuz del Proyecto");
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Viejo.vig]");
+  EXPECT_TRUE(SalvarComo());
+
+  const auto llamadas = guion.Llamadas().size();
+  visto = false;
+  AlAbrirseModal([&visto](QWidget* modal) {
+    visto = qobject_cast<DivuzProyecto*>(modal) != nullptr;
+    modal->close();
+  });
+  Tool("ID_AnalizarDivuz");
+  EXPECT_TRUE(visto);
+  EXPECT_EQ(guion.Llamadas().size(), llamadas) << "no file dialog with a current project";
+}
+
+TEST_F(MenuPPrueba, AnalizarUnArchivoQueNoEsProyectoAvisa) {
+  QFile basura(Ruta("Basura.vig"));
+  ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
+  basura.write("no es un proyecto");
+  basura.close();
+  guion.ResponderAbrir(Ruta("Basura.vig"));
+  guion.ResponderMensaje(RespuestaAceptar);
+  Tool("ID_AnalizarDivuz");
+  EXPECT_TRUE(Mensaje().titulo.startsWith("Error Número: "));
+  EXPECT_FALSE(DivuzProyecto::Unica().Existe());
+  EXPECT_EQ(sesion.NombreProyecto, "");
+  EXPECT_EQ(Huella(Ruta("Basura.vig")),
+            QCryptographicHash::hash("no es un proyecto", QCryptographicHash::Sha256));
+}
+
+}  // namespace
