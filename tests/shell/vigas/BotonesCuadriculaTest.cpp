@@ -51,6 +51,11 @@ struct CasoCuadricula {
   int dibujos, vacios, focos;
 };
 
+void PrintTo(const CasoCuadricula& c, std::ostream* salida) {
+  *salida << (c.presionada ? "pressed" : "released") << (c.cargando ? ", loading" : "") << ", "
+          << c.vigas.size() << " beams";
+}
+
 class Cuadricula : public ListaVigas, public ::testing::WithParamInterface<CasoCuadricula> {};
 
 TEST_P(Cuadricula, FollowsTheToolAndRedrawsUnlessLoading) {

@@ -53,6 +53,8 @@ struct CasoNombreTomado {
   const char* mostrado;
 };
 
+void PrintTo(const CasoNombreTomado& c, std::ostream* salida) { *salida << c.descripcion; }
+
 class NombreTomado : public DialogoRenombrar,
                      public ::testing::WithParamInterface<CasoNombreTomado> {};
 

@@ -83,6 +83,8 @@ struct CasoExistente {
   const char* mostrado;
 };
 
+void PrintTo(const CasoExistente& c, std::ostream* salida) { *salida << c.descripcion; }
+
 class CopiaExistente : public DialogoSalvarComo,
                        public ::testing::WithParamInterface<CasoExistente> {};
 
