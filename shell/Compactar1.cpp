@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QListView>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QTreeView>
@@ -222,9 +223,18 @@ void Compactar1::Form_Load() {
   modeloCarpetas_->setRootPath(QDir::rootPath());
   const QModelIndex indice = modeloCarpetas_->index(proyectos);
   folderView1_->setCurrentIndex(indice);
-  folderView1_->scrollTo(indice);
+  // The tree fills in, and sorts, as the folders on the way are read: it keeps the
+  // chosen folder in view until the user scrolls or chooses another.
+  auto siga = [this] {
+    if (siguiendoCarpeta_) folderView1_->scrollTo(folderView1_->currentIndex());
+  };
+  connect(modeloCarpetas_, &QFileSystemModel::layoutChanged, this, siga);
+  connect(modeloCarpetas_, &QFileSystemModel::rowsInserted, this, siga);
+  connect(folderView1_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+          [this] { siguiendoCarpeta_ = false; });
   connect(folderView1_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& actual) {
+            siguiendoCarpeta_ = false;
             if (actual.isValid()) FolderView1_FolderClick(modeloCarpetas_->filePath(actual));
           });
   FolderView1_FolderClick(proyectos);

@@ -62,6 +62,7 @@ class Compactar1 : public QDialog {
 
   Sesion& sesion_;
   QString carpetaSeleccionada_;
+  bool siguiendoCarpeta_ = true;  // the tree keeps the chosen folder in view while it loads
   QFileSystemModel* modeloCarpetas_;
   ModeloArchivosMarcados* modeloArchivos_;
   QGroupBox* txFrame1_;

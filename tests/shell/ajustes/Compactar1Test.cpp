@@ -271,6 +271,8 @@ void SoloLectura(const QString& ruta) {
                         QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
+void PrintTo(const Danado& d, std::ostream* salida) { *salida << d.caso; }
+
 class ArchivoDanado : public Compactar1Prueba, public ::testing::WithParamInterface<Danado> {};
 
 TEST_P(ArchivoDanado, IsReportedAndKeptWhileTheOthersAreCompacted) {

@@ -480,6 +480,8 @@ QString RutaLarga(const QTemporaryDir& datos) {
   return ruta;
 }
 
+void PrintTo(const Rechazo& r, std::ostream* salida) { *salida << r.caso; }
+
 class ImagenRechazada : public Configurar, public ::testing::WithParamInterface<Rechazo> {};
 
 TEST_P(ImagenRechazada, IsRefusedWithAMessageAndNothingChanges) {
