@@ -20,6 +20,7 @@
 #include "ControlesQor.h"
 #include "CuadroDibujo.h"
 #include "DibujeViga.h"
+#include "EliminarViga.h"
 #include "ErrorQor.h"
 #include "Grid.h"
 #include "Herramientas.h"
@@ -28,6 +29,7 @@
 #include "Primitivas.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
+#include "RenombrarVigaSeleccionada.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
 #include "Twips.h"
@@ -139,6 +141,12 @@ void DivuzProyecto::CreeControles() {
   }
   Boton("TxButton2")->setToolTip(" Retorno ");
   connect(Boton("TxButton2"), &QPushButton::clicked, this, &DivuzProyecto::TxButton2_Click);
+  Boton("TxButton21")->setEnabled(true);
+  Boton("TxButton22")->setEnabled(true);
+  connect(Boton("TxButton21"), &QPushButton::clicked, this,
+          [this] { ComandoRenombrar(sesion_, *this, this); });
+  connect(Boton("TxButton22"), &QPushButton::clicked, this,
+          [this] { EliminarVigaSeleccionada(sesion_, *this); });
   panel1_->adjustSize();
 
   txPanelP_ = Nombrado(new QorPanel(area_), "TxPanelP");
@@ -217,6 +225,7 @@ void DivuzProyecto::ConfigurarSpread() {
   spread1_->FijarTextoEncabezado(1, 1, "Divuz Continuas");
   spread1_->FijarAltoFila(-1, 18);
   spread1_->FijarAltoEncabezado(1, 18);
+  spread1_->FijarAnchoColumna(0, 4);
   menu1_->Mostrar("ID_Pantalla", false);
   for (const char* id : {"ID_Aumentar", "ID_Disminuir", "ID_LetraMas", "ID_LetraMenos", "ID_LetraR"})
     menu1_->Habilitar(id, false);
