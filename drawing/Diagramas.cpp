@@ -24,12 +24,18 @@ constexpr double BajaMomentos = 210;
 constexpr double BajaCortantes = 110;
 constexpr double LargoMaximo = 60;
 
-// A span's stations: n intervals of `paso` in horizontal distance. n is 0 or less
-// for a span too short (or without horizontal length) to hold one.
+// A span's stations: n intervals of `paso` in horizontal distance, and the
+// factored forces at their ends (0 to n). n is 0 or less for a span too short
+// (or without horizontal length) to hold one.
+struct Estacion {
+  double x;
+  Fuerzas f;
+};
 struct Estaciones {
   TramoDibujado t;
   int16_t n = 0;
   double paso = 0;
+  std::vector<Estacion> puntos;
 };
 
 // The largest positive moment of a span and its station (none: 0 at 0).
@@ -46,7 +52,8 @@ class Diagramas {
   Diagramas(Lienzo& lienzo, ContextoDibujo& ctx)
       : l(lienzo), ctx(ctx), v(ctx.vista), K(v.FactorSimbolos), S(v.EscalaVista),
         p{lienzo, ctx.viga, ctx.proyecto, ctx.vista, v.FactorSimbolos, 0},
-        maximos(std::max<int>(ctx.viga.NT, 0) + 1) {}
+        tramos(std::max<int>(ctx.viga.NT, 0) + 1),
+        maximos(tramos.size()) {}
 
   void Dibuje() {
     if (v.DivisionesTramo == 0) v.DivisionesTramo = 10;
@@ -63,10 +70,19 @@ class Diagramas {
   }
 
  private:
+  // Every station is evaluated once; each interval starts where the last ended.
   Estaciones DeTramo(int i) const {
-    Estaciones e{GeometriaTramo(ctx, i)};
+    Estaciones e;
+    e.t = GeometriaTramo(ctx, i);
     e.n = EnteroCorto(e.t.dx * v.DivisionesTramo);
-    if (e.n > 0) e.paso = e.t.dx / e.n;
+    if (e.n <= 0) return e;
+    e.paso = e.t.dx / e.n;
+    e.puntos.reserve(e.n + 1);
+    double x = 0;
+    for (int k = 0; k <= e.n; ++k) {
+      e.puntos.push_back({x, FuerzasFactorizadas(ctx, e.t, x)});
+      x += e.paso;
+    }
     return e;
   }
 
@@ -76,14 +92,12 @@ class Diagramas {
     v.MomentoMaximo = 0;
     v.CortanteMaximo = 0;
     for (int i = 1; i <= ctx.viga.NT; ++i) {
-      const Estaciones e = DeTramo(i);
-      double x = 0;
-      for (int k = 1; k <= e.n; ++k) {
-        const Fuerzas f = FuerzasFactorizadas(ctx, e.t, x);
+      tramos[i] = DeTramo(i);
+      for (int k = 0; k < tramos[i].n; ++k) {
+        const auto& [x, f] = tramos[i].puntos[k];
         v.MomentoMaximo = std::max(v.MomentoMaximo, std::fabs(f.M));
         v.CortanteMaximo = std::max(v.CortanteMaximo, std::fabs(f.V));
         if (f.M > 0 && f.M > maximos[i].M) maximos[i] = {f.M, x};
-        x += e.paso;
       }
     }
   }
@@ -104,18 +118,16 @@ class Diagramas {
   }
 
   void DibujeTramo(int i) {
-    const Estaciones e = DeTramo(i);
+    const Estaciones& e = tramos[i];
     if (e.n <= 0) return;
     const Direccion dir = PongaAnguloTramo(p, i);
     const double jx = v.JuntaX[i], jy = v.JuntaY[i];
     const auto X = [&](double x) { return (jx + x) * S + v.OrigenX; };
     const auto B = [&](double x) { return (jy - x * dir.t) * S + v.OrigenY + BajaMomentos * K; };
     const double Em = v.EscalaMomentos, Ec = v.EscalaCortantes, grados = v.AnguloTramoGrados;
-    double xs = 0;
     for (int k = 1; k <= e.n; ++k) {
-      const double xe = xs + e.paso;
-      const Fuerzas f1 = FuerzasFactorizadas(ctx, e.t, xs);
-      const Fuerzas f2 = FuerzasFactorizadas(ctx, e.t, xe);
+      const auto& [xs, f1] = e.puntos[k - 1];
+      const auto& [xe, f2] = e.puntos[k];
 
       l.FillColor(RellenoMomentos);
       {
@@ -167,7 +179,6 @@ class Diagramas {
                          B(xs) + 112 * K + lejos * dir.c};
         });
       }
-      xs = xe;
     }
   }
 
@@ -190,6 +201,7 @@ class Diagramas {
   EstadoVista& v;
   const double K, S;
   Pase p;
+  std::vector<Estaciones> tramos;  // 1 to NT
   std::vector<MaximoTramo> maximos;
 };
 

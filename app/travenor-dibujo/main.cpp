@@ -1,8 +1,11 @@
 // travenor-dibujo PROYECTO.vig NOMBRE_VIGA salida.png [--ancho W --alto H] [--zoom Z]
+//                 [--vista diagramas|diseno|reacciones] [--reporte]
 //
 // Reads the project data and the beam, analyses it and paints its beam view into
-// a PNG with the painter the windows use. Any failure: exit status 1 and one line
-// in Spanish on standard error; nothing is written.
+// a PNG with the painter the windows use; --vista adds the result drawing of that
+// tab, --reporte draws it as a report picture (no grid, the bar-layout band). Any
+// failure: exit status 1 and one line in Spanish on standard error; nothing is
+// written.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,6 +29,8 @@ struct Opciones {
   std::string proyecto, viga, salida;
   int ancho = 1600, alto = 900;
   double zoom = 1;
+  std::string vista;     // "diagramas", "diseno", "reacciones" or empty: the beam only
+  bool reporte = false;
 };
 
 [[noreturn]] void Falla(const std::string& mensaje) {
@@ -52,12 +57,18 @@ double Zoom(const std::string& texto) {
   return v;
 }
 
+std::string Vista(const std::string& texto) {
+  if (texto != "diagramas" && texto != "diseno" && texto != "reacciones")
+    Falla("El valor de --vista debe ser diagramas, diseno o reacciones: " + texto);
+  return texto;
+}
+
 Opciones LeaOpciones(int argc, char** argv) {
   Opciones o;
   std::vector<std::string> posicionales;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    const bool conValor = a == "--ancho" || a == "--alto" || a == "--zoom";
+    const bool conValor = a == "--ancho" || a == "--alto" || a == "--zoom" || a == "--vista";
     if (conValor && i + 1 >= argc) Falla("Falta el valor de " + a + ".");
     if (a == "--ancho")
       o.ancho = Entero(argv[++i], "--ancho");
@@ -65,13 +76,18 @@ Opciones LeaOpciones(int argc, char** argv) {
       o.alto = Entero(argv[++i], "--alto");
     else if (a == "--zoom")
       o.zoom = Zoom(argv[++i]);
+    else if (a == "--vista")
+      o.vista = Vista(argv[++i]);
+    else if (a == "--reporte")
+      o.reporte = true;
     else if (a.rfind("--", 0) == 0)
       Falla("Opción desconocida: " + a);
     else
       posicionales.push_back(a);
   }
   if (posicionales.size() != 3)
-    Falla("Uso: travenor-dibujo PROYECTO.vig NOMBRE_VIGA salida.png [--ancho W --alto H] [--zoom Z]");
+    Falla("Uso: travenor-dibujo PROYECTO.vig NOMBRE_VIGA salida.png [--ancho W --alto H] [--zoom Z] "
+          "[--vista diagramas|diseno|reacciones] [--reporte]");
   o.proyecto = posicionales[0];
   o.viga = posicionales[1];
   o.salida = posicionales[2];
@@ -89,6 +105,10 @@ QImage Dibuje(const Opciones& o) {
   AnalizarVigaContinua([&](DatosProyecto& d) { LeerDatosProyecto(bd, d); }, viga, datos, resultados);
 
   EstadoVista vista;
+  vista.VerDiagramas = o.vista == "diagramas";
+  vista.VerDiseno = o.vista == "diseno";
+  vista.VerReacciones = o.vista == "reacciones";
+  vista.DibujoPantalla = !o.reporte;
   ResumenAcero resumen;
   std::string error;
   ContextoDibujo ctx{viga, datos, resultados, vista, resumen,

@@ -1,7 +1,8 @@
 // Paints the beam view of a 100-span beam carrying every load kind at its caps
 // (self weight, supports, springs, nodal actions, joint numbers) into a 1920 x 1080
 // picture. Prints the median and best of several runs, into the image and into the
-// recorder (the painter's own work without rasterising).
+// recorder (the painter's own work without rasterising); then the same beam,
+// analysed, with each result drawing of the project window's tabs under it.
 // Goal: under 16 ms a picture (one frame at 60 Hz).
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 
 #include <QGuiApplication>
 
+#include "Analisis.h"
 #include "DibujeViga.h"
 #include "Fuentes.h"
 #include "LienzoGrabador.h"
@@ -92,5 +94,33 @@ int main(int argc, char** argv) {
               enImagen.mediana, enImagen.mejor, enImagen.cpuMediana);
   std::printf("  grabador: mediana %.2f ms, mejor %.2f ms, procesador %.2f ms\n", enGrabador.mediana,
               enGrabador.mejor, enGrabador.cpuMediana);
+
+  proyecto.FC = 210;
+  proyecto.FY = 4200;
+  proyecto.D8 = 0.05;
+  proyecto.CFormaConcreto = 1.2;
+  AnalizarViga(viga, proyecto, resultados);
+  const std::pair<const char*, bool EstadoVista::*> pestanas[] = {
+      {"diagramas", &EstadoVista::VerDiagramas},
+      {"diseno", &EstadoVista::VerDiseno},
+      {"reacciones", &EstadoVista::VerReacciones}};
+  std::printf("La misma viga analizada, con el dibujo de resultados de cada pestaña:\n");
+  for (const auto& [nombre, bandera] : pestanas) {
+    vista.*bandera = true;
+    DibujeViga(imagen, ctx);
+    const Cifras c = Mida(30, [&] {
+      DibujeViga(imagen, ctx);
+      imagen.Imagen();
+    });
+    const Cifras g = Mida(30, [&] {
+      grabador.Olvide();
+      DibujeViga(grabador, ctx);
+    });
+    std::printf("  %-10s imagen:   mediana %.2f ms, mejor %.2f ms, procesador %.2f ms (meta: menos de 16 ms)\n",
+                nombre, c.mediana, c.mejor, c.cpuMediana);
+    std::printf("  %-10s grabador: mediana %.2f ms (%zu llamadas de dibujo)\n", "", g.mediana,
+                grabador.Trazos().size());
+    vista.*bandera = false;
+  }
   return errores == 0 ? 0 : 1;
 }

@@ -109,6 +109,7 @@ TEST_F(TravenorDibujo, FallasConEstadoUnoYUnaLinea) {
       {proyecto_, "Suelta", Png()},
       {proyecto_, "V-1 Ñ", Png(), "--ancho", "0"},
       {proyecto_, "V-1 Ñ", Png(), "--zoom", "muy"},
+      {proyecto_, "V-1 Ñ", Png(), "--vista", "momentos"},
       {proyecto_, "V-1 Ñ", Png(), "--alto"},
       {proyecto_, "V-1 Ñ"},
       {proyecto_, "V-1 Ñ", (dir_ / "no" / "hay" / "carpeta.png").string()},
@@ -127,6 +128,59 @@ TEST_F(TravenorDibujo, FallasConEstadoUnoYUnaLinea) {
   std::string linea;
   std::getline(leido, linea);
   EXPECT_EQ(linea, "esto no es un proyecto");
+}
+
+// Pixels of one colour in the picture, and rows where that colour runs across
+// at least `tramo` pixels.
+struct Cuenta {
+  int pixeles = 0, filas = 0;
+};
+Cuenta Cuente(const QImage& img, QColor color, int tramo = 1 << 30) {
+  Cuenta c;
+  for (int y = 0; y < img.height(); ++y) {
+    int enFila = 0;
+    for (int x = 0; x < img.width(); ++x)
+      if (img.pixelColor(x, y) == color) ++enFila;
+    c.pixeles += enFila;
+    if (enFila >= tramo) ++c.filas;
+  }
+  return c;
+}
+
+TEST_F(TravenorDibujo, VistasDeResultadosYPicturaDeReporte) {
+  // Fills as the pictures take them: moment band, shear band (ANDed on white),
+  // factored and service reaction arrows, the background grid; pure red lines.
+  const QColor momentos(0xFA, 0xCF, 0xCF), cortantes(0xD5, 0xD5, 0xFF);
+  const QColor ultimas(0xF0, 0x9E, 0x9F), servicio(0x95, 0xCA, 0xFF);
+  const QColor cuadricula(0xD9, 0xE1, 0xEA), rojo(0xFF, 0, 0);
+  const auto dibuje = [&](std::vector<std::string> opciones) {
+    std::vector<std::string> args = {proyecto_, "V-1 Ñ", Png()};
+    args.insert(args.end(), opciones.begin(), opciones.end());
+    const Salida s = Corra(args);
+    EXPECT_EQ(s.estado, 0) << s.error;
+    QImage img(QString::fromStdString(Png()));
+    fs::remove(Png());
+    return img.convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage viga = dibuje({});
+  const QImage diagramas = dibuje({"--vista", "diagramas"});
+  const QImage diseno = dibuje({"--vista", "diseno"});
+  const QImage reacciones = dibuje({"--vista", "reacciones"});
+  const QImage reporte = dibuje({"--vista", "diseno", "--reporte"});
+  ASSERT_FALSE(reporte.isNull());
+  EXPECT_EQ(Cuente(viga, cortantes).pixeles, 0);
+  EXPECT_GT(Cuente(diagramas, momentos).pixeles, Cuente(viga, momentos).pixeles + 1000);
+  EXPECT_GT(Cuente(diagramas, cortantes).pixeles, 1000);
+  EXPECT_GT(Cuente(diseno, servicio).pixeles, 0);
+  EXPECT_EQ(Cuente(diseno, ultimas).pixeles, 0);
+  EXPECT_GT(Cuente(reacciones, ultimas).pixeles, 0);
+  EXPECT_GT(Cuente(reacciones, servicio).pixeles, 0);
+  // The report picture has no grid, and one more red line across the beam (580
+  // pixels long at 140 pixels per metre, dash-dot-dot): the band left for the bar
+  // layout.
+  EXPECT_GT(Cuente(diseno, cuadricula).pixeles, 0);
+  EXPECT_EQ(Cuente(reporte, cuadricula).pixeles, 0);
+  EXPECT_EQ(Cuente(reporte, rojo, 200).filas, Cuente(diseno, rojo, 200).filas + 1);
 }
 
 }  // namespace
