@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +25,63 @@ int CodigoShift(Qt::KeyboardModifiers teclas) {
 }
 
 }  // namespace
+
+// The frozen columns: a second view of the same cells, selection and cell painter,
+// laid over the grid's left edge and scrolled with it up and down only. What the
+// user does in it is reported by the grid as if done in the grid.
+class VistaFijaGrid : public QTableView {
+ public:
+  explicit VistaFijaGrid(Grid* grid) : QTableView(grid), grid_(grid) {
+    encabezado_ = new EncabezadoGrid(Qt::Horizontal, this);
+    setHorizontalHeader(encabezado_);
+    setModel(grid->model());
+    setSelectionModel(grid->selectionModel());
+    setItemDelegate(new DelegadoGrid(grid->modelo_, this));  // each view commits its own editors
+    verticalHeader()->hide();
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(grid->verticalScrollMode());
+    setEditTriggers(grid->editTriggers());
+    connect(encabezado_, &EncabezadoGrid::CeldaPulsada, grid, &Grid::EncabezadoPulsado);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, grid->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+  }
+
+  EncabezadoGrid* Encabezado() const { return encabezado_; }
+  bool Editar(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) {
+    return edit(indice, disparo, evento);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* evento) override {
+    grid_->AvisarRaton(&Grid::MouseDown, evento, evento->button(), viewport());
+    grid_->setFocus(Qt::MouseFocusReason);
+    QTableView::mousePressEvent(evento);
+    grid_->TrasPresionar(indexAt(evento->position().toPoint()), evento->button());
+  }
+  void mouseReleaseEvent(QMouseEvent* evento) override {
+    grid_->AvisarRaton(&Grid::MouseUp, evento, evento->button(), viewport());
+    QTableView::mouseReleaseEvent(evento);
+    grid_->TrasSoltar(indexAt(evento->position().toPoint()), evento->button());
+  }
+  void mouseMoveEvent(QMouseEvent* evento) override {
+    grid_->AvisarRaton(&Grid::MouseMove, evento, evento->buttons(), viewport());
+    QTableView::mouseMoveEvent(evento);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* evento) override {
+    QTableView::mouseDoubleClickEvent(evento);
+    const QModelIndex indice = indexAt(evento->position().toPoint());
+    if (indice.isValid()) emit grid_->DblClick(indice.column() + 1, indice.row() + 1);
+  }
+
+ private:
+  Grid* grid_;
+  EncabezadoGrid* encabezado_;
+};
 
 Grid::Grid(QWidget* padre)
     : QTableView(padre),
@@ -169,7 +227,47 @@ void Grid::FijarAnchoColumna(int columna, double caracteres) {
   else if (columna <= Columnas()) setColumnWidth(columna - 1, ancho);
 }
 
-void Grid::OcultarColumna(int columna, bool oculta) { setColumnHidden(columna - 1, oculta); }
+void Grid::OcultarColumna(int columna, bool oculta) {
+  setColumnHidden(columna - 1, oculta);
+  ActualiceFijas();
+}
+
+void Grid::FijarColumnasFijas(int columnas) {
+  columnasFijas_ = std::max(columnas, 0);
+  if (columnasFijas_ > 0 && !fijas_) {
+    fijas_ = new VistaFijaGrid(this);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, &Grid::ActualiceFijas);
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int fila, int, int alto) { fijas_->setRowHeight(fila, alto); });
+  }
+  ActualiceFijas();
+}
+
+int Grid::AnchoFijas() const {
+  int ancho = 0;
+  for (int c = 0; c < std::min(columnasFijas_, Columnas()); ++c)
+    if (!isColumnHidden(c)) ancho += columnWidth(c);
+  return ancho;
+}
+
+// The frozen view shows the frozen columns only, at the grid's widths and heights.
+void Grid::ActualiceFijas() {
+  if (!fijas_) return;
+  fijas_->setVisible(columnasFijas_ > 0);
+  for (int c = 0; c < Columnas(); ++c) {
+    fijas_->setColumnHidden(c, c >= columnasFijas_ || isColumnHidden(c));
+    fijas_->setColumnWidth(c, columnWidth(c));
+  }
+  fijas_->verticalHeader()->setDefaultSectionSize(etiquetas_->defaultSectionSize());
+  for (int f = 0; f < Filas(); ++f) fijas_->setRowHeight(f, rowHeight(f));
+  for (int f = 1; f <= FilasEncabezado(); ++f)
+    fijas_->Encabezado()->FijarAltoFila(f, encabezado_->AltoFila(f));
+  fijas_->Encabezado()->setFixedHeight(encabezado_->AltoTotal());
+  const int marco = frameWidth();
+  fijas_->setGeometry(marco + etiquetas_->width(), marco, AnchoFijas(),
+                      encabezado_->height() + viewport()->height());
+}
 
 void Grid::FijarModo(ModoOperacion modo) {
   if (modo == modo_) return;
@@ -186,10 +284,15 @@ void Grid::FijarOpcionesBloque(int opciones) {
 // Row mode highlights the whole active row; block selection needs a contiguous mode.
 void Grid::AplicarSeleccion() {
   const bool fila = modo_ == ModoFila;
-  setSelectionBehavior(fila ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-  setSelectionMode(!fila && (opcionesBloque_ & BloqueCeldas)
-                       ? QAbstractItemView::ContiguousSelection
-                       : QAbstractItemView::SingleSelection);
+  const auto comportamiento = fila ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems;
+  const auto modo = !fila && (opcionesBloque_ & BloqueCeldas) ? QAbstractItemView::ContiguousSelection
+                                                                : QAbstractItemView::SingleSelection;
+  for (QAbstractItemView* vista : {static_cast<QAbstractItemView*>(this),
+                                   static_cast<QAbstractItemView*>(fijas_)}) {
+    if (!vista) continue;
+    vista->setSelectionBehavior(comportamiento);
+    vista->setSelectionMode(modo);
+  }
   const QModelIndex actual = currentIndex();
   if (!actual.isValid()) return;
   selectionModel()->select(actual, QItemSelectionModel::ClearAndSelect |
@@ -270,31 +373,36 @@ void Grid::FocoCambiado(QWidget*, QWidget* actual) {
 }
 
 void Grid::AvisarRaton(void (Grid::*senal)(int, int, int, int), const QMouseEvent* evento,
-                       Qt::MouseButtons botones) {
-  const QPoint punto = viewport()->mapTo(this, evento->position().toPoint());
+                       Qt::MouseButtons botones, const QWidget* origen) {
+  const QPoint punto = origen->mapTo(this, evento->position().toPoint());
   emit(this->*senal)(CodigoBoton(botones), CodigoShift(evento->modifiers()), punto.x(), punto.y());
 }
 
-void Grid::mousePressEvent(QMouseEvent* evento) {
-  AvisarRaton(&Grid::MouseDown, evento, evento->button());
-  QTableView::mousePressEvent(evento);
-  const QModelIndex indice = indexAt(evento->position().toPoint());
-  pulsada_ = evento->button() == Qt::LeftButton ? indice : QModelIndex();
+void Grid::TrasPresionar(const QModelIndex& indice, Qt::MouseButton boton) {
+  pulsada_ = boton == Qt::LeftButton ? indice : QModelIndex();
   if (indice.isValid()) emit Click(indice.column() + 1, indice.row() + 1);
 }
 
-void Grid::mouseReleaseEvent(QMouseEvent* evento) {
-  AvisarRaton(&Grid::MouseUp, evento, evento->button());
-  QTableView::mouseReleaseEvent(evento);
-  const QModelIndex indice = indexAt(evento->position().toPoint());
-  if (evento->button() == Qt::LeftButton && indice.isValid() && indice == pulsada_)
-    PulsarCelda(indice);
+void Grid::TrasSoltar(const QModelIndex& indice, Qt::MouseButton boton) {
+  if (boton == Qt::LeftButton && indice.isValid() && indice == pulsada_) PulsarCelda(indice);
   pulsada_ = QModelIndex();
-  if (evento->button() == Qt::LeftButton) AvisarBloque();
+  if (boton == Qt::LeftButton) AvisarBloque();
+}
+
+void Grid::mousePressEvent(QMouseEvent* evento) {
+  AvisarRaton(&Grid::MouseDown, evento, evento->button(), viewport());
+  QTableView::mousePressEvent(evento);
+  TrasPresionar(indexAt(evento->position().toPoint()), evento->button());
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* evento) {
+  AvisarRaton(&Grid::MouseUp, evento, evento->button(), viewport());
+  QTableView::mouseReleaseEvent(evento);
+  TrasSoltar(indexAt(evento->position().toPoint()), evento->button());
 }
 
 void Grid::mouseMoveEvent(QMouseEvent* evento) {
-  AvisarRaton(&Grid::MouseMove, evento, evento->buttons());
+  AvisarRaton(&Grid::MouseMove, evento, evento->buttons(), viewport());
   QTableView::mouseMoveEvent(evento);
 }
 
@@ -416,4 +524,22 @@ bool Grid::eventFilter(QObject* objeto, QEvent* evento) {
 void Grid::updateGeometries() {
   encabezado_->setFixedHeight(encabezado_->AltoTotal());
   QTableView::updateGeometries();
+  ActualiceFijas();
+}
+
+// A frozen cell is always in view sideways; any other cell is brought out from
+// under the frozen columns.
+void Grid::scrollTo(const QModelIndex& indice, ScrollHint pista) {
+  if (!fijas_ || columnasFijas_ == 0 || !indice.isValid()) return QTableView::scrollTo(indice, pista);
+  const int lado = horizontalScrollBar()->value();
+  QTableView::scrollTo(indice, pista);
+  if (indice.column() < columnasFijas_) return horizontalScrollBar()->setValue(lado);
+  const int tapada = AnchoFijas() - visualRect(indice).left();
+  if (tapada > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - tapada);
+}
+
+bool Grid::edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) {
+  if (fijas_ && indice.isValid() && indice.column() < columnasFijas_)
+    return fijas_->Editar(indice, disparo, evento);
+  return QTableView::edit(indice, disparo, evento);
 }

@@ -24,6 +24,7 @@ class Grid : public QTableView {
                       BloqueTodo = 8 };
 
   explicit Grid(QWidget* padre = nullptr);
+  using QTableView::edit;
 
   int Filas() const;
   void FijarFilas(int filas);
@@ -57,6 +58,9 @@ class Grid : public QTableView {
   void FijarAltoEncabezado(int filaEncabezado, double puntos);
   void FijarAnchoColumna(int columna, double caracteres);
   void OcultarColumna(int columna, bool oculta);
+  // The first `columnas` data columns stay in view while the grid scrolls sideways.
+  void FijarColumnasFijas(int columnas);
+  int ColumnasFijas() const { return columnasFijas_; }
 
   ModoOperacion Modo() const { return modo_; }
   void FijarModo(ModoOperacion modo);
@@ -102,11 +106,18 @@ class Grid : public QTableView {
   void keyReleaseEvent(QKeyEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
   void updateGeometries() override;
+  void scrollTo(const QModelIndex& indice, ScrollHint pista = EnsureVisible) override;
+  bool edit(const QModelIndex& indice, EditTrigger disparo, QEvent* evento) override;
 
  private:
+  friend class VistaFijaGrid;
+  void ActualiceFijas();
+  int AnchoFijas() const;
   void FocoCambiado(QWidget* anterior, QWidget* actual);
   void AvisarRaton(void (Grid::*senal)(int, int, int, int), const QMouseEvent* evento,
-                   Qt::MouseButtons botones);
+                   Qt::MouseButtons botones, const QWidget* origen);
+  void TrasPresionar(const QModelIndex& indice, Qt::MouseButton boton);
+  void TrasSoltar(const QModelIndex& indice, Qt::MouseButton boton);
   void EncabezadoPulsado(int columna, int filaEncabezado, Qt::MouseButton boton);
   void EtiquetaPulsada(int fila, Qt::MouseButton boton);
   void EsquinaPulsada();
@@ -124,6 +135,8 @@ class Grid : public QTableView {
   EncabezadoGrid* encabezado_;
   EncabezadoGrid* etiquetas_;
   QWidget* esquina_ = nullptr;
+  class VistaFijaGrid* fijas_ = nullptr;  // the frozen columns, drawn over the grid's left edge
+  int columnasFijas_ = 0;
   ModoOperacion modo_ = ModoNormal;
   int opcionesBloque_ = BloqueNinguno;
   bool desdeCodigo_ = false;  // the active cell is moved by code: no LeaveCell

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleOptionHeader>
 #include <QTest>
@@ -437,6 +438,49 @@ TEST_F(GridPrueba, EncabezadosUnidosEsquinaYEtiquetasSePintanUnaVez) {
   EXPECT_EQ(estilo->De("3").size(), 1u);
   EXPECT_TRUE(estilo->De("2").empty()) << "row 2 shows its label instead of its number";
   grid->setStyle(nullptr);
+}
+
+TEST_F(GridPrueba, ColumnasFijasQuedanALaVistaAlDesplazarse) {
+  grid->FijarColumnas(12);
+  for (int c = 1; c <= 12; ++c) {
+    grid->FijarTextoEncabezado(c, 1, QString("C%1").arg(c));
+    grid->FijarAnchoColumna(c, 12);
+  }
+  grid->FijarColumnasFijas(2);
+  grid->OcultarColumna(1, true);  // a hidden column among the frozen ones
+  QApplication::processEvents();
+  auto* fijas = grid->findChild<QTableView*>();
+  ASSERT_NE(fijas, nullptr);
+  grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+  ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
+
+  EstiloGrabador* estilo = new EstiloGrabador;
+  for (QWidget* w : grid->findChildren<QWidget*>()) w->setStyle(estilo);
+  grid->grab();
+  const auto c2 = estilo->De("C2");
+  ASSERT_FALSE(c2.empty()) << "the frozen column's header is painted";
+  EXPECT_EQ(c2.back().widget, fijas->horizontalHeader());
+  EXPECT_EQ(c2.back().rect.left(), 0);
+  EXPECT_TRUE(estilo->De("C1").empty()) << "a hidden frozen column stays hidden";
+  EXPECT_EQ(fijas->geometry().left(), grid->frameWidth() + grid->verticalHeader()->width());
+  EXPECT_EQ(fijas->width(), grid->columnWidth(1));
+
+  QSignalSpy clics(grid, &Grid::Click);
+  const int lado = grid->horizontalScrollBar()->value();
+  const QModelIndex celda = grid->model()->index(2, 1);
+  QTest::mouseClick(fijas->viewport(), Qt::LeftButton, {}, fijas->visualRect(celda).center());
+  ASSERT_EQ(clics.size(), 1);
+  EXPECT_EQ(clics[0], (QVariantList{2, 3}));
+  EXPECT_EQ(grid->ColumnaActiva(), 2);
+  EXPECT_EQ(grid->FilaActiva(), 3);
+  EXPECT_EQ(grid->horizontalScrollBar()->value(), lado) << "the frozen cell is already in view";
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+
+  QSignalSpy cambios(grid, &Grid::Change);
+  Teclear("fija");
+  EXPECT_EQ(grid->Texto(2, 3), "fija");
+  EXPECT_EQ(cambios.size(), 1);
+  for (QWidget* w : grid->findChildren<QWidget*>()) w->setStyle(nullptr);
 }
 
 TEST_F(GridPrueba, ColoresYBordesSePintanEnSusCeldas) {
