@@ -152,6 +152,20 @@ TEST_F(DivuzPrueba, ElegirLaFilaNLeeElRegistroN) {
   }
 }
 
+TEST_F(DivuzPrueba, LaListaSeEditaSoloConElFocoYMarcaLaFilaSinEl) {
+  DivuzProyecto& w = Abrir();
+  Grid& g = w.Spread1();
+  g.setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(g.Modo(), Grid::ModoNormal);
+  QTest::keyClick(&g, 'x');  // the names are shown, never typed over
+  EXPECT_EQ(g.Texto(1, 1), kVigas[0]);
+  w.Picture1()->setFocus();
+  QApplication::processEvents();
+  EXPECT_EQ(g.Modo(), Grid::ModoFila);
+  EXPECT_TRUE(g.selectionModel()->isRowSelected(0, {}));
+}
+
 TEST_F(DivuzPrueba, VolverAElegirLaMismaFilaNoRedibuja) {
   DivuzProyecto& w = Abrir();
   ClicFila(w, 2);
