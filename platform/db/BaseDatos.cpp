@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 #include <utility>
@@ -146,6 +147,10 @@ Sentencia& Sentencia::Enlazar(int i, const Valor& v) {
   if (const auto* e = std::get_if<int64_t>(&v)) {
     rc = sqlite3_bind_int64(st_, i, *e);
   } else if (const auto* d = std::get_if<double>(&v)) {
+    // The engine would store a NaN as Null, which no reader takes back.
+    if (std::isnan(*d))
+      throw ErrorQor(ErrDesbordamiento,
+                     "Desbordamiento: no se puede guardar un valor que no es un número.");
     rc = sqlite3_bind_double(st_, i, *d);
   } else if (const auto* s = std::get_if<std::string>(&v)) {
     rc = sqlite3_bind_text64(st_, i, s->data(), s->size(), SQLITE_TRANSIENT, SQLITE_UTF8);

@@ -55,7 +55,8 @@ class Sentencia {
   Sentencia(const Sentencia&) = delete;
   Sentencia& operator=(const Sentencia&) = delete;
 
-  // Parameters are numbered from 1.
+  // Parameters are numbered from 1. A NaN raises ErrDesbordamiento: stored, it
+  // would come back as Null.
   Sentencia& Enlazar(int indice, const Valor& valor);
   // Binds ?1 .. ?n in order.
   Sentencia& EnlazarTodos(std::initializer_list<Valor> valores);

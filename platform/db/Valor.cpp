@@ -31,7 +31,8 @@ double TextoANumero(const std::string& s, std::string_view campo) {
   while (fin > ini && fin[-1] == ' ') --fin;
   double d = 0;
   const auto [p, ec] = std::from_chars(ini, fin, d);
-  if (ini == fin || ec != std::errc() || p != fin) NoNumerico(campo);
+  // "nan" and "inf" parse, but are no value a user ever typed.
+  if (ini == fin || ec != std::errc() || p != fin || !std::isfinite(d)) NoNumerico(campo);
   return d;
 }
 

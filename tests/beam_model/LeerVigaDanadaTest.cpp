@@ -1,6 +1,7 @@
 // Loading what the file holds when it is not what the writers make: gaps and
 // missing rows, damaged rows, failures in the middle of a save, and a project
 // written by an outside tool.
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -160,12 +161,17 @@ TEST_F(LeerDanada, AFailureInTheMiddleOfAWriteLeavesTheFileAsItWas) {
   const auto antes = Volcado();
   const std::vector<std::string> lista = Lista();
 
-  struct Caso { const char* que; bool nueva; std::string copia; ModeloViga m; };
+  // A length that is not a number fails at its row too, instead of being stored
+  // as a Null that no load would take back.
+  ModeloViga sinLongitud = VigaCompleta("B", 2);
+  sinLongitud.LT[2] = std::nan("");
+  struct Caso { const char* que; bool nueva; std::string copia; ModeloViga m; int error; };
   const Caso casos[] = {
-      {"salvar existente", false, "", VigaCompleta("B", 3)},
-      {"salvar nueva", true, "", VigaCompleta("C", 3)},
-      {"copiar sobre otra", false, "A", VigaCompleta("B", 4)},
-      {"copiar nueva", false, "D", VigaCompleta("B", 4)},
+      {"salvar existente", false, "", VigaCompleta("B", 3), ErrBaseDatos},
+      {"salvar nueva", true, "", VigaCompleta("C", 3), ErrBaseDatos},
+      {"copiar sobre otra", false, "A", VigaCompleta("B", 4), ErrBaseDatos},
+      {"copiar nueva", false, "D", VigaCompleta("B", 4), ErrBaseDatos},
+      {"longitud NaN", false, "", sinLongitud, ErrDesbordamiento},
   };
   for (const Caso& c : casos) {
     p_.VigaNueva = c.nueva;
@@ -178,7 +184,7 @@ TEST_F(LeerDanada, AFailureInTheMiddleOfAWriteLeavesTheFileAsItWas) {
       else
         CopiarViga(p_, c.m);
     });
-    EXPECT_EQ(error, ErrBaseDatos) << c.que;
+    EXPECT_EQ(error, c.error) << c.que;
     EXPECT_EQ(Volcado(), antes) << c.que;
     EXPECT_EQ(p_.VigaNueva, c.nueva) << c.que;
     EXPECT_FALSE(p_.VigaSalvada) << c.que;

@@ -4,9 +4,11 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "ErrorPrueba.h"
 #include "Nombres.h"
@@ -94,6 +96,21 @@ TEST_F(Carpeta, ValuesTravelOnlyAsBoundParameters) {
   Sentencia c(bd, "SELECT count(*) FROM t");
   ASSERT_TRUE(c.Paso());
   EXPECT_EQ(c.Largo(0), 5);
+}
+
+TEST_F(Carpeta, ANaNIsRefusedInsteadOfBeingStoredAsNull) {
+  // SQLite would store a NaN as Null, a value no reader accepts back.
+  BaseDatos bd(Crear("nan.vig", "CREATE TABLE t (x REAL);"));
+  const double infinito = std::numeric_limits<double>::infinity();
+  struct Caso { double valor; int error; };
+  const Caso casos[] = {{std::nan(""), ErrDesbordamiento}, {infinito, 0}, {-2.5, 0}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(NumeroError([&] { bd.Ejecutar("INSERT INTO t VALUES (?1)", {c.valor}); }), c.error)
+        << c.valor;
+  Sentencia s(bd, "SELECT count(*), count(x) FROM t");
+  ASSERT_TRUE(s.Paso());
+  EXPECT_EQ(s.Largo(0), 2);
+  EXPECT_EQ(s.Largo(1), 2);
 }
 
 TEST_F(Carpeta, ColumnsAreFoundByNameWithoutRegardToCase) {

@@ -79,6 +79,8 @@ TEST(Valor, WholeNumbersAreRangeCheckedAndRoundedHalfToEven) {
       {std::nan(""), D, D, D},
       {std::string(" 12 "), Ok(12), Ok(12), Ok(12)},
       {std::string("doce"), T, T, T},
+      {std::string("nan"), T, T, T},
+      {std::string("-inf"), T, T, T},
       {Valor{}, T, T, T},
       {Blob{1, 2}, T, T, T},
   };
@@ -99,7 +101,8 @@ TEST(Valor, YesNoTextAndDoubles) {
   EXPECT_EQ(ValorTexto(0.25, "Campo"), "0.25");
   EXPECT_DOUBLE_EQ(ValorDoble(std::string("4.75"), "Campo"), 4.75);
   EXPECT_EQ(Error([&] { ValorTexto(Valor{}, "Campo"); }), ErrTipo);
-  EXPECT_EQ(Error([&] { ValorDoble(std::string("4,75x"), "Campo"); }), ErrTipo);
+  for (const char* texto : {"4,75x", "nan", "infinity"})
+    EXPECT_EQ(Error([&] { ValorDoble(std::string(texto), "Campo"); }), ErrTipo) << texto;
 }
 
 }  // namespace
