@@ -44,15 +44,6 @@ void UnTipo(ModeloViga& m, double b, double t) {
   m.T1[1] = t;
 }
 
-// Support widths and depth of every joint 1 to NT + 1.
-void ApoyosPorDefecto(ModeloViga& m) {
-  for (int j = 1; j <= m.NT + 1; ++j) {
-    m.LDer[j] = 0.15;
-    m.LIzq[j] = 0.15;
-    m.HC[j] = 0.5;
-  }
-}
-
 // Spans and joints counted from NT; raises the overflow error for NT + 1 beyond 16 bits.
 size_t Tramos(const ModeloViga& m) {
   if (m.NT < 0) throw ErrorQor(ErrSubindice, "Subíndice fuera del intervalo: número de tramos negativo.");
@@ -95,6 +86,14 @@ void VaciarModelo(ModeloViga& m) {
   Nuevo(m.LDer, juntas + 1); Nuevo(m.LIzq, juntas + 1); Nuevo(m.HC, juntas + 1);
   CadaCarga(m, [&](auto& v) { Nuevo(v, nt + 1); });
   ListasVacias(m);
+}
+
+void ApoyosPorDefecto(ModeloViga& m) {
+  for (int j = 1; j <= m.NT + 1; ++j) {
+    m.LDer[j] = 0.15;
+    m.LIzq[j] = 0.15;
+    m.HC[j] = 0.5;
+  }
 }
 
 void DimensionarModelo(ModeloViga& m) {

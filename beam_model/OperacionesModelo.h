@@ -12,6 +12,10 @@ void VaciarModelo(ModeloViga& m);
 // rows. The header is not changed. NT + 1 beyond 16 bits raises the overflow error.
 void DimensionarModelo(ModeloViga& m);
 
+// Support widths 0.15 / 0.15 m and depth 0.5 m at every joint 1 to NT + 1 (the
+// per-joint arrays are sized already).
+void ApoyosPorDefecto(ModeloViga& m);
+
 // Resizes the per-span, per-joint and span-load arrays to the current NT, keeping
 // the entries that remain; new entries are zero, and no span stays ticked.
 void RedimensionarTramos(ModeloViga& m);

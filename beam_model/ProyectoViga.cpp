@@ -101,22 +101,17 @@ void LeerTramos(BaseDatos& bd, ModeloViga& m) {
   });
 }
 
-void LeerJuntas(BaseDatos& bd, ModeloViga& m, int juntas) {
+void LeerJuntas(BaseDatos& bd, ModeloViga& m) {
   auto s = Filas(bd, "Juntas", "Numero", m.NombreVigaActual);
   const Columnas c{*s};
   const int eje = c("NombreEje"), der = c("LDer"), izq = c("LIzq"), hc = c("HC");
-  const bool hay = PorPosicion(*s, juntas, "Juntas", m.NombreVigaActual, [&](int j) {
+  const bool hay = PorPosicion(*s, m.NT + 1, "Juntas", m.NombreVigaActual, [&](int j) {
     m.NombreEje[j] = s->Texto(eje);
     m.LDer[j] = s->Doble(der);
     m.LIzq[j] = s->Doble(izq);
     m.HC[j] = s->Doble(hc);
   });
-  if (!hay)
-    for (int j = 1; j <= juntas; ++j) {
-      m.LDer[j] = 0.15;
-      m.LIzq[j] = 0.15;
-      m.HC[j] = 0.5;
-    }
+  if (!hay) ApoyosPorDefecto(m);
 }
 
 void LeerListas(BaseDatos& bd, ModeloViga& m) {
@@ -449,7 +444,7 @@ void LeerViga(BaseDatos& bd, ModeloViga& m) {
   VaciarModelo(v);
 
   LeerTramos(bd, v);
-  LeerJuntas(bd, v, v.NT + 1);
+  LeerJuntas(bd, v);
   LeerListas(bd, v);
   LeerTipos(bd, v);
   LeerCargas(bd, v);

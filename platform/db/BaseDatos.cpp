@@ -198,12 +198,8 @@ std::string_view Sentencia::Campo(int i) const {
 
 int Sentencia::IndiceColumna(std::string_view nombre) const {
   const int n = Columnas();
-  for (int i = 0; i < n; ++i) {
-    const std::string_view c = Campo(i);
-    if (c.size() == nombre.size() &&
-        sqlite3_strnicmp(c.data(), nombre.data(), static_cast<int>(c.size())) == 0)
-      return i;
-  }
+  for (int i = 0; i < n; ++i)
+    if (MismoNombre(Campo(i), nombre)) return i;
   throw ErrorQor(ErrBaseDatos, "No se encuentra el campo " + std::string(nombre) + ".");
 }
 

@@ -1,8 +1,5 @@
 #include "Registros.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "ErrorQor.h"
 #include "Nombres.h"
 
@@ -89,11 +86,7 @@ bool Registros::BuscarPrimero(std::string_view columna, const Valor& valor) {
 
 int Registros::IndiceColumna(std::string_view columna) const {
   for (size_t i = 0; i < columnas_.size(); ++i)
-    if (columnas_[i].size() == columna.size() &&
-        std::equal(columna.begin(), columna.end(), columnas_[i].begin(),
-                   [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                               std::tolower(static_cast<unsigned char>(b)); }))
-      return static_cast<int>(i);
+    if (MismoNombre(columnas_[i], columna)) return static_cast<int>(i);
   throw ErrorQor(ErrBaseDatos, "No se encuentra el campo " + std::string(columna) + " en la tabla " +
                                    tabla_ + ".");
 }

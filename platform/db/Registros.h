@@ -34,7 +34,7 @@ class Registros {
 
   // MoverPrimero and MoverUltimo raise ErrSinRegistroActual on an empty list;
   // MoverSiguiente past the last row leaves AlFinal, MoverAnterior before the first
-  // AlInicio (DAO's EOF and BOF).
+  // AlInicio; a further move that way raises ErrSinRegistroActual.
   void MoverPrimero();
   void MoverUltimo();
   void MoverSiguiente();
