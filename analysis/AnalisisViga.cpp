@@ -70,6 +70,9 @@ struct Modelo {
   std::vector<double> area, inercia;           // per span
   std::vector<Direcciones> restringido;        // per joint, by the support rows
   std::vector<std::array<double, 3>> resorte;  // per joint, summed spring stiffness
+  // Per joint, held by a support or by a spring of positive stiffness: the
+  // directions that take a reaction.
+  std::vector<Direcciones> sujeto;
   std::vector<FuerzasExtremos> empotramiento;  // per span
   std::vector<double> cargas;  // by degree of freedom; the displacements once solved
   MatrizBanda rigidez;
@@ -166,6 +169,9 @@ void Sujeciones(const ModeloViga& v, Modelo& m) {
     k[1] += v.SV10[r];
     k[2] += v.SM10[r];
   }
+  m.sujeto = m.restringido;
+  for (int j = 1; j <= m.juntas; ++j)
+    for (int dir = 0; dir < 3; ++dir) m.sujeto[j][dir] = m.sujeto[j][dir] || m.resorte[j][dir] > 0;
 }
 
 // Fixed-end forces into the load vector (global axes), then the nodal actions.
@@ -249,7 +255,8 @@ void FuerzasExtremo(const DatosProyecto& datos, const Modelo& m, const std::vect
 
 // The force the beam puts on each support or spring: the member end forces
 // meeting at the joint plus the nodal action standing on it, counted once per
-// direction however many rows name the joint.
+// direction however many rows name the joint. A spring of stiffness 0 or less
+// changes the matrix but takes no reaction.
 void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
   std::vector<std::array<double, 3>> suma(static_cast<size_t>(m.juntas) + 1, {0.0, 0.0, 0.0});
   for (int s = 1; s <= v.NT; ++s) {
@@ -270,10 +277,9 @@ void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
     a[2] += v.QC1[n];
   }
   for (int j = 1; j <= m.juntas; ++j) {
-    const auto sujeto = [&](int dir) { return m.restringido[j][dir] || m.resorte[j][dir] != 0; };
-    r.ReaccionHorizontal[j] = sujeto(0) ? suma[j][0] : 0;
-    r.ReaccionVertical[j] = sujeto(1) ? suma[j][1] : 0;
-    r.ReaccionMomento[j] = sujeto(2) ? suma[j][2] : 0;
+    r.ReaccionHorizontal[j] = m.sujeto[j][0] ? suma[j][0] : 0;
+    r.ReaccionVertical[j] = m.sujeto[j][1] ? suma[j][1] : 0;
+    r.ReaccionMomento[j] = m.sujeto[j][2] ? suma[j][2] : 0;
   }
 }
 
@@ -295,12 +301,8 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
   Secciones(v, m);
   Sujeciones(v, m);
   Cargas(v, datos, m, r);
-
-  std::vector<Direcciones> sujeto(m.restringido);
-  for (int j = 1; j <= m.juntas; ++j)
-    for (int dir = 0; dir < 3; ++dir) sujeto[j][dir] = sujeto[j][dir] || m.resorte[j][dir] > 0;
   const std::vector<int> fijados =
-      GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, sujeto, m.cargas);
+      GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, m.sujeto, m.cargas);
 
   Rigideces(v, datos, m, r, fijados);
   ResolverBanda(m.rigidez, m.cargas);

@@ -202,6 +202,26 @@ TEST(AnalizarViga, SpringReactionIsStiffnessTimesDisplacement) {
   EXPECT_NEAR(r.ReaccionHorizontal[1] + r.ReaccionHorizontal[2], 0, 1e-6);
 }
 
+TEST(AnalizarViga, SpringsWithoutPositiveStiffnessGiveNoReaction) {
+  // A cantilever whose tip stands on a spring of stiffness 0 or a weak negative
+  // one: the spring changes the stiffness, never the reactions.
+  const double L = 5, P = 2000, EI = E250 * I_30x50;
+  for (double k : {0.0, -1000.0}) {
+    ModeloViga v = VigaDeTramos({L});
+    Apoyar(v, 1, Empotramiento);
+    PonerResorte(v, 2, k, k, k);
+    PonerAccion(v, 2, 0, P, 0);
+    const ResultadosAnalisis r = Analizar(v);
+    // The tip's stiffness in deflection and rotation, springs added on the diagonal.
+    const double kvv = 12 * EI / (L * L * L) + k, kgg = 4 * EI / L + k, kvg = 6 * EI / (L * L);
+    EXPECT_NEAR(r.DesplazamientoJuntaY[2], P * kgg / (kvv * kgg - kvg * kvg), 1e-12) << k;
+    EXPECT_NE(r.GiroJunta[2], 0);
+    EXPECT_EQ(r.ReaccionVertical[2], 0) << k;
+    EXPECT_EQ(r.ReaccionHorizontal[2], 0) << k;
+    EXPECT_EQ(r.ReaccionMomento[2], 0) << k;
+  }
+}
+
 TEST(AnalizarViga, StraightBeamOnRollersTakesVerticalLoads) {
   // No support holds X, but nothing pushes the beam along it.
   ModeloViga rodillos = ContinuaUniforme(3, 5, 1000);
