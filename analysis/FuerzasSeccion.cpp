@@ -86,7 +86,12 @@ void FuerzasSeccion(const ModeloViga& v, const ResultadosAnalisis& res, int16_t 
   if (v.W5[i] != 0) {  // ramps r at both ends; with r = 0 only the plateau remains
     const double wn = v.W5[i] * cos, r = v.la5[i] / cos;
     Creciente(wn, 0, r, x, s);
-    Uniforme(wn, r, L - r, x, s);
+    // Ramps longer than half the member overlap; the plateau, of negative
+    // length, then takes wn off between them, as the fixed-end forces do.
+    if (r <= L - r)
+      Uniforme(wn, r, L - r, x, s);
+    else
+      Uniforme(-wn, L - r, r, x, s);
     Decreciente(wn, L - r, L, x, s);
   }
   for (int k = 1; k <= CantidadCargas(v, i, CargaTriangularDerecha); ++k)

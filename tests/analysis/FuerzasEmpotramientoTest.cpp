@@ -23,13 +23,16 @@ void ExpectIguales(const FuerzasExtremos& f, const FuerzasExtremos& e, const std
 
 // Clamped-clamped member of length L under the distributed load q over [a, b]:
 // the load integrated against the end-moment and end-reaction influence lines.
-FuerzasExtremos PorLineasDeInfluencia(const std::function<double(double)>& q, double a, double b) {
+// `piezas` equal pieces put the integration's breaks where q has its kinks.
+FuerzasExtremos PorLineasDeInfluencia(const std::function<double(double)>& q, double a, double b,
+                                      int piezas = 1) {
   FuerzasExtremos f;
-  f.M1 = Integrar([&](double x) { return q(x) * x * (L - x) * (L - x) / (L * L); }, a, b);
-  f.M2 = Integrar([&](double x) { return q(x) * x * x * (L - x) / (L * L); }, a, b);
+  f.M1 = Integrar([&](double x) { return q(x) * x * (L - x) * (L - x) / (L * L); }, a, b, piezas);
+  f.M2 = Integrar([&](double x) { return q(x) * x * x * (L - x) / (L * L); }, a, b, piezas);
   f.V1 = Integrar([&](double x) { return q(x) * (L - x) * (L - x) * (L + 2 * x) / (L * L * L); }, a,
-                  b);
-  f.V2 = Integrar([&](double x) { return q(x) * x * x * (3 * L - 2 * x) / (L * L * L); }, a, b);
+                  b, piezas);
+  f.V2 = Integrar([&](double x) { return q(x) * x * x * (3 * L - 2 * x) / (L * L * L); }, a, b,
+                  piezas);
   return f;
 }
 
@@ -62,6 +65,16 @@ TEST(FuerzasEmpotramiento, ClassicFormulasOnAHorizontalSpan) {
        {w * L * L / 20, w * L * L / 30, 7 * w * L / 20, 3 * w * L / 20, 0, 0}},
       {"symmetric trapezoid", [&](auto& f) { FECargaTrapezoidal1(1000, la, 0, 1, L, f); },
        Simetricas(w * L * L / 12 * (1 - 2 * al * al + al * al * al), w * (L - la) / 2)},
+      // Ramps of 4 m on 6 m overlap over [2, 4], where the plateau of negative
+      // length takes 1000 off the two ramps.
+      {"symmetric trapezoid with overlapping ramps",
+       [&](auto& f) { FECargaTrapezoidal1(1000, 4, 0, 1, L, f); },
+       PorLineasDeInfluencia(
+           [](double x) {
+             return (x <= 4 ? 1000 * x / 4 : 0) + (x >= 2 ? 1000 * (6 - x) / 4 : 0) -
+                    (x >= 2 && x <= 4 ? 1000 : 0);
+           },
+           0, L, 3)},
       {"partial uniform", [&](auto& f) { FECargaParcial(1000, 1, 4, 0, 1, L, f); },
        PorLineasDeInfluencia([](double) { return 1000.0; }, 1, 4)},
       {"partial triangle rising right",

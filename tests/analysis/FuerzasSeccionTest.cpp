@@ -81,6 +81,16 @@ TEST(FuerzasSeccion, EachKindSubtractsTheLoadLeftOfTheStation) {
        {{[](double u) { return 1000 * u / 1.5; }, 0, 1.5},
         {[](double) { return 1000.0; }, 1.5, 4.5},
         {[](double u) { return 1000 * (6 - u) / 1.5; }, 4.5, 6}}},
+      // Ramps longer than half the span overlap; between them the plateau of
+      // negative length takes its intensity off again, as in the fixed-end forces.
+      {"kind 5 with overlapping ramps",
+       [](ModeloViga& v) {
+         v.W5[1] = 1000;
+         v.la5[1] = 4;
+       },
+       {{[](double u) { return 1000 * u / 4; }, 0, 4},
+        {[](double) { return -1000.0; }, 2, 4},
+        {[](double u) { return 1000 * (6 - u) / 4; }, 2, 6}}},
       {"kind 5 without ramps",
        [](ModeloViga& v) { v.W5[1] = 1000; },
        {{[](double) { return 1000.0; }, 0, L}}},
