@@ -56,10 +56,10 @@ void DisenarFlexion(const ModeloViga& viga, const DatosProyecto& datos, int16_t 
   } else {
     const double dM = Mn - Mlim;
     traccion = Mlim / (fy * BrazoLimite * d);
+    if (d > dp) traccion += dM / ((d - dp) * fy);
     const double beta1 = Beta1(fc);
     const double c = (CuantiaLimite * d / 0.85) / beta1;  // neutral axis at the limit
     if (d > dp && std::isfinite(c) && c > dp) {
-      traccion += dM / ((d - dp) * fy);
       const double fsp = std::min(EsEpsilonCu * (c - dp) / c, fy);
       compresion = dM / ((d - dp) * fsp);
       const double rho = traccion / (b * d), rhoP = compresion / (b * d);
@@ -67,7 +67,8 @@ void DisenarFlexion(const ModeloViga& viga, const DatosProyecto& datos, int16_t 
       const double rhoMax = 0.5 * rhoB + rhoP * (EsEpsilonCu - (dp / d) * (EsEpsilonCu + fy)) / fy;
       Excede = rho > rhoMax;
     } else {
-      // Steel at d' would not be compressed: the section cannot take this moment.
+      // Steel at d' would not be compressed: the section cannot take this moment,
+      // and only the minimum goes on the compression face.
       Excede = true;
     }
   }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Analisis.h"
 #include "VigaPrueba.h"
@@ -65,7 +67,7 @@ TEST(DisenarFlexion, SignOnlyChoosesTheFaces) {
   }
 }
 
-TEST(DisenarFlexion, EitherSideOfTheSinglyReinforcedLimit) {
+TEST(DisenarFlexion, AtAndEitherSideOfTheSinglyReinforcedLimit) {
   const ModeloViga v = VigaDeTramos({5});
   const DatosProyecto datos = DatosDePrueba();
   const double Mlim = 250 * 0.18 * q * b * d * d;
@@ -73,17 +75,36 @@ TEST(DisenarFlexion, EitherSideOfTheSinglyReinforcedLimit) {
   const double MuLim = Mlim * 0.9 / 100;  // 21990.83 kgf-m
   const double As1 = Mlim / (fy * q * d);
 
-  const Flexion debajo = Disenar(v, datos, std::floor(MuLim));
+  // Singly reinforced: the tension steel of the stress block, nothing on the other face.
+  const auto simple = [&](double fc, double Mu) {
+    const double Mn = Mu * 100 / 0.9, K = Mn / (fc * b * d * d);
+    const double omega = 0.85 * (1 - std::sqrt(1 - 2 * K / 0.85));
+    return Mn / (fy * (1 - 0.59 * omega) * d);
+  };
+  const double MuDebajo = std::floor(MuLim);
+  const Flexion debajo = Disenar(v, datos, MuDebajo);
   EXPECT_FALSE(debajo.excede);
-  EXPECT_DOUBLE_EQ(debajo.sup, AsMin);  // no compression steel
-  EXPECT_NEAR(debajo.inf, As1, 0.01 * As1);
+  EXPECT_DOUBLE_EQ(debajo.sup, AsMin);
+  EXPECT_NEAR(debajo.inf, simple(250, MuDebajo), 1e-12);
 
-  const double Mu = std::ceil(MuLim) + 1000;
+  // One kgf-m more is beyond the limit: the lever arm of the limit plus the couple of the rest.
+  const double Mu = std::ceil(MuLim);
   const double dM = Mu * 100 / 0.9 - Mlim;
   const Flexion encima = Disenar(v, datos, Mu);
   EXPECT_NEAR(encima.inf, As1 + dM / ((d - dp) * fy), 1e-9);
   EXPECT_DOUBLE_EQ(encima.sup, AsMin);  // the little compression steel needed is below Asmin
   EXPECT_FALSE(encima.excede);
+
+  // A moment exactly at the limit is still singly reinforced. This f'c makes the
+  // nominal moment of 21001 kgf-m equal the limit to the last bit.
+  DatosProyecto justo = DatosDePrueba();
+  justo.FC = 238.74722246465282;
+  ASSERT_EQ(justo.FC * 0.18 * q * b * d * d, 21001 * 100 / 0.9);
+  const Flexion limite = Disenar(v, justo, -21001);
+  EXPECT_NEAR(limite.sup, simple(justo.FC, 21001), 1e-12);
+  EXPECT_GT(std::fabs(limite.sup - 21001 * 100 / 0.9 / (fy * q * d)), 1e-5);  // not As1
+  EXPECT_DOUBLE_EQ(limite.inf, AsMin);
+  EXPECT_FALSE(limite.excede);
 }
 
 TEST(DisenarFlexion, Beta1FollowsTheConcreteStrength) {
@@ -118,15 +139,17 @@ TEST(DisenarFlexion, Beta1FollowsTheConcreteStrength) {
 
 TEST(DisenarFlexion, CompressionSteelInsideTheTensionZoneFlagsTheSection) {
   // Cover 0.10 m on a 0.50 m depth: the neutral axis at the limit (9.97 cm)
-  // lies above the compression steel (10 cm).
+  // lies above the compression steel (10 cm). The tension steel is still the
+  // limit's plus the couple of the rest; no compression steel can help.
   const ModeloViga v = VigaDeTramos({5});
   DatosProyecto datos = DatosDePrueba();
   datos.D8 = 0.10;
-  const Flexion f = Disenar(v, datos, 40000);
+  const double d = 40, dp = 10, Mu = 40000;
+  const double Mlim = 250 * 0.18 * q * b * d * d, dM = Mu * 100 / 0.9 - Mlim;
+  const Flexion f = Disenar(v, datos, Mu);
   EXPECT_TRUE(f.excede);
-  EXPECT_TRUE(std::isfinite(f.inf));
-  EXPECT_GT(f.inf, 14 / fy * b * 40);
-  EXPECT_DOUBLE_EQ(f.sup, 14 / fy * b * 40);
+  EXPECT_NEAR(f.inf, Mlim / (fy * q * d) + dM / ((d - dp) * fy), 1e-9);
+  EXPECT_DOUBLE_EQ(f.sup, 14 / fy * b * d);
 }
 
 TEST(DisenoConcreto, SectionsThatCannotBeDesignedAreRefused) {
@@ -172,33 +195,46 @@ TEST(DisenarCortante, SpacingsAndLegs) {
 TEST(DisenarCortante, SeismicZonesNearPinnedAndBuiltInSupports) {
   DatosProyecto sismo = DatosDePrueba();
   sismo.OpcionEstribos = true;
-  // Three spans of 5 m: pinned at 1, roller at 2, built in at 3, free joint 4.
-  ModeloViga v = VigaDeTramos({5, 5, 5});
-  Apoyar(v, 1, ApoyoFijo);
-  Apoyar(v, 2, RodilloEnX);
-  Apoyar(v, 3, Empotramiento);
+  // Spans of 5 m, 0.50 m deep: the zones reach 1 m from a pinned or built-in
+  // support, where the spacing drops to d/4 = 11.25 cm.
+  struct Apoyos {
+    int nt;
+    std::vector<std::pair<int, int16_t>> juntas;  // joint, support kind
+  };
+  const Apoyos tres{3, {{1, ApoyoFijo}, {2, RodilloEnX}, {3, Empotramiento}}};  // joint 4 free
+  const Apoyos voladizoInicial{2, {{2, Empotramiento}, {3, ApoyoFijo}}};        // joint 1 free
+  const Apoyos rodilloInicial{2, {{1, RodilloEnX}, {2, Empotramiento}}};        // joint 3 free
+  const Apoyos una{1, {{2, Empotramiento}}};
   struct Caso {
+    const char* que;
+    const Apoyos& apoyos;
     int16_t tramo;
-    double x;
+    double Vu, x;
     bool sismico;
     const char* texto;
   };
   const Caso casos[] = {
-      {1, 0.5, true, "@11"},   // within 2·T1 of a pinned support
-      {1, 0.5, false, "@22"},  // no seismic layout asked
-      {1, 1.0, true, "@22"},   // exactly 2·T1 is outside the zone
-      {1, 4.5, true, "@22"},   // the roller at joint 2 makes no zone
-      {2, 4.5, true, "@11"},   // interior span, built-in joint 3
-      {2, 4.0, true, "@22"},   // exactly L - 2·T1 is outside
-      {3, 0.5, true, "@22"},   // last span, its outer joint 4 free: no zone at all
+      {"within 2·T1 of a pinned support", tres, 1, 20000, 0.5, true, "@11"},
+      {"no seismic layout asked", tres, 1, 20000, 0.5, false, "@22"},
+      {"exactly 2·T1 is outside the zone", tres, 1, 20000, 1.0, true, "@22"},
+      {"a roller makes no zone", tres, 1, 20000, 4.5, true, "@22"},
+      {"interior span, built-in joint", tres, 2, 20000, 4.5, true, "@11"},
+      {"exactly L - 2·T1 is outside", tres, 2, 20000, 4.0, true, "@22"},
+      {"last span with its outer joint free", tres, 3, 20000, 0.5, true, "@22"},
+      {"four legs closer than d/4 stay", tres, 1, 60000, 0.5, true, "@09 (4R)"},
+      {"four legs lowered to d/4", tres, 1, 40000, 0.5, true, "@11 (4R)"},
+      {"four legs outside the zone", tres, 1, 40000, 2.5, true, "@15 (4R)"},
+      {"first span with joint 1 free", voladizoInicial, 1, 20000, 4.5, true, "@22"},
+      {"its neighbour has zones", voladizoInicial, 2, 20000, 0.5, true, "@11"},
+      {"a roller at joint 1 gives the span zones", rodilloInicial, 1, 20000, 4.5, true, "@11"},
+      {"but none of its own", rodilloInicial, 1, 20000, 0.5, true, "@22"},
+      {"one span, either joint supported", una, 1, 20000, 4.5, true, "@11"},
+      {"one span, free joint", una, 1, 20000, 0.5, true, "@22"},
   };
-  for (const Caso& c : casos)
-    EXPECT_EQ(Estribos(v, c.sismico ? sismo : DatosDePrueba(), c.tramo, 20000, c.x, 5), c.texto)
-        << "span " << c.tramo << " at " << c.x;
-
-  // One span: it takes zones when either joint is supported.
-  ModeloViga una = VigaDeTramos({5});
-  Apoyar(una, 2, Empotramiento);
-  EXPECT_EQ(Estribos(una, sismo, 1, 20000, 4.5, 5), "@11");
-  EXPECT_EQ(Estribos(una, sismo, 1, 20000, 0.5, 5), "@22");
+  for (const Caso& c : casos) {
+    ModeloViga v = VigaDeTramos(std::vector<double>(c.apoyos.nt, 5.0));
+    for (const auto& [junta, apoyo] : c.apoyos.juntas) Apoyar(v, junta, apoyo);
+    EXPECT_EQ(Estribos(v, c.sismico ? sismo : DatosDePrueba(), c.tramo, c.Vu, c.x, 5), c.texto)
+        << c.que;
+  }
 }
