@@ -161,12 +161,47 @@ TEST_F(Herramienta, FailuresPrintOneSpanishLineAndNothingElse) {
   suelta.W1[1] = 1000;
   Nueva(suelta);
   std::ofstream(dir_ / "texto.vig") << "no soy un proyecto\n";
-  ExpectFallo({(dir_ / "falta.vig").string(), "BUENA"}, "");
-  ExpectFallo({(dir_ / "texto.vig").string(), "BUENA"}, "");
+  ExpectFallo({(dir_ / "falta.vig").string(), "BUENA"}, "falta.vig");
+  ExpectFallo({(dir_ / "texto.vig").string(), "BUENA"}, "texto.vig");
   ExpectFallo({ruta_, "OTRA"}, "no tiene la viga \"OTRA\"");
   ExpectFallo({ruta_, "SUELTA"}, "no tiene apoyos ni resortes");
   ExpectFallo({ruta_}, "Uso:");
   ExpectFallo({ruta_, "BUENA", "--estaciones", "0"}, "estaciones");
   ExpectFallo({ruta_, "BUENA", "--estaciones", "4x"}, "estaciones");
   ExpectFallo({ruta_, "BUENA", "--pasos", "4"}, "estaciones");
+}
+
+TEST_F(Herramienta, AnalysesEveryBeamOfTheExampleProject) {
+  // A copy, so that nothing touches the program folder.
+  const auto ejemplo = dir_ / "Ejemplo.vig";
+  std::filesystem::copy_file(
+      std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig", ejemplo);
+  ProyectoAbierto p;
+  p.BDProyecto = AbrirProyecto(ejemplo.string());
+  AbrirRegistrosProyecto(p);
+  ASSERT_GT(p.RsDivuz.Cantidad(), 0);
+  for (p.RsDivuz.MoverPrimero(); !p.RsDivuz.AlFinal(); p.RsDivuz.MoverSiguiente()) {
+    const std::string nombre = p.RsDivuz.Texto("NombreViga");
+    SCOPED_TRACE(nombre);
+    ModeloViga v;
+    v.NombreVigaActual = nombre;
+    LeerViga(p.BDProyecto, v);
+    const QJsonObject r = Json({ejemplo.string(), nombre, "--estaciones", "8"});
+    ASSERT_EQ(r["NT"].toInt(), v.NT);
+    ASSERT_EQ(r["juntas"].toArray().size(), v.NT + 1);
+    const QJsonArray tramos = r["tramos"].toArray();
+    ASSERT_EQ(tramos.size(), v.NT);
+    for (const QJsonValue& t : tramos) {
+      // The stations run from the span's first end force to its last.
+      const QJsonObject tramo = t.toObject();
+      const QJsonArray estaciones = tramo["estaciones"].toArray();
+      ASSERT_EQ(estaciones.size(), 9);
+      const QJsonObject primera = estaciones[0].toObject(), ultima = estaciones[8].toObject();
+      EXPECT_EQ(N(primera["x"]), 0);
+      EXPECT_EQ(N(primera["M"]), N(tramo["MomentoInicial"]));
+      const double Mf = N(tramo["MomentoFinal"]);
+      EXPECT_NEAR(N(ultima["M"]), Mf, 1e-9 * (1 + std::fabs(Mf) + std::fabs(N(primera["M"]))));
+      EXPECT_EQ(primera.contains("estribos"), v.OpcionConcreto == 0);
+    }
+  }
 }
