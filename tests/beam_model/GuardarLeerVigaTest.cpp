@@ -160,27 +160,42 @@ TEST_F(GuardarLeer, ACopyIsANewBeamAndLeavesTheSourceAlone) {
 TEST_F(GuardarLeer, NamesThatLookLikeSqlTouchOnlyTheirOwnRows) {
   const std::vector<std::string> nombres = {"NT", "NombreViga", "A\"B", "O'Brien",
                                             "x\" OR \"1\"=\"1", "V' OR '1'='1"};
-  for (size_t i = 0; i < nombres.size(); ++i)
-    Nueva(VigaCompleta(nombres[i], static_cast<int16_t>(i + 1)));
-  for (size_t i = 0; i < nombres.size(); ++i)
-    EXPECT_EQ(Leer(nombres[i]), VigaCompleta(nombres[i], static_cast<int16_t>(i + 1))) << nombres[i];
-
-  p_.NombreVigaCopia = "O'Brien \"2\"";
-  CopiarViga(p_, Leer("A\"B"));
-  EXPECT_EQ(Leer("O'Brien \"2\"").NT, 3);
-  std::map<std::string_view, int> antes;
-  for (std::string_view t : TablasViga()) antes[t] = Filas(t, "NombreViga");
-  BorrarViga(p_, "NT");
-  RenombrarViga(p_, "NombreViga", "Nombre\"Viga'");
-  for (std::string_view t : TablasViga()) {
-    EXPECT_EQ(Filas(t, "NT"), 0) << t;
-    EXPECT_EQ(Filas(t, "NombreViga"), 0) << t;
-    EXPECT_EQ(Filas(t, "Nombre\"Viga'"), antes[t]) << t;
+  std::vector<ModeloViga> vigas;
+  for (size_t i = 0; i < nombres.size(); ++i) {
+    vigas.push_back(VigaCompleta(nombres[i], static_cast<int16_t>(i + 1)));
+    Nueva(vigas.back());
   }
-  for (size_t i = 2; i < nombres.size(); ++i)
-    EXPECT_EQ(Leer(nombres[i]), VigaCompleta(nombres[i], static_cast<int16_t>(i + 1))) << nombres[i];
-  EXPECT_EQ(Leer("Nombre\"Viga'").NT, 2);
-  EXPECT_EQ(Filas("GeneralViga"), 6);
+  auto otrasIntactas = [&](size_t salvo) {
+    for (size_t k = 0; k < vigas.size(); ++k)
+      if (k != salvo) {
+        EXPECT_EQ(Leer(nombres[k]), vigas[k]) << nombres[k];
+      }
+  };
+  otrasIntactas(nombres.size());
+  // Each beam in turn is saved over its own row, copied, deleted, and its copy
+  // given the name back.
+  for (size_t i = 0; i < nombres.size(); ++i) {
+    SCOPED_TRACE(nombres[i]);
+    vigas[i] = VigaCompleta(nombres[i], static_cast<int16_t>(i + 3));
+    p_.VigaNueva = false;
+    SalvarViga(p_, vigas[i]);
+    const std::string copia = nombres[i] + "'\"2";
+    p_.NombreVigaCopia = copia;
+    CopiarViga(p_, vigas[i]);
+    std::map<std::string_view, int> filas;
+    for (std::string_view t : TablasViga()) filas[t] = Filas(t, copia);
+    BorrarViga(p_, nombres[i]);
+    for (std::string_view t : TablasViga()) EXPECT_EQ(Filas(t, nombres[i]), 0) << t;
+    otrasIntactas(i);
+    RenombrarViga(p_, copia, nombres[i]);
+    for (std::string_view t : TablasViga()) {
+      EXPECT_EQ(Filas(t, copia), 0) << t;
+      EXPECT_EQ(Filas(t, nombres[i]), filas[t]) << t;
+    }
+    EXPECT_EQ(Leer(nombres[i]), vigas[i]);
+  }
+  otrasIntactas(nombres.size());
+  EXPECT_EQ(Filas("GeneralViga"), static_cast<int>(nombres.size()));
 }
 
 TEST_F(GuardarLeer, NamesMatchAndSortWithoutRegardToCase) {
