@@ -96,6 +96,37 @@ TEST(AnalizarViga, SimpleSpanAndNodalActions) {
   EXPECT_NEAR(Analizar(voladizo).ReaccionMomento[1], P * L + 700, 1e-6);
 }
 
+TEST(AnalizarViga, SlopedCantileverWorksInItsOwnAxes) {
+  // A 3-4-5 member built in at joint 1, its tip at (4, 3): a tip force splits
+  // into an axial part P·L/EA and a transverse part P·L³/3EI along the member.
+  const double L = 5, C = 0.8, S = 0.6, EI = E250 * I_30x50, EA = E250 * A_30x50;
+  struct Caso {
+    double qc2, qc3;  // QC3 acts towards -X
+  };
+  for (const Caso c : {Caso{2000, 0}, Caso{0, 1500}, Caso{-700, -400}}) {
+    ModeloViga v = VigaDeTramos({4});
+    Desplazar(v, 2, 0, 3);
+    Apoyar(v, 1, Empotramiento);
+    PonerAccion(v, 2, 0, c.qc2, c.qc3);
+    const ResultadosAnalisis r = Analizar(v);
+    const double Fx = -c.qc3, Fy = c.qc2;
+    const double axial = Fx * C + Fy * S, transversal = -Fx * S + Fy * C;
+    const double u = axial * L / EA, w = transversal * L * L * L / (3 * EI);
+    SCOPED_TRACE(testing::Message() << "QC2 " << c.qc2 << ", QC3 " << c.qc3);
+    EXPECT_NEAR(r.DesplazamientoJuntaX[2], C * u - S * w, 1e-12);
+    EXPECT_NEAR(r.DesplazamientoJuntaY[2], S * u + C * w, 1e-12);
+    EXPECT_NEAR(r.GiroJunta[2], -transversal * L * L / (2 * EI), 1e-12);
+    EXPECT_NEAR(r.AxialInicial[1], axial, 1e-6);
+    EXPECT_NEAR(r.AxialFinal[1], axial, 1e-6);
+    EXPECT_NEAR(r.MomentoInicial[1], -transversal * L, 1e-6);
+    EXPECT_NEAR(r.CortanteInicial[1], transversal, 1e-6);
+    EXPECT_NEAR(r.MomentoFinal[1], 0, 1e-6);
+    EXPECT_NEAR(r.ReaccionHorizontal[1], Fx, 1e-6);
+    EXPECT_NEAR(r.ReaccionVertical[1], Fy, 1e-6);
+    EXPECT_NEAR(r.ReaccionMomento[1], transversal * L, 1e-6);
+  }
+}
+
 TEST(AnalizarViga, EqualSpanContinuousBeamsGiveTheClassicCoefficients) {
   struct Caso {
     int tramos;
