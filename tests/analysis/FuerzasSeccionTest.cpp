@@ -144,6 +144,15 @@ TEST(FuerzasSeccion, PointLoadsAndStretchEnds) {
   Seccion(v, r, 6, 4, 1, M, V);  // a stretch ending at the station is taken whole
   EXPECT_EQ(V, -1500);
   EXPECT_EQ(M, -1000 * 2 - 500 * 0.5);
+
+  // At the first joint a point load standing there comes off the shear only.
+  PonerPuntual(v, 1, 300, 0);
+  ResultadosAnalisis extremos = SinFuerzasIniciales(1);
+  extremos.MomentoInicial[1] = -800;
+  extremos.CortanteInicial[1] = 2500;
+  Seccion(v, extremos, 6, 0, 1, M, V);
+  EXPECT_EQ(M, -800);
+  EXPECT_EQ(V, 2500 - 300);
 }
 
 TEST(FuerzasSeccion, InclinedSpanPlacesLoadsAlongTheMember) {
