@@ -1,6 +1,8 @@
 // The project data row, the beam list and opening a project file.
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <utility>
 
 #include "ProyectoPrueba.h"
 #include "VigaCompleta.h"
@@ -104,6 +106,91 @@ TEST_F(Datos, TheBeamListOpensAtTheFirstNameOrEmpty) {
   EXPECT_EQ(p_.RsDivuz.Cantidad(), 3);
   EXPECT_EQ(p_.RsDivuz.Posicion(), 0);
   EXPECT_EQ(p_.RsDivuz.Texto("NombreViga"), "A1");
+}
+
+// Name and declared type of each column, in table order: TEXT for texts, REAL for
+// doubles, INTEGER for Integer, Long, Byte and Yes/No.
+using Esquema = std::vector<std::pair<std::string, std::string>>;
+
+void Agregar(Esquema& e, const char* tipo, std::initializer_list<const char*> nombres) {
+  for (const char* n : nombres) e.emplace_back(n, tipo);
+}
+void Serie(Esquema& e, const char* tipo, const std::string& prefijo, int hasta) {
+  for (int k = 1; k <= hasta; ++k) e.emplace_back(prefijo + std::to_string(k), tipo);
+}
+
+std::map<std::string, Esquema> EsquemaProyecto() {
+  const char *T = "TEXT", *R = "REAL", *I = "INTEGER";
+  std::map<std::string, Esquema> t;
+  Agregar(t["GeneralProyecto"], T, {"Proyecto", "Propietario", "Fecha", "Calculista", "Comentario", "Cliente"});
+  Agregar(t["GeneralProyecto"], I, {"PPV", "DEFCOR"});
+  Agregar(t["GeneralProyecto"], R, {"FC", "FY", "D8", "PesoConcreto", "CFormaConcreto", "ModuloAcero",
+                                    "PesoAcero", "CFormaAcero"});
+  Agregar(t["GeneralProyecto"], I, {"OpcionEstribos"});
+  for (const char* tabla : {"GeneralViga", "Tramos", "Juntas", "JuntasDesplazadas", "Juntasrestringidas",
+                            "JuntasResortes", "TiposDivuz", "CargasTramos", "AccionesNodales"})
+    Agregar(t[tabla], T, {"NombreViga"});
+  Agregar(t["GeneralViga"], I, {"NT", "OpcionConcreto", "OpcionCarga"});
+  Agregar(t["GeneralViga"], R, {"FMayoracionTC", "FMayoracion"});
+  Agregar(t["Tramos"], I, {"Tramo"});
+  Agregar(t["Tramos"], R, {"LT", "VT"});
+  Agregar(t["Juntas"], I, {"Numero"});
+  Agregar(t["Juntas"], T, {"NombreEje"});
+  Agregar(t["Juntas"], R, {"LDer", "LIzq", "HC"});
+  Agregar(t["JuntasDesplazadas"], I, {"R3"});
+  Agregar(t["JuntasDesplazadas"], R, {"XX", "YY"});
+  Agregar(t["Juntasrestringidas"], I, {"R1", "Apoyo"});
+  Agregar(t["JuntasResortes"], I, {"R10"});
+  Agregar(t["JuntasResortes"], R, {"SH10", "SV10", "SM10"});
+  Agregar(t["TiposDivuz"], I, {"Tipo"});
+  Agregar(t["TiposDivuz"], R, {"B1", "T1"});
+  Agregar(t["TiposDivuz"], T, {"Designacion"});
+  Agregar(t["AccionesNodales"], I, {"R2"});
+  Agregar(t["AccionesNodales"], R, {"QC1", "QC2", "QC3"});
+  Esquema& c = t["CargasTramos"];
+  Agregar(c, I, {"Tramo", "W1", "Gravedad", "CantW2"});
+  Serie(c, I, "P", 10);
+  Serie(c, R, "LP", 10);
+  Agregar(c, I, {"CantW3"});
+  Serie(c, I, "W3_", 10);
+  Serie(c, R, "La3_", 10);
+  Serie(c, R, "Lb3_", 10);
+  Agregar(c, I, {"W4", "W5"});
+  Agregar(c, R, {"la5"});
+  for (const std::string k : {"6", "7"}) {
+    Agregar(c, I, {("CantW" + k).c_str()});
+    Serie(c, I, "W" + k + "_", 5);
+    Serie(c, R, "La" + k + "_", 5);
+    Serie(c, R, "Lb" + k + "_", 5);
+  }
+  Agregar(c, I, {"CantW8"});
+  Serie(c, I, "WIzq8_", 5);
+  Serie(c, I, "WDer8_", 5);
+  Serie(c, R, "La8_", 5);
+  Serie(c, R, "Lb8_", 5);
+  return t;
+}
+
+TEST_F(Datos, TheTemplateHoldsTheTenTablesWithTheirColumnsInOrderAndNoRows) {
+  const std::string copia = (dir_ / "Plantilla.vig").string();
+  std::filesystem::copy_file(std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/ImagenViga.qor", copia);
+  BaseDatos bd = AbrirProyecto(copia);
+  const auto esperado = EsquemaProyecto();
+  ASSERT_EQ(esperado.size(), TablasProyecto.size());
+  EXPECT_EQ(esperado.at("CargasTramos").size(), 112u);
+  Sentencia tablas(bd, "SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+  tablas.Paso();
+  EXPECT_EQ(tablas.Largo(0), 10);
+  for (const auto& [tabla, columnas] : esperado) {
+    Sentencia s(bd, "SELECT name, type FROM pragma_table_info(?1) ORDER BY cid");
+    s.Enlazar(1, tabla);
+    Esquema hay;
+    while (s.Paso()) hay.emplace_back(s.Texto(0), s.Texto(1));
+    EXPECT_EQ(hay, columnas) << tabla;
+    Sentencia filas(bd, "SELECT count(*) FROM " + tabla);
+    filas.Paso();
+    EXPECT_EQ(filas.Largo(0), 0) << tabla;
+  }
 }
 
 TEST_F(Datos, AFileMissingATableIsRefusedUntouched) {
