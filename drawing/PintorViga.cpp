@@ -95,8 +95,6 @@ void Pinte(Lienzo& lienzo, ContextoDibujo& ctx) {
   DibujeTitulo(p);
   if (v.NumerarJuntas) DibujeNumerosJuntas(p);
   DibujeResultados(lienzo, ctx);
-  lienzo.DrawMode(ModoCopia);
-  lienzo.FillStyle(RellenoTransparente);
 }
 
 void Informe(const ContextoDibujo& ctx, int numero, const std::string& descripcion) {
@@ -161,6 +159,9 @@ void DibujeViga(Lienzo& lienzo, ContextoDibujo& ctx) {
     numero = ErrDatosNoValidos;
     descripcion = e.what();
   }
+  // Also after a failure, so that the picture is left as a complete drawing leaves it.
+  lienzo.DrawMode(ModoCopia);
+  lienzo.FillStyle(RellenoTransparente);
   lienzo.LibereActualizacion();
   lienzo.Refresh();
   // Shown only after the picture is free again, so the user sees what was drawn.

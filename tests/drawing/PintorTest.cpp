@@ -254,6 +254,9 @@ TEST(Pintor, FallaInformadaDespuesDeLiberar) {
       {"escala base cero", [](Escena& e) { e.viga.LT[1] = 1000; }, 11, "División por cero    ", false},
       {"arreglo corto", [](Escena& e) { e.viga.NombreEje.resize(1); }, 9,
        "Subíndice fuera del intervalo    ", true},
+      // The design strip meets results of no beam once its arrows' fill is set.
+      {"dibujo de resultados", [](Escena& e) { e.vista.VerDiseno = true; }, 9,
+       "Subíndice fuera del intervalo    ", true},
   };
   for (const Caso& c : casos) {
     Escena e({6}, 10 * 80);
@@ -272,7 +275,10 @@ TEST(Pintor, FallaInformadaDespuesDeLiberar) {
     EXPECT_EQ(e.titulos[0], "Error Número: " + std::to_string(c.numero)) << c.causa;
     EXPECT_EQ(alInformar, (std::vector<Trazo::Tipo>{Trazo::Liberacion, Trazo::Refresh})) << c.causa;
     EXPECT_EQ(e.Rellenos(Trazo::Poligono, 0xF3DBCF).size(), c.conCuerpos ? 1u : 0u) << c.causa;
+    // The picture is left as a complete drawing leaves it.
     EXPECT_TRUE(e.lienzo.PenActual().propia) << c.causa;
+    EXPECT_EQ(e.lienzo.DrawMode(), ModoCopia) << c.causa;
+    EXPECT_EQ(e.lienzo.FillStyle(), RellenoTransparente) << c.causa;
   }
 }
 
