@@ -1,8 +1,8 @@
 // The painter's frame: freeze, clearing, grid, span bodies, axis lines, span
 // lengths, the empty beam and the failure path.
-#include "Escena.h"
 #include "ErrorQor.h"
 #include "Primitivas.h"
+#include "ResultadosPrueba.h"
 
 namespace {
 
@@ -233,6 +233,51 @@ TEST(Pintor, DejaModoCopiaYRellenoTransparente) {
   EXPECT_EQ(t.front().tipo, Trazo::Bloqueo);
   EXPECT_EQ(t[t.size() - 2].tipo, Trazo::Liberacion);
   EXPECT_EQ(t.back().tipo, Trazo::Refresh);
+}
+
+// After the beam and its title, outside the editor's view only, one result drawing
+// per flag in the order diagrams, design, reactions, each starting on the regular
+// Tahoma the title leaves.
+TEST(Pintor, DibujosDeResultadoSegunLasBanderas) {
+  struct Caso {
+    const char* nombre;
+    uint8_t editor;
+    bool diagramas, diseno, reacciones;
+    std::vector<std::string> leyendas;  // the first caption of each drawing made
+  };
+  const Caso casos[] = {
+      {"ninguno", 0, false, false, false, {}},
+      {"diagramas", 0, true, false, false, {"MOMENTOS"}},
+      {"diseno", 0, false, true, false, {"REACCION"}},
+      {"reacciones", 0, false, false, true, {"R(Última)"}},
+      {"los tres", 0, true, true, true, {"MOMENTOS", "REACCION", "R(Última)"}},
+      {"editor", 1, true, true, true, {}},
+  };
+  for (const Caso& c : casos) {
+    Escena e({6});
+    e.Seccion(0.3, 0.5);
+    DatosConcreto(e);
+    ResultadosEnCero(e);
+    e.viga.NombreVigaActual = "V-1";
+    e.vista.VistaEditor = c.editor;
+    e.vista.VerDiagramas = c.diagramas;
+    e.vista.VerDiseno = c.diseno;
+    e.vista.VerReacciones = c.reacciones;
+    e.Dibuje();
+    EXPECT_TRUE(e.mensajes.empty()) << c.nombre;
+    const auto& t = e.lienzo.Trazos();
+    const auto titulo = std::find_if(t.begin(), t.end(), [](const Trazo& x) { return x.texto == "V-1"; });
+    ASSERT_NE(titulo, t.end()) << c.nombre;
+    std::vector<std::string> vistas;
+    for (auto k = t.begin(); k != t.end(); ++k) {
+      if (k->texto != "MOMENTOS" && k->texto != "REACCION" && k->texto != "R(Última)") continue;
+      vistas.push_back(k->texto);
+      EXPECT_GT(k - titulo, 0) << c.nombre;
+      EXPECT_EQ(k->fuente.nombre, "Tahoma") << c.nombre;
+      EXPECT_FALSE(k->fuente.negrita || k->fuente.subrayada) << c.nombre;
+    }
+    EXPECT_EQ(vistas, c.leyendas) << c.nombre;
+  }
 }
 
 // The failure path: the drawing stops, the picture is freed and refreshed, then
