@@ -86,6 +86,35 @@ TEST(AceroTramos, SigueLasEstacionesPorMetro) {
   }
 }
 
+TEST(AceroTramos, CentroComparaLoGuardadoRedondeadoConLaEstacionSinRedondear) {
+  // Negative moments growing along a 4 m span: the top steel differs at every
+  // station while the bottom steel is the minimum, d/10 cm2 for b = 30 cm, at all
+  // of them. Whether a later interior station replaces the kept one depends on
+  // how the minimum rounds.
+  struct Caso {
+    double canto;             // m; d = canto - 0.05
+    double estacionCentro;    // m: the station the centre values come from
+  };
+  // 4.504 is kept as 4.50, less than the next station's 4.504: the last interior
+  // station wins. 4.506 is kept as 4.51: the first one stays.
+  for (const Caso c : {Caso{0.5004, 3.5}, Caso{0.5006, 0.5}}) {
+    Escena e({4});
+    e.Seccion(0.3, c.canto);
+    DatosConcreto(e);
+    ResultadosEnCero(e);
+    e.viga.FMTramo[1] = 1;
+    e.resultados.CortanteInicial[1] = -5000;  // M = -5000·x
+    e.vista.DivisionesDiseno = 2;
+    CalculeAceroTramos(e.ctx);
+    double asSup = 0, asInf = 0;
+    bool excede = false;
+    DisenarFlexion(e.viga, e.proyecto, 1, -5000 * c.estacionCentro, asSup, asInf, excede);
+    EXPECT_NEAR(asInf, (c.canto - 0.05) * 10, 1e-9) << c.canto;
+    EXPECT_DOUBLE_EQ(e.resumen.AsSupCentro[1], RoundQor(asSup, 2)) << c.canto;
+    EXPECT_DOUBLE_EQ(e.resumen.AsInfCentro[1], RoundQor(asInf, 2)) << c.canto;
+  }
+}
+
 TEST(AceroTramos, ReconstruyeTodoYSaltaElTramoVertical) {
   Escena e({4, 3, 5});
   e.Seccion(0.3, 0.5);
