@@ -1,7 +1,6 @@
 #pragma once
-// The screen's mouse pointer, one setting for the whole program as the original
-// screen pointer was: the hourglass stays until a later step sets the arrow back,
-// however many times it was set.
+// The screen's mouse pointer, one setting for the whole program: the hourglass
+// stays until a later step sets the arrow back, however many times it was set.
 enum class Puntero { Normal, Espera };
 
 void PunteroPantalla(Puntero puntero);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-// Buttons of a message box, numbered as the original message boxes number them.
+// Buttons of a message box, by the numbers the windows store and compare.
 enum class BotonesMensaje : int {
   Aceptar = 0,
   AceptarCancelar = 1,

@@ -1,6 +1,5 @@
 #pragma once
-// Blanks are trimmed as the original trimmed them: spaces only, tabs and line
-// breaks stay.
+// Blanks are spaces only: trimming leaves tabs and line breaks where they are.
 #include <QString>
 
 inline QString RecorteBlancos(const QString& texto) {

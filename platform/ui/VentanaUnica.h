@@ -1,6 +1,6 @@
 #pragma once
 // A window that exists at most once: created on first use, deleted when it closes
-// (the original's unload), created afresh, with its load step, on the next use.
+// (its unload), created afresh, with its load step, on the next use.
 #include <QPointer>
 #include <QWidget>
 #include <utility>
