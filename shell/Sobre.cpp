@@ -9,10 +9,6 @@
 #include "QorToolTip.h"
 #include "Sesion.h"
 
-#ifndef TRAVENOR_REVISION
-#define TRAVENOR_REVISION 0
-#endif
-
 QString TextoVersion(int mayor, int menor, int revision) {
   return QString("Versión %1.%2.%3").arg(mayor).arg(menor).arg(revision);
 }
