@@ -1,8 +1,11 @@
-// Example beams painted into a real picture: the beam must show where it lies.
+// Example beams painted into a real picture: the beam must show where it lies,
+// and the example project's beams draw every result view.
+#include <algorithm>
 #include <filesystem>
 
 #include <QImage>
 
+#include "Analisis.h"
 #include "AplicacionGui.h"
 #include "Escena.h"
 #include "LienzoImagen.h"
@@ -13,34 +16,79 @@ namespace {
 
 const QColor ColorCuerpo(0xCF, 0xDB, 0xF3);
 
-// Paints the beam at 1600 x 900 and checks a quarter of the way along every span
-// that has a body, and that labels and symbols put ink beyond the bodies.
+struct Pintura {
+  QImage imagen;
+  std::string error;
+};
+
+// Paints the beam at 1600 x 900 with the view state given; `vista` keeps the
+// outputs of the drawing.
+Pintura Pinte(const ModeloViga& viga, const DatosProyecto& proyecto, ResultadosAnalisis& resultados,
+              EstadoVista& vista) {
+  ResumenAcero resumen;
+  Pintura p;
+  ContextoDibujo ctx{viga, proyecto, resultados, vista, resumen,
+                     [&](const std::string& m, const std::string&) { p.error = m; }};
+  LienzoImagen lienzo(1600, 900);
+  DibujeViga(lienzo, ctx);
+  p.imagen = lienzo.Imagen();
+  return p;
+}
+
+// Pixels neither blank, grid nor span body in the rows from `desde` down, every
+// other pixel each way.
+int Tinta(const QImage& img, int desde) {
+  int tinta = 0;
+  for (int y = std::max(desde, 0); y < img.height(); y += 2)
+    for (int x = 0; x < img.width(); x += 2) {
+      const QColor c = img.pixelColor(x, y);
+      tinta += c != Qt::white && c != QColor(0xD9, 0xE1, 0xEA) && c != ColorCuerpo;
+    }
+  return tinta;
+}
+
+// Checks a quarter of the way along every span that has a body, and that labels
+// and symbols put ink beyond the bodies.
 void CompruebeDibujo(const ModeloViga& viga, const DatosProyecto& proyecto) {
   ResultadosAnalisis resultados;
   EstadoVista vista;
-  ResumenAcero resumen;
-  std::string error;
-  ContextoDibujo ctx{viga, proyecto, resultados, vista, resumen,
-                     [&](const std::string& m, const std::string&) { error = m; }};
-  LienzoImagen lienzo(1600, 900);
-  DibujeViga(lienzo, ctx);
-  EXPECT_EQ(error, "") << viga.NombreVigaActual;
-  const QImage& img = lienzo.Imagen();
+  const Pintura p = Pinte(viga, proyecto, resultados, vista);
+  EXPECT_EQ(p.error, "") << viga.NombreVigaActual;
   int cuerpos = 0;
   for (int i = 1; i <= viga.NT; ++i) {
     if (vista.JuntaX[i + 1] == vista.JuntaX[i]) continue;
     const double x = (0.75 * vista.JuntaX[i] + 0.25 * vista.JuntaX[i + 1]) * vista.EscalaVista + vista.OrigenX;
     const double y = (0.75 * vista.JuntaY[i] + 0.25 * vista.JuntaY[i + 1]) * vista.EscalaVista + vista.OrigenY;
-    cuerpos += img.pixelColor(qRound(x), qRound(y)) == ColorCuerpo;
+    cuerpos += p.imagen.pixelColor(qRound(x), qRound(y)) == ColorCuerpo;
   }
   EXPECT_GE(cuerpos, viga.NT / 2 + 1) << viga.NombreVigaActual;
-  int tinta = 0;
-  for (int y = 0; y < img.height(); y += 2)
-    for (int x = 0; x < img.width(); x += 2) {
-      const QColor c = img.pixelColor(x, y);
-      tinta += c != Qt::white && c != QColor(0xD9, 0xE1, 0xEA) && c != ColorCuerpo;
-    }
-  EXPECT_GT(tinta, 500) << viga.NombreVigaActual;
+  EXPECT_GT(Tinta(p.imagen, 0), 500) << viga.NombreVigaActual;
+}
+
+// The analysed beam in each result view on the screen and as the design picture
+// of a report: no failure, and ink in the rows under the beam, below its title.
+void CompruebeResultados(const ModeloViga& viga, const DatosProyecto& proyecto) {
+  ResultadosAnalisis resultados;
+  AnalizarViga(viga, proyecto, resultados);
+  struct Vista {
+    const char* nombre;
+    bool diagramas, diseno, reacciones, pantalla;
+  };
+  const Vista vistas[] = {{"diagramas", true, false, false, true},
+                          {"diseno", false, true, false, true},
+                          {"reacciones", false, false, true, true},
+                          {"reporte", false, true, false, false}};
+  for (const Vista& v : vistas) {
+    EstadoVista vista;
+    vista.VerDiagramas = v.diagramas;
+    vista.VerDiseno = v.diseno;
+    vista.VerReacciones = v.reacciones;
+    vista.DibujoPantalla = v.pantalla;
+    const Pintura p = Pinte(viga, proyecto, resultados, vista);
+    EXPECT_EQ(p.error, "") << viga.NombreVigaActual << ", " << v.nombre;
+    const double yb = vista.OrigenY + vista.EscalaVista * vista.AltoViga / 2;
+    EXPECT_GT(Tinta(p.imagen, qRound(yb + 150)), 500) << viga.NombreVigaActual << ", " << v.nombre;
+  }
 }
 
 TEST(Humo, VigasDeEjemploEnUnaImagen) {
@@ -79,10 +127,10 @@ TEST(Humo, VigasDeEjemploEnUnaImagen) {
   CompruebeDibujo(acero.viga, proyecto);
 }
 
-// The example project the program ships, when the build has made it.
+// The example project the program ships (the build makes it before this test).
 TEST(Humo, VigasDelProyectoDeEjemplo) {
   const std::string ruta = std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig";
-  if (!std::filesystem::exists(ruta)) GTEST_SKIP() << "sin proyecto de ejemplo: " << ruta;
+  ASSERT_TRUE(std::filesystem::exists(ruta)) << ruta;
   AsegureAplicacion();
   ProyectoAbierto p;
   p.BDProyecto = AbrirProyecto(ruta);
@@ -95,6 +143,7 @@ TEST(Humo, VigasDelProyectoDeEjemplo) {
     viga.NombreVigaActual = p.RsDivuz.Texto("NombreViga");
     LeerViga(p.BDProyecto, viga);
     CompruebeDibujo(viga, proyecto);
+    CompruebeResultados(viga, proyecto);
   }
 }
 
