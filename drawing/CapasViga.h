@@ -9,6 +9,11 @@
 #include "ContextoDibujo.h"
 #include "Lienzo.h"
 
+// The screen x of the leftmost joint and the screen y of the lowest joint (the base
+// line) of the last drawing.
+inline double BordeIzquierdo(const EstadoVista& v) { return v.OrigenX - v.AnchoViga / 2 * v.EscalaVista; }
+inline double LineaBase(const EstadoVista& v) { return v.OrigenY + v.EscalaVista * v.AltoViga / 2; }
+
 // One drawing: the picture, the records, K and the half depth d of the span bodies.
 struct Pase {
   Lienzo& lienzo;
@@ -22,8 +27,14 @@ struct Pase {
   // Screen point of joint j.
   double X(int j) const { return vista.JuntaX[j] * vista.EscalaVista + vista.OrigenX; }
   double Y(int j) const { return vista.JuntaY[j] * vista.EscalaVista + vista.OrigenY; }
-  // Screen y of the lowest joint.
-  double LineaBase() const { return vista.OrigenY + vista.EscalaVista * vista.AltoViga / 2; }
+  // Screen point of span i's middle.
+  double XMedio(int i) const {
+    return (vista.JuntaX[i] + vista.JuntaX[i + 1]) / 2 * vista.EscalaVista + vista.OrigenX;
+  }
+  double YMedio(int i) const {
+    return (vista.JuntaY[i] + vista.JuntaY[i + 1]) / 2 * vista.EscalaVista + vista.OrigenY;
+  }
+  double LineaBase() const { return ::LineaBase(vista); }
   bool JuntaValida(int j) const { return j >= 1 && j <= NumJuntas(); }
   bool EsAcero() const { return viga.OpcionConcreto != 0; }
   // A span whose joints share their x has no direction: no body, label or loads.

@@ -65,11 +65,9 @@ class TramoCargado {
  public:
   TramoCargado(Pase& p, int i, int16_t ht, int16_t hb)
       : p(p), v(p.viga), i(i), K(p.K), Ht(ht), Hb(hb), dir(PongaAnguloTramo(p, i)), hay(p.viga, i) {
-    const EstadoVista& e = p.vista;
     ini = {p.X(i), p.Y(i)};
     fin = {p.X(i + 1), p.Y(i + 1)};
-    M = {(e.JuntaX[i] + e.JuntaX[i + 1]) / 2 * e.EscalaVista + e.OrigenX,
-         (e.JuntaY[i] + e.JuntaY[i + 1]) / 2 * e.EscalaVista + e.OrigenY};
+    M = {p.XMedio(i), p.YMedio(i)};
   }
 
   void Dibuje() {

@@ -104,8 +104,7 @@ class Diagramas {
 
   // Two columns left of the leftmost joint, level with the lowest joint.
   void Leyendas() {
-    const double x0 = v.OrigenX - v.AnchoViga / 2 * S;
-    const double yb = v.OrigenY + v.AltoViga / 2 * S;
+    const double x0 = BordeIzquierdo(v), yb = LineaBase(v);
     const auto leyenda = [&](const char* texto, double columna, double y, bool centrada) {
       Rotule(l, texto, 8 * K, 90, [&](Medida m) {
         return Esquina{x0 - columna * K - m.h, yb + y * K - (centrada ? m.w / 2.0 : 0)};

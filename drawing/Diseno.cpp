@@ -34,8 +34,8 @@ class Diseno {
   Diseno(Lienzo& lienzo, ContextoDibujo& ctx)
       : l(lienzo), ctx(ctx), v(ctx.vista), K(v.FactorSimbolos), S(v.EscalaVista),
         puntos(7 * v.FactorSimbolos * v.FactorTexto), acero(ctx.viga.OpcionConcreto != 0),
-        R(acero ? 30 : 115), x0(v.OrigenX - v.AnchoViga / 2 * S),
-        yb(v.OrigenY + v.AltoViga / 2 * S) {}
+        R(acero ? 30 : 115), x0(BordeIzquierdo(v)),
+        yb(LineaBase(v)) {}
 
   void Dibuje() {
     l.DrawMode(ModoCopia);

@@ -231,7 +231,7 @@ void DibujeCotas(Pase& p) {
   for (int i = 1; i <= p.viga.NT; ++i) {
     // The horizontal distance as drawn, after the joint offsets.
     const std::string texto = FormatoNumero(v.JuntaX[i + 1] - v.JuntaX[i], 2);
-    const double xm = (v.JuntaX[i] + v.JuntaX[i + 1]) / 2 * v.EscalaVista + v.OrigenX;
+    const double xm = p.XMedio(i);
     l.DrawText(texto, Caja{Px(xm - 30 * K), Px(ym - 30 * K), Px(xm + 30 * K), Px(ym + 30 * K)},
                TextoCentrado);
   }

@@ -19,7 +19,7 @@ class Reacciones {
   Reacciones(Lienzo& lienzo, ContextoDibujo& ctx)
       : l(lienzo), ctx(ctx), r(ctx.resultados), v(ctx.vista), K(v.FactorSimbolos),
         S(v.EscalaVista), puntos(8 * v.FactorSimbolos * v.FactorTexto),
-        x0(v.OrigenX - v.AnchoViga / 2 * S) {}
+        x0(BordeIzquierdo(v)) {}
 
   void Dibuje() {
     l.DrawMode(ModoCopia);

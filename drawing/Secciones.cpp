@@ -18,7 +18,6 @@ std::string TextoSeccion(const Pase& p, int tramo) {
 
 void DibujeSecciones(Pase& p) {
   Lienzo& l = p.lienzo;
-  const EstadoVista& v = p.vista;
   const double K = p.K;
   l.FontName("Arial");
   for (int i = 1; i <= p.viga.NT; ++i) {
@@ -27,8 +26,7 @@ void DibujeSecciones(Pase& p) {
     const std::string texto = TextoSeccion(p, i);
     TamanoTexto(l, 8 * K);
     const Medida m = MidaTexto(l, texto);
-    const double xM = (v.JuntaX[i] + v.JuntaX[i + 1]) / 2 * v.EscalaVista + v.OrigenX;
-    const double yM = (v.JuntaY[i] + v.JuntaY[i + 1]) / 2 * v.EscalaVista + v.OrigenY;
+    const double xM = p.XMedio(i), yM = p.YMedio(i);
     // The concrete label stands a little further along the normal than the steel one.
     const double lado = (p.EsAcero() ? 22 : 24) * K;
     EscribaAlineado(p, dir, texto, m, xM + lado * dir.s, yM + 22 * K * dir.c);
