@@ -81,6 +81,10 @@ DivuzProyecto::DivuzProyecto(Sesion& sesion, QWidget* padre) : QDialog(padre), s
   CreeHerramientas();
 }
 
+// Hiding the window as it goes takes the focus from the list, which then reports
+// the focus leaving it: by then this window is no longer there to hear it.
+DivuzProyecto::~DivuzProyecto() { spread1_->disconnect(this); }
+
 void DivuzProyecto::CreeControles() {
   auto* marco = new QVBoxLayout(this);
   marco->setContentsMargins(0, 0, 0, 0);

@@ -27,6 +27,7 @@ class DivuzProyecto : public QDialog, public ListaDivuz {
 
  public:
   explicit DivuzProyecto(Sesion& sesion, QWidget* padre = nullptr);
+  ~DivuzProyecto() override;
 
   static VentanaUnica<DivuzProyecto>& Unica();
 

@@ -110,6 +110,10 @@ Grid::Grid(QWidget* padre)
   AplicarSeleccion();
 }
 
+// A grid that goes while it has the focus hands it back on its way out; by then it
+// is no grid to follow the focus change.
+Grid::~Grid() { disconnect(qApp, nullptr, this, nullptr); }
+
 int Grid::Filas() const { return modelo_->Filas(); }
 int Grid::Columnas() const { return modelo_->Columnas(); }
 int Grid::FilasEncabezado() const { return modelo_->FilasEncabezado(); }

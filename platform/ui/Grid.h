@@ -24,6 +24,7 @@ class Grid : public QTableView {
                       BloqueTodo = 8 };
 
   explicit Grid(QWidget* padre = nullptr);
+  ~Grid() override;
   using QTableView::edit;
 
   int Filas() const;

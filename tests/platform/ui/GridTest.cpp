@@ -243,6 +243,16 @@ TEST_F(GridPrueba, FocoSeAvisaAlEntrarYSalirPeroNoAlAbrirElEditor) {
   grid->setFocus();
   QApplication::processEvents();
   EXPECT_EQ(ganado.size(), 1);
+
+  // A grid deleted while it has the focus is gone before the focus moves on: it
+  // reports nothing from its destructor.
+  int avisos = 0;
+  QObject::connect(grid, &Grid::LostFocus, ventana.get(), [&] { ++avisos; });
+  QObject::connect(grid, &Grid::LeaveCell, ventana.get(), [&] { ++avisos; });
+  delete grid;
+  grid = nullptr;
+  QApplication::processEvents();
+  EXPECT_EQ(avisos, 0);
 }
 
 struct CasoBloque {
