@@ -49,7 +49,10 @@ bool CopieArchivo(const QString& origen, const QString& destino) {
 OrigenInicio OrigenDelSistema() {
   OrigenInicio o;
   o.casa = QDir::homePath();
-  o.raiz = qEnvironmentVariable("TRAVENOR_RAIZ", o.casa);
+  // An empty root would leave the data folder relative to wherever the program was
+  // started from.
+  const QString raiz = qEnvironmentVariable("TRAVENOR_RAIZ");
+  o.raiz = raiz.isEmpty() ? o.casa : QDir(raiz).absolutePath();
   o.documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   o.carpetaPrograma = CarpetaProgramaDelSistema();
   o.nombreUsuario =

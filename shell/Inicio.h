@@ -8,7 +8,8 @@ struct Sesion;
 
 // What start-up takes from the machine; tests give their own.
 struct OrigenInicio {
-  QString raiz;             // stands for the system drive: TRAVENOR_RAIZ, else the home folder
+  QString raiz;             // stands for the system drive: TRAVENOR_RAIZ made absolute,
+                            // else (unset or empty) the home folder
   QString documentos;       // the user's documents folder; "" when it cannot be read
   QString casa;             // the home folder
   QString carpetaPrograma;  // where Imagen/, Reportes/, Manual/ and the help lie

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "Inicio.h"
 #include "Sesion.h"
@@ -168,19 +169,34 @@ TEST(OrigenDelSistema, RootFromTheEnvironmentAndUserNameFromTheSetting) {
   AplicacionVentanas();
   QTemporaryDir configuracion, raiz;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracion.path());
-  qputenv("TRAVENOR_RAIZ", raiz.path().toLocal8Bit());
   QSettings("Qor Software", "Travenor").setValue("NombreUsuario", "Ing. Ana Núñez");
-  OrigenInicio o = OrigenDelSistema();
-  EXPECT_EQ(o.raiz, raiz.path());
-  EXPECT_EQ(o.casa, QDir::homePath());
-  EXPECT_EQ(o.nombreUsuario, "Ing. Ana Núñez");
-  EXPECT_EQ(o.carpetaPrograma, QCoreApplication::applicationDirPath());
+  struct Caso {
+    const char* caso;
+    std::optional<QString> variable;  // TRAVENOR_RAIZ; nullopt unset
+    QString esperada;
+  };
+  const Caso casos[] = {
+      {"puesta", raiz.path(), raiz.path()},
+      {"sin poner", std::nullopt, QDir::homePath()},
+      // An empty or relative root would put the data folder wherever the program
+      // happens to be started.
+      {"vacía", QString(), QDir::homePath()},
+      {"relativa", QString("datos"), QDir::current().absoluteFilePath("datos")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    if (c.variable) qputenv("TRAVENOR_RAIZ", c.variable->toLocal8Bit());
+    else qunsetenv("TRAVENOR_RAIZ");
+    const OrigenInicio o = OrigenDelSistema();
+    EXPECT_EQ(o.raiz, c.esperada);
+    EXPECT_EQ(o.casa, QDir::homePath());
+    EXPECT_EQ(o.nombreUsuario, "Ing. Ana Núñez");
+    EXPECT_EQ(o.carpetaPrograma, QCoreApplication::applicationDirPath());
+  }
+  qunsetenv("TRAVENOR_RAIZ");
 
   QSettings("Qor Software", "Travenor").remove("NombreUsuario");
-  qunsetenv("TRAVENOR_RAIZ");
-  o = OrigenDelSistema();
-  EXPECT_EQ(o.raiz, QDir::homePath());
-  EXPECT_FALSE(o.nombreUsuario.isEmpty());  // the account's full name, or its login
+  EXPECT_FALSE(OrigenDelSistema().nombreUsuario.isEmpty());  // the account's full name, or its login
 }
 
 TEST(RutaCorta, ThePathWhenItExistsElseEmpty) {
