@@ -9,22 +9,12 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "ArchivosPrueba.h"
 #include "Inicio.h"
 #include "Sesion.h"
 #include "VentanasPrueba.h"
 
 namespace {
-
-void Escriba(const QString& ruta, const QByteArray& datos) {
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << ruta.toStdString();
-  f.write(datos);
-}
-
-QByteArray Lea(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<falta>");
-}
 
 constexpr int TamanoTapizEnviado = 1000;
 
@@ -67,9 +57,9 @@ TEST_F(Inicio, FirstStartMakesTheFoldersCopiesTheSeedsAndSetsTheValues) {
     EXPECT_TRUE(QFileInfo(EnDatos(sub)).isDir()) << sub;
   for (const Semilla& semilla : Semillas) {
     const QString copia = EnDatos(QString(semilla.subcarpeta) + "/" + semilla.archivo);
-    EXPECT_EQ(Lea(copia), Lea(Enviado(semilla.archivo))) << semilla.archivo;
+    EXPECT_EQ(Contenido(copia), Contenido(Enviado(semilla.archivo))) << semilla.archivo;
   }
-  EXPECT_EQ(Lea(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");
+  EXPECT_EQ(Contenido(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");
   // The copy of a read-only template is the user's to write.
   EXPECT_TRUE(QFileInfo(EnDatos("Trabajo/Temporal.mdb")).isWritable());
 }
@@ -83,10 +73,10 @@ TEST_F(Inicio, LaterStartCopiesNothingPresentAndRestoresDeletedSeeds) {
   Escriba(EnDatos("Trabajo/Temporal.mdb"), "reporte anterior");
   Sesion otra;
   DatosUsuario(otra, origen);
-  EXPECT_EQ(Lea(EnDatos("Proyectos/Ejemplo Demostrativo.vig")), "cambiado por el usuario");
-  EXPECT_EQ(Lea(EnDatos("Perfiles/DobleTee_Sidor.pfl")), "catálogo propio");
-  EXPECT_EQ(Lea(EnDatos("Perfiles/U_Perfiles SIDOR.pfl")), "semilla U_Perfiles SIDOR.pfl");
-  EXPECT_EQ(Lea(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");  // replaced every time
+  EXPECT_EQ(Contenido(EnDatos("Proyectos/Ejemplo Demostrativo.vig")), "cambiado por el usuario");
+  EXPECT_EQ(Contenido(EnDatos("Perfiles/DobleTee_Sidor.pfl")), "catálogo propio");
+  EXPECT_EQ(Contenido(EnDatos("Perfiles/U_Perfiles SIDOR.pfl")), "semilla U_Perfiles SIDOR.pfl");
+  EXPECT_EQ(Contenido(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");  // replaced every time
 }
 
 TEST_F(Inicio, WallpaperCopyWithinTenBytesStaysBeyondIsReplaced) {
@@ -101,7 +91,7 @@ TEST_F(Inicio, WallpaperCopyWithinTenBytesStaysBeyondIsReplaced) {
     const QByteArray propia(TamanoTapizEnviado + c.diferencia, 'P');
     Escriba(EnDatos("Tapices/TapizQor.jpg"), propia);
     DatosUsuario(s, origen);
-    EXPECT_EQ(Lea(EnDatos("Tapices/TapizQor.jpg")),
+    EXPECT_EQ(Contenido(EnDatos("Tapices/TapizQor.jpg")),
               c.queda ? propia : QByteArray(TamanoTapizEnviado, 'J'))
         << c.diferencia;
   }

@@ -8,23 +8,13 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "ArchivosPrueba.h"
 #include "ErrorQor.h"
 #include "Sesion.h"
 #include "Tapiz.h"
 #include "VentanasPrueba.h"
 
 namespace {
-
-QByteArray Bytes(const QString& ruta) {
-  QFile f(ruta);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Escriba(const QString& ruta, const QByteArray& datos) {
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(datos);
-}
 
 template <class T>
 void Ponga(QByteArray& b, int registro, T valor) {
@@ -54,7 +44,7 @@ TEST_F(Tapiz, WritesEveryRecordAtItsOffsetLittleEndian) {
   r.Centrado = -1;
   r.Tradicional = 0;
   EscribaRegistrosTapiz(ruta, r);
-  const QByteArray b = Bytes(ruta);
+  const QByteArray b = Contenido(ruta);
   ASSERT_EQ(b.size(), 1280);
   const QByteArray camino = r.Archivo.toUtf8();
   EXPECT_EQ(quint8(b[0]), camino.size());
@@ -97,7 +87,7 @@ TEST_F(Tapiz, PathTooLongForRecordOneIsRefusedAndTheFileKept) {
   EXPECT_TRUE(RutaTapizCabe(r.Archivo));
   EscribaRegistrosTapiz(ruta, r);
   EXPECT_EQ(LeaRegistrosTapiz(ruta).Archivo, r.Archivo);
-  const QByteArray antes = Bytes(ruta);
+  const QByteArray antes = Contenido(ruta);
 
   RegistrosTapiz largo;
   largo.Archivo = QString(127, 'b');
@@ -107,7 +97,7 @@ TEST_F(Tapiz, PathTooLongForRecordOneIsRefusedAndTheFileKept) {
   largo.Archivo = QString(64, QChar(0x00F1));
   EXPECT_FALSE(RutaTapizCabe(largo.Archivo));
   EXPECT_THROW(EscribaRegistrosTapiz(ruta, largo), ErrorQor);
-  EXPECT_EQ(Bytes(ruta), antes);
+  EXPECT_EQ(Contenido(ruta), antes);
 }
 
 TEST_F(Tapiz, MissingFileIsCreatedEmptyAndReadsAsZeros) {
@@ -249,12 +239,12 @@ class AjustesTapiz : public Tapiz {
 TEST_F(AjustesTapiz, UsableWallpaperIsLoadedAndTheFileLeftAlone) {
   const RegistrosTapiz r = Valores(propio);
   EscribaRegistrosTapiz(ruta, r);
-  const QByteArray antes = Bytes(ruta);
+  const QByteArray antes = Contenido(ruta);
   LeaAjustesTapiz(s, Cargador());
   EXPECT_EQ(cargadas, QStringList{propio});
   EXPECT_EQ(s.ArchivoTapiz, propio);
   EspereValoresDe(r);
-  EXPECT_EQ(Bytes(ruta), antes);
+  EXPECT_EQ(Contenido(ruta), antes);
 }
 
 TEST_F(AjustesTapiz, MissingFileIsRewrittenWithDefaultsAndZerosRunNow) {
@@ -338,10 +328,10 @@ TEST_F(AjustesTapiz, ReadingRulesRepairEachRecord) {
     RegistrosTapiz r = Valores(propio);
     c.poner(r);
     EscribaRegistrosTapiz(ruta, r);
-    const QByteArray antes = Bytes(ruta);
+    const QByteArray antes = Contenido(ruta);
     LeaAjustesTapiz(s, Cargador());
     c.revisar(s);
-    EXPECT_EQ(Bytes(ruta), antes);  // repairs live in memory only
+    EXPECT_EQ(Contenido(ruta), antes);  // repairs live in memory only
   }
 }
 

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "ArchivosPrueba.h"
 #include "ControlesQor.h"
 #include "DialogosGuion.h"
 #include "Herramientas.h"
@@ -25,20 +26,6 @@
 
 namespace {
 
-void Escriba(const QString& ruta, const QByteArray& datos) {
-  QDir().mkpath(QFileInfo(ruta).path());
-  QFile f(ruta);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << ruta.toStdString();
-  f.write(datos);
-}
-
-void Imagen(const QString& ruta, QSize tamano) {
-  QDir().mkpath(QFileInfo(ruta).path());
-  QImage i(tamano, QImage::Format_RGB32);
-  i.fill(Qt::darkCyan);
-  ASSERT_TRUE(i.save(ruta));
-}
-
 class VentanaPrincipal : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -47,7 +34,7 @@ class VentanaPrincipal : public ::testing::Test {
     s.CarpetaPrograma = programa.path();
     s.NombreUsuario = "Ing. Pérez";
     s.Dialogos = &guion;
-    Imagen(RutaTapizPredeterminado(datos.path()), QSize(300, 200));
+    Imagen(RutaTapizPredeterminado(datos.path()), QSize(300, 200), Qt::darkCyan);
     Escriba(programa.filePath("Manual/AyudaTravenor6.pdf"), "%PDF");
     Escriba(programa.filePath("AyudaTravenor.html"), "<html/>");
   }
@@ -254,7 +241,7 @@ TEST_F(VentanaPrincipal, LoadReadsTheSettingsAndSwitchesTheGridOn) {
 TEST_F(VentanaPrincipal, FirstLayoutPlacesLinePanelAndWallpaperOnceOnly) {
   RegistrosTapiz r;
   r.Archivo = datos.filePath("Tapices/Propio.png");
-  Imagen(r.Archivo, QSize(120, 80));
+  Imagen(r.Archivo, QSize(120, 80), Qt::darkCyan);
   r.AlineacionVertical = 2;    // bottom
   r.AlineacionHorizontal = 2;  // right
   EscribaRegistrosTapiz(RutaArchivoTapiz(datos.path()), r);
@@ -285,7 +272,7 @@ TEST_F(VentanaPrincipal, FirstLayoutPlacesLinePanelAndWallpaperOnceOnly) {
 TEST_F(VentanaPrincipal, FittedWallpaperIsShrunkAndCentredAboveThePanel) {
   RegistrosTapiz r;
   r.Archivo = datos.filePath("Tapices/Grande.png");
-  Imagen(r.Archivo, QSize(4000, 1000));
+  Imagen(r.Archivo, QSize(4000, 1000), Qt::darkCyan);
   r.Ajustar = -1;
   EscribaRegistrosTapiz(RutaArchivoTapiz(datos.path()), r);
   auto m = Abierta();
