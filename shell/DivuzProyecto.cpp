@@ -272,7 +272,14 @@ void DivuzProyecto::ConfigurarPantalla() {
   if (isMinimized()) return;
   const int W = area_->width(), H = area_->height();
   auto px = [](int twips) { return Pixeles(twips); };
-  panel1_->move((W - panel1_->width()) / 2, H - panel1_->height() - px(60));
+  // The bottom row: the selected beam's name and the move buttons at the left, the
+  // command buttons centred but never over them.
+  const int filaBotones = H - panel1_->height() - px(60);
+  lblNombre_->move(px(120), filaBotones + (panel1_->height() - lblNombre_->height()) / 2);
+  btoMove_[0]->move(lblNombre_->x() + lblNombre_->width() + px(60), lblNombre_->y());
+  btoMove_[1]->move(btoMove_[0]->x() + btoMove_[0]->width() + px(30), lblNombre_->y());
+  const int libre = btoMove_[1]->x() + btoMove_[1]->width() + px(120);
+  panel1_->move(std::max((W - panel1_->width()) / 2, libre), filaBotones);
   const int arriba = px(30);
   qorPanel1_->setGeometry(px(120), arriba, spread1_->width() + px(30),
                           std::max(panel1_->y() - arriba - px(15), 0));
@@ -288,10 +295,6 @@ void DivuzProyecto::ConfigurarPantalla() {
                          std::max(container_->height() - px(30), 0));
   txPanelP_->move(tab1Marco_->x() + container_->x() + (container_->width() - txPanelP_->width()) / 2,
                   (H - txPanelP_->height()) / 2);
-  // The selected beam's name and the move buttons, left of the command buttons.
-  lblNombre_->move(px(120), panel1_->y() + (panel1_->height() - lblNombre_->height()) / 2);
-  btoMove_[0]->move(lblNombre_->x() + lblNombre_->width() + px(60), lblNombre_->y());
-  btoMove_[1]->move(btoMove_[0]->x() + btoMove_[0]->width() + px(30), lblNombre_->y());
   picture1_->unsetCursor();
   puntero_ = PunteroPredeterminado;
 }

@@ -603,6 +603,28 @@ TEST_F(DivuzPrueba, RetornoCierraYReabrirVuelveAlPrincipio) {
   MostrarDivuzProyecto(sesion, nullptr);
 }
 
+// The bottom row at the sizes a screen gives the window: every control of it can be
+// clicked where it is drawn, none covers another.
+TEST_F(DivuzPrueba, FilaDeBotonesVisibleEnCadaTamano) {
+  DivuzProyecto& w = Abrir();
+  const QSize tamanos[] = {{1216, 810}, {1200, 800}, {1024, 700}, {1824, 972}};
+  for (const QSize& tamano : tamanos) {
+    SCOPED_TRACE(tamano.width());
+    w.resize(tamano);
+    QApplication::processEvents();
+    QList<QWidget*> fila = {w.LblNombre(), w.BtoMove(0), w.BtoMove(1)};
+    for (const char* nombre : {"TxButton3", "TxButton19", "TxButton20", "TxButton21",
+                               "TxButton22", "TxButton15", "QorButton1", "TxButton2"})
+      fila << w.Boton(nombre);
+    for (QWidget* control : fila) {
+      SCOPED_TRACE(control->objectName().toStdString());
+      const QPoint centro = w.mapFromGlobal(control->mapToGlobal(control->rect().center()));
+      EXPECT_TRUE(w.rect().contains(centro));
+      EXPECT_EQ(w.childAt(centro), control);
+    }
+  }
+}
+
 TEST_F(DivuzPrueba, BotonesDeComandosPresentes) {
   DivuzProyecto& w = Abrir();
   struct Caso {
