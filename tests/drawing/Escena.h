@@ -12,6 +12,7 @@
 #include "LienzoGrabador.h"
 #include "OperacionesModelo.h"
 #include "ResultadosAnalisis.h"
+#include "VigaPrueba.h"
 
 struct Escena {
   ModeloViga viga;
@@ -43,30 +44,11 @@ struct Escena {
     DibujeViga(lienzo, ctx);
   }
 
-  void Desplace(int junta, double xx, double yy) {
-    ++viga.NumJuntasDesplazadas;
-    viga.R3.push_back(static_cast<int16_t>(junta));
-    viga.XX.push_back(xx);
-    viga.YY.push_back(yy);
-  }
-  void Apoyo(int junta, int tipo) {
-    ++viga.NumJuntasRestringidas;
-    viga.R1.push_back(static_cast<int16_t>(junta));
-    viga.Apoyo.push_back(static_cast<int16_t>(tipo));
-  }
-  void Resorte(int junta, double sh, double sv, double sm) {
-    ++viga.NumJuntasResortes;
-    viga.R10.push_back(static_cast<int16_t>(junta));
-    viga.SH10.push_back(sh);
-    viga.SV10.push_back(sv);
-    viga.SM10.push_back(sm);
-  }
+  void Desplace(int junta, double xx, double yy) { Desplazar(viga, junta, xx, yy); }
+  void Apoyo(int junta, int tipo) { Apoyar(viga, junta, static_cast<int16_t>(tipo)); }
+  void Resorte(int junta, double sh, double sv, double sm) { PonerResorte(viga, junta, sh, sv, sm); }
   void Accion(int junta, double momento, double vertical, double horizontal) {
-    ++viga.NumAccionesNodales;
-    viga.R2.push_back(static_cast<int16_t>(junta));
-    viga.QC1.push_back(momento);
-    viga.QC2.push_back(vertical);
-    viga.QC3.push_back(horizontal);
+    PonerAccion(viga, junta, momento, vertical, horizontal);
   }
   // Beam type 1 for every span.
   void Seccion(double b1, double t1, const std::string& designacion = "") {

@@ -48,11 +48,7 @@ inline void MomentoConstante(Escena& e, int i, double m) {
 }
 
 // The project data the concrete design needs: f'c 250, fy 4200, cover 0.05 m.
-inline void DatosConcreto(Escena& e) {
-  e.proyecto.FC = 250;
-  e.proyecto.FY = 4200;
-  e.proyecto.D8 = 0.05;
-}
+inline void DatosConcreto(Escena& e) { e.proyecto = DatosDePrueba(); }
 
 // Texts written turned by 90 degrees (plus an angle), in drawing order.
 inline std::vector<Trazo> TextosGirados(const Escena& e, int32_t escapement = 900) {

@@ -2,8 +2,6 @@
 // writes, and its exit status and message when something is wrong.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,7 +12,8 @@
 #include <QStringList>
 
 #include "OperacionesModelo.h"
-#include "ProyectoViga.h"
+#include "ProyectoPrueba.h"
+#include "VigaPrueba.h"
 
 namespace {
 
@@ -25,42 +24,23 @@ struct Salida {
   std::string salida, error;
 };
 
-class TravenorDibujo : public ::testing::Test {
+class TravenorDibujo : public ProyectoPrueba {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("travenor_dibujo_" + std::to_string(::getpid()) + "_" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    proyecto_ = (dir_ / "Prueba.vig").string();
-    fs::copy_file(std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/ImagenViga.qor", proyecto_);
-    ProyectoAbierto p;
-    p.BDProyecto = AbrirProyecto(proyecto_);
-    DatosProyecto d;
-    d.Proyecto = "Pruebas del dibujo";
+    ProyectoPrueba::SetUp();
+    DatosProyecto d = DatosDePrueba();
     d.Fecha = std::chrono::year(2024) / 5 / 17;
-    d.FC = 210;
-    d.FY = 4200;
-    d.D8 = 0.05;
-    d.PesoConcreto = 2500;
-    d.ModuloAcero = 2.1e6;
-    d.CFormaConcreto = 1.2;
-    EscribirDatosProyecto(p.BDProyecto, d);
-    AbrirRegistrosProyecto(p);
+    EscribirDatosProyecto(p_.BDProyecto, d);
     ModeloViga v;
     v.NombreVigaActual = "V-1 Ñ";
     ValoresInicialesViga(v);
     v.W1[1] = 1200;
-    p.VigaNueva = true;
-    SalvarViga(p, v);
+    Nueva(v);
     // A beam with nothing holding it cannot be analysed.
     v.NombreVigaActual = "Suelta";
     v.NumJuntasRestringidas = 0;
-    p.VigaNueva = true;
-    SalvarViga(p, v);
-    p.BDProyecto.Cerrar();
+    Nueva(v);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   Salida Corra(const std::vector<std::string>& argumentos) {
     QStringList args;
@@ -72,9 +52,6 @@ class TravenorDibujo : public ::testing::Test {
             proceso.readAllStandardError().toStdString()};
   }
   std::string Png() const { return (dir_ / "viga.png").string(); }
-
-  fs::path dir_;
-  std::string proyecto_;
 };
 
 TEST_F(TravenorDibujo, DibujaLaVigaEnUnPng) {
@@ -84,7 +61,7 @@ TEST_F(TravenorDibujo, DibujaLaVigaEnUnPng) {
   };
   const Caso casos[] = {{{}, 1600, 900}, {{"--ancho", "800", "--alto", "500", "--zoom", "1.5"}, 800, 500}};
   for (const Caso& c : casos) {
-    std::vector<std::string> args = {proyecto_, "v-1 ñ", Png()};
+    std::vector<std::string> args = {ruta_, "v-1 ñ", Png()};
     args.insert(args.end(), c.opciones.begin(), c.opciones.end());
     const Salida s = Corra(args);
     ASSERT_EQ(s.estado, 0) << s.error;
@@ -105,14 +82,14 @@ TEST_F(TravenorDibujo, FallasConEstadoUnoYUnaLinea) {
   const std::vector<std::vector<std::string>> casos = {
       {(dir_ / "falta.vig").string(), "V-1 Ñ", Png()},
       {texto, "V-1 Ñ", Png()},
-      {proyecto_, "No existe", Png()},
-      {proyecto_, "Suelta", Png()},
-      {proyecto_, "V-1 Ñ", Png(), "--ancho", "0"},
-      {proyecto_, "V-1 Ñ", Png(), "--zoom", "muy"},
-      {proyecto_, "V-1 Ñ", Png(), "--vista", "momentos"},
-      {proyecto_, "V-1 Ñ", Png(), "--alto"},
-      {proyecto_, "V-1 Ñ"},
-      {proyecto_, "V-1 Ñ", (dir_ / "no" / "hay" / "carpeta.png").string()},
+      {ruta_, "No existe", Png()},
+      {ruta_, "Suelta", Png()},
+      {ruta_, "V-1 Ñ", Png(), "--ancho", "0"},
+      {ruta_, "V-1 Ñ", Png(), "--zoom", "muy"},
+      {ruta_, "V-1 Ñ", Png(), "--vista", "momentos"},
+      {ruta_, "V-1 Ñ", Png(), "--alto"},
+      {ruta_, "V-1 Ñ"},
+      {ruta_, "V-1 Ñ", (dir_ / "no" / "hay" / "carpeta.png").string()},
   };
   for (const auto& args : casos) {
     const Salida s = Corra(args);
@@ -154,7 +131,7 @@ TEST_F(TravenorDibujo, VistasDeResultadosYPicturaDeReporte) {
   const QColor ultimas(0xF0, 0x9E, 0x9F), servicio(0x95, 0xCA, 0xFF);
   const QColor cuadricula(0xD9, 0xE1, 0xEA), rojo(0xFF, 0, 0);
   const auto dibuje = [&](std::vector<std::string> opciones) {
-    std::vector<std::string> args = {proyecto_, "V-1 Ñ", Png()};
+    std::vector<std::string> args = {ruta_, "V-1 Ñ", Png()};
     args.insert(args.end(), opciones.begin(), opciones.end());
     const Salida s = Corra(args);
     EXPECT_EQ(s.estado, 0) << s.error;
