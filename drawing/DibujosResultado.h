@@ -3,8 +3,8 @@
 // (VerDiagramas, VerDiseno, VerReacciones, only when VistaEditor is 0), and the
 // per-span steel summary for the CAD export.
 //
-// Each lives in its own file of this folder, written by the result-drawings
-// engineer: Diagramas.cpp, Diseno.cpp, Reacciones.cpp, AceroTramos.cpp.
+// Each lives in its own file of this folder: Diagramas.cpp, Diseno.cpp,
+// Reacciones.cpp, AceroTramos.cpp.
 //
 // The drawings read the view state DibujeViga has just written for the same
 // picture, draw through the picture's settings and may throw ErrorQor; DibujeViga

@@ -38,7 +38,7 @@ struct EstadoVista {
   double AnguloTramo = 0;        // the span being drawn, radians, positive rising right
   double AnguloTramoGrados = 0;
 
-  // Written by the moment and shear diagrams (and the maxima by the reactions).
+  // Written by the moment and shear diagrams for their own scales.
   double MomentoMaximo = 0;      // largest absolute factored moment, kgf-m
   double CortanteMaximo = 0;     // largest absolute factored shear, kgf
   double EscalaMomentos = 0;     // pixels per kgf-m

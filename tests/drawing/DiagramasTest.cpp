@@ -107,7 +107,7 @@ TEST(Diagramas, EscalaYMaximosComunesALaViga) {
   EXPECT_EQ(OrdenadaMayor(primero), 15);
 }
 
-TEST(Diagramas, PolignosDeCadaBanda) {
+TEST(Diagramas, PoligonosDeCadaBanda) {
   Escena e({6});
   ResultadosEnCero(e);
   SimplementeApoyado(e, 1, 1000);

@@ -159,7 +159,7 @@ TEST(Diseno, FilaDeReacciones) {
   EXPECT_EQ(e.resultados.NumeroJuntas, 2);
 }
 
-TEST(Diseno, DesfaseYDespieceEnPicturasDeReporte) {
+TEST(Diseno, DesfaseYDespieceEnImagenesDeReporte) {
   struct Caso {
     const char* nombre;
     double luz;

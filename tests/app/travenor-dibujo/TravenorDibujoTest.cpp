@@ -124,7 +124,7 @@ Cuenta Cuente(const QImage& img, QColor color, int tramo = 1 << 30) {
   return c;
 }
 
-TEST_F(TravenorDibujo, VistasDeResultadosYPicturaDeReporte) {
+TEST_F(TravenorDibujo, VistasDeResultadosEImagenDeReporte) {
   // Fills as the pictures take them: moment band, shear band (ANDed on white),
   // factored and service reaction arrows, the background grid; pure red lines.
   const QColor momentos(0xFA, 0xCF, 0xCF), cortantes(0xD5, 0xD5, 0xFF);
