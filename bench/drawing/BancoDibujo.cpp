@@ -4,13 +4,20 @@
 // recorder (the painter's own work without rasterising); then the same beam,
 // analysed, with each result drawing of the project window's tabs under it.
 // Goal: under 16 ms a picture (one frame at 60 Hz).
+//
+// For a profiler: `bench_drawing VISTA [VECES [ARCHIVO]]` (viga, diagramas, diseno or
+// reacciones) paints only that view into the image, VECES times (300 by default),
+// and keeps the last picture in ARCHIVO (PNG) when one is named.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
 #include <QGuiApplication>
+#include <QString>
 
 #include "Analisis.h"
 #include "DibujeViga.h"
@@ -76,7 +83,29 @@ int main(int argc, char** argv) {
                        std::fprintf(stderr, "%s %s\n", t.c_str(), m.c_str());
                      }};
 
+  proyecto.FC = 210;
+  proyecto.FY = 4200;
+  proyecto.D8 = 0.05;
+  proyecto.CFormaConcreto = 1.2;
+  AnalizarViga(viga, proyecto, resultados);
+  const std::pair<const char*, bool EstadoVista::*> pestanas[] = {
+      {"diagramas", &EstadoVista::VerDiagramas},
+      {"diseno", &EstadoVista::VerDiseno},
+      {"reacciones", &EstadoVista::VerReacciones}};
+
   LienzoImagen imagen(1920, 1080);
+  if (argc > 1) {
+    for (const auto& [nombre, bandera] : pestanas) vista.*bandera = std::strcmp(argv[1], nombre) == 0;
+    const int veces = argc > 2 ? std::atoi(argv[2]) : 300;
+    const Cifras c = Mida(veces, [&] {
+      DibujeViga(imagen, ctx);
+      imagen.Imagen();
+    });
+    std::printf("%s: mediana %.2f ms, mejor %.2f ms, procesador %.2f ms\n", argv[1], c.mediana,
+                c.mejor, c.cpuMediana);
+    if (argc > 3 && !imagen.Imagen().save(QString::fromLocal8Bit(argv[3]))) return 1;
+    return errores == 0 ? 0 : 1;
+  }
   DibujeViga(imagen, ctx);  // fonts and caches warm
   const Cifras enImagen = Mida(30, [&] {
     DibujeViga(imagen, ctx);
@@ -95,15 +124,6 @@ int main(int argc, char** argv) {
   std::printf("  grabador: mediana %.2f ms, mejor %.2f ms, procesador %.2f ms\n", enGrabador.mediana,
               enGrabador.mejor, enGrabador.cpuMediana);
 
-  proyecto.FC = 210;
-  proyecto.FY = 4200;
-  proyecto.D8 = 0.05;
-  proyecto.CFormaConcreto = 1.2;
-  AnalizarViga(viga, proyecto, resultados);
-  const std::pair<const char*, bool EstadoVista::*> pestanas[] = {
-      {"diagramas", &EstadoVista::VerDiagramas},
-      {"diseno", &EstadoVista::VerDiseno},
-      {"reacciones", &EstadoVista::VerReacciones}};
   std::printf("La misma viga analizada, con el dibujo de resultados de cada pestaña:\n");
   for (const auto& [nombre, bandera] : pestanas) {
     vista.*bandera = true;

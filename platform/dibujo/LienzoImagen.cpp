@@ -69,51 +69,27 @@ void LienzoImagen::Termine() {
   pixeles_ = nullptr;
 }
 
-std::optional<Trama> LienzoImagen::TramaRapida() {
+Trama LienzoImagen::Pixeles() {
   Pintor();
-  const Pluma& p = PenActual();
-  const bool simple = p.propia || p.estilo == PlumaNula ||
-                      ((p.estilo == PlumaSolida || p.estilo == PlumaInterior) && p.ancho <= 1);
-  if (!simple || (DrawMode() != ModoCopia && DrawMode() != ModoMascara)) return std::nullopt;
   return Trama(pixeles_, imagen_.width(), imagen_.height(),
                static_cast<int>(imagen_.bytesPerLine() / 4));
 }
 
+std::optional<Trama> LienzoImagen::TramaRapida() {
+  const Pluma& p = PenActual();
+  const bool simple = p.propia || p.estilo == PlumaNula ||
+                      ((p.estilo == PlumaSolida || p.estilo == PlumaInterior) && p.ancho <= 1);
+  if (!simple || (DrawMode() != ModoCopia && DrawMode() != ModoMascara)) return std::nullopt;
+  return Pixeles();
+}
+
 namespace {
-uint32_t Argb(uint32_t color) { return ColorQt(color).rgb(); }
+// A plain &HBBGGRR colour is turned round here; only system colours need the palette.
+uint32_t Argb(uint32_t color) {
+  if ((color >> 24) != 0) return ColorQt(color).rgb();
+  return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+}
 }  // namespace
-
-const LienzoImagen::FuenteLista& LienzoImagen::Lista() const {
-  if (fuenteHecha_ != FuenteActual()) {
-    fuenteHecha_ = FuenteActual();
-    const QFont f = FuenteQt(FuenteActual());
-    lista_.emplace(FuenteLista{f, QFontMetricsF(f), QRawFont::fromFont(f)});
-    formados_.clear();
-  }
-  return *lista_;
-}
-
-const LienzoImagen::Glifos& LienzoImagen::Forme(const QString& texto) const {
-  const FuenteLista& f = Lista();
-  auto hallado = formados_.constFind(texto);
-  if (hallado != formados_.constEnd()) return *hallado;
-  if (formados_.size() > 4096) formados_.clear();
-  Glifos g;
-  g.indices = f.cruda.glyphIndexesForString(texto);
-  g.completos = f.cruda.isValid() && !g.indices.contains(0);
-  if (g.completos) {
-    const QList<QPointF> avances = f.cruda.advancesForGlyphIndexes(g.indices);
-    QPointF p(0, f.metricas.ascent());
-    for (const QPointF& a : avances) {
-      g.posiciones.append(p);
-      p += a;
-    }
-    g.ancho = p.x();
-  } else {
-    g.ancho = f.metricas.horizontalAdvance(texto);
-  }
-  return *formados_.insert(texto, g);
-}
 
 const QImage& LienzoImagen::Imagen() {
   Termine();
@@ -126,7 +102,9 @@ void LienzoImagen::Cls() {
   PongaPosicion({0, 0});
 }
 
-double LienzoImagen::TextWidth(std::string_view texto) const { return Forme(Texto(texto)).ancho; }
+double LienzoImagen::TextWidth(std::string_view texto) const {
+  return textos_.Forme(Lista(), texto).ancho;
+}
 
 double LienzoImagen::TextHeight(std::string_view) const { return Lista().metricas.height(); }
 
@@ -221,23 +199,25 @@ void LienzoImagen::TraceArco(Punto desde, Punto centro, int32_t radio, double in
 
 void LienzoImagen::TraceTexto(Punto esquina, std::string_view texto, int32_t escapement) {
   if (imagen_.isNull()) return;
+  MemoriaTextos::FuenteLista& fuente = Lista();
+  MemoriaTextos::Texto& t = textos_.Forme(fuente, texto);
+  if (const MemoriaTextos::Cobertura* c = textos_.Giro(fuente, t, escapement)) {
+    Trama trama = Pixeles();
+    const uint32_t color = Argb(ForeColor());
+    for (const MemoriaTextos::Pieza& p : c->piezas)
+      trama.Cobertura(int64_t{esquina.x} + p.izquierda, int64_t{esquina.y} + p.arriba,
+                      c->valores.data() + p.inicio, p.ancho, p.alto, color);
+    return;
+  }
   PrepareTexto();
-  const QString q = Texto(texto);
-  const Glifos& g = Forme(q);
   QTransform giro;
   giro.translate(esquina.x, esquina.y);
   if (escapement != 0) giro.rotate(-escapement / 10.0);
   pintor_.setWorldTransform(giro);
-  if (g.completos) {
-    QGlyphRun corrida;
-    corrida.setRawFont(lista_->cruda);
-    corrida.setGlyphIndexes(g.indices);
-    corrida.setPositions(g.posiciones);
-    corrida.setUnderline(FuenteActual().subrayada);
-    pintor_.drawGlyphRun(QPointF(0, 0), corrida);
-  } else {
-    pintor_.drawText(QPointF(0, lista_->metricas.ascent()), q);  // Qt finds a face that has them
-  }
+  if (t.completos)
+    pintor_.drawGlyphRun(QPointF(0, 0), MemoriaTextos::Corrida(fuente, t));
+  else  // Qt finds a face that has them
+    pintor_.drawText(QPointF(0, fuente.metricas.ascent()), Texto(texto));
   pintor_.resetTransform();
 }
 

@@ -4,16 +4,11 @@
 #include <optional>
 
 #include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QImage>
-#include <QList>
 #include <QPainter>
-#include <QPointF>
-#include <QRawFont>
-#include <QString>
 
 #include "Lienzo.h"
+#include "MemoriaTextos.h"
 #include "Trama.h"
 
 class LienzoImagen : public Lienzo {
@@ -50,39 +45,24 @@ class LienzoImagen : public Lienzo {
 
  private:
   QPainter& Pintor();
-  // The buffer for plain pixel work, valid while the painter is active; none when
-  // the pen needs the painter (dashed or wide).
+  // The buffer for plain pixel work, valid while the painter is active.
+  Trama Pixeles();
+  // The same, but none when the pen needs the painter (dashed or wide).
   std::optional<Trama> TramaRapida();
   void PrepareFiguras();  // pen, brush and composition for lines and shapes
   // The picture's own pen follows the fore colour.
   uint32_t ColorDePluma() const { return PenActual().propia ? ForeColor() : PenActual().color; }
   void PrepareTexto();
   void Termine();
-  // The current font as Qt draws and measures it, made again only when it changes:
-  // a drawing measures and writes thousands of labels in a handful of fonts.
-  struct FuenteLista {
-    QFont qt;
-    QFontMetricsF metricas;
-    QRawFont cruda;
-  };
-  const FuenteLista& Lista() const;
-  // A label's glyphs side by side without shaping, as the screen's plain text
-  // output writes them; `completos` is false when the font lacks one of them.
-  struct Glifos {
-    QList<quint32> indices;
-    QList<QPointF> posiciones;
-    double ancho = 0;
-    bool completos = false;
-  };
-  const Glifos& Forme(const QString& texto) const;
+  // The current font; a drawing measures and writes thousands of labels in a
+  // handful of fonts, and redraws the same labels.
+  MemoriaTextos::FuenteLista& Lista() const { return textos_.Lista(FuenteActual()); }
 
   QImage imagen_;
   QPainter pintor_;
   uint32_t* pixeles_ = nullptr;
   uint32_t fondo_ = 0xFFFFFF;
-  mutable std::optional<Fuente> fuenteHecha_;
-  mutable std::optional<FuenteLista> lista_;
-  mutable QHash<QString, Glifos> formados_;
+  mutable MemoriaTextos textos_;
   // What the painter holds, so that unchanged settings are not set again.
   void PongaPluma(const QPen& pluma);
   QPen plumaPuesta_;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include <QVarLengthArray>
 
@@ -114,4 +119,68 @@ void Trama::Relleno(std::span<const Punto> puntos, uint32_t argb, bool mascara) 
 void Trama::Contorno(std::span<const Punto> puntos, uint32_t argb, bool mascara) {
   for (size_t i = 0; i < puntos.size(); ++i)
     Linea(puntos[i], puntos[(i + 1) % puntos.size()], argb, mascara);
+}
+
+namespace {
+
+// Each 8-bit channel of v times a / 255, rounded, two channels at a time.
+inline uint32_t PorAlfa(uint32_t v, uint32_t a) {
+  uint32_t rb = (v & 0xFF00FF) * a;
+  rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+  uint32_t ag = ((v >> 8) & 0xFF00FF) * a;
+  ag = (ag + ((ag >> 8) & 0xFF00FF) + 0x800080) & 0xFF00FF00;
+  return ag | rb;
+}
+
+inline uint32_t Mezcla(uint32_t argb, uint32_t fondo, uint32_t a) {
+  return PorAlfa(argb, a) + PorAlfa(fondo, 255 - a);
+}
+
+#ifdef __SSE2__
+// The same for four pixels at once, a channel in each 16-bit lane.
+inline __m128i PorAlfa(__m128i v, __m128i a) {
+  const __m128i t = _mm_mullo_epi16(v, a);
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), _mm_set1_epi16(128)), 8);
+}
+
+// `color`: the colour's channels in the lanes of two pixels; `cuatro`: four coverages.
+inline void Mezcla4(uint32_t* destino, __m128i color, uint32_t cuatro) {
+  const __m128i cero = _mm_setzero_si128(), lleno = _mm_set1_epi16(255);
+  __m128i a = _mm_cvtsi32_si128(static_cast<int>(cuatro));
+  a = _mm_unpacklo_epi8(a, a);
+  a = _mm_unpacklo_epi16(a, a);  // each coverage in its pixel's four bytes
+  const __m128i a0 = _mm_unpacklo_epi8(a, cero), a1 = _mm_unpackhi_epi8(a, cero);
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(destino));
+  const __m128i r0 = _mm_add_epi16(PorAlfa(color, a0),
+                                   PorAlfa(_mm_unpacklo_epi8(d, cero), _mm_sub_epi16(lleno, a0)));
+  const __m128i r1 = _mm_add_epi16(PorAlfa(color, a1),
+                                   PorAlfa(_mm_unpackhi_epi8(d, cero), _mm_sub_epi16(lleno, a1)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(destino), _mm_packus_epi16(r0, r1));
+}
+#endif
+
+}  // namespace
+
+void Trama::Cobertura(int64_t x, int64_t y, const uint8_t* valores, int ancho, int alto,
+                      uint32_t argb) {
+  const int64_t x0 = std::max<int64_t>(x, 0), x1 = std::min<int64_t>(x + ancho, ancho_);
+  const int64_t y0 = std::max<int64_t>(y, 0), y1 = std::min<int64_t>(y + alto, alto_);
+#ifdef __SSE2__
+  const __m128i color = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(argb)), _mm_setzero_si128());
+#endif
+  for (int64_t fy = y0; fy < y1; ++fy) {
+    const uint8_t* c = valores + (fy - y) * ancho + (x0 - x);
+    uint32_t* p = pixeles_ + fy * paso_ + x0;
+    const int64_t n = x1 - x0;
+    int64_t k = 0;
+#ifdef __SSE2__
+    for (; k + 4 <= n; k += 4) {
+      uint32_t cuatro;
+      std::memcpy(&cuatro, c + k, 4);
+      if (cuatro != 0) Mezcla4(p + k, color, cuatro);
+    }
+#endif
+    for (; k < n; ++k)
+      if (c[k] != 0) p[k] = Mezcla(argb, p[k], c[k]);
+  }
 }

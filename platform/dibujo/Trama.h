@@ -23,6 +23,10 @@ class Trama {
   void Relleno(std::span<const Punto> puntos, uint32_t argb, bool mascara);
   // The closed outline of the polygon.
   void Contorno(std::span<const Punto> puntos, uint32_t argb, bool mascara);
+  // The colour laid over the picture by a coverage map (rows of `ancho` values,
+  // 0 to 255) whose top left corner is at (x, y), as a painter blends antialiased
+  // text: each channel becomes c * a / 255 + p * (255 - a) / 255, each term rounded.
+  void Cobertura(int64_t x, int64_t y, const uint8_t* valores, int ancho, int alto, uint32_t argb);
 
  private:
   void Tramo(int y, int x0, int x1, uint32_t argb, bool mascara);

@@ -107,4 +107,47 @@ TEST(Trama, MascaraCombinaConLoQueHay) {
   EXPECT_EQ(l.px, (std::vector<uint32_t>{0xFF00FF00, 0xFF00FF00, 0xFFFFFF00, 0xFFFFFF00}));
 }
 
+TEST(Trama, CoberturaMezclaElColorConLoQueHay) {
+  // Values where c * a / 255 is whole, so the blend has one right answer.
+  struct Caso {
+    uint8_t a;
+    uint32_t color, fondo, resultado;
+  };
+  const Caso casos[] = {
+      {0, 0xFF102030, 0xFFFFFFFF, 0xFFFFFFFF},
+      {255, 0xFF102030, 0xFFFFFFFF, 0xFF102030},
+      {51, 0xFF0A141E, 0xFFFFFFFF, 0xFFCED0D2},   // a fifth of the colour over white
+      {204, 0xFF0A141E, 0xFFFFFFFF, 0xFF3B434B},  // four fifths
+      {51, 0xFFFFFFFF, 0xFF000000, 0xFF333333},   // white over black
+      {85, 0xFF3C0000, 0xFF00003C, 0xFF140028},   // a third
+  };
+  // Nine pixels wide, so that every lane of the four-pixel steps and the tail are used.
+  for (const Caso& c : casos)
+    for (int k = 0; k < 9; ++k) {
+      std::vector<uint32_t> px(9, c.fondo);
+      std::vector<uint8_t> cobertura(9, 0);
+      cobertura[k] = c.a;
+      Trama(px.data(), 9, 1, 9).Cobertura(0, 0, cobertura.data(), 9, 1, c.color);
+      for (int x = 0; x < 9; ++x)
+        EXPECT_EQ(px[x], x == k ? c.resultado : c.fondo) << int(c.a) << " en " << k << ", pixel " << x;
+    }
+}
+
+TEST(Trama, CoberturaFueraDeLaLaminaSeRecorta) {
+  struct Caso {
+    int64_t x, y;
+    int pintados;
+  };
+  const Caso casos[] = {
+      {3, 3, 25}, {-2, 0, 15}, {8, 8, 4}, {-4, -4, 1}, {10, 0, 0}, {0, -5, 0},
+      {-3'000'000'000, 2, 0}, {2, 3'000'000'000, 0}, {-2'147'483'648, -2'147'483'648, 0},
+  };
+  const std::vector<uint8_t> lleno(25, 255);
+  for (const Caso& c : casos) {
+    Lamina l(10, 10);
+    l.T().Cobertura(c.x, c.y, lleno.data(), 5, 5, Tinta);
+    EXPECT_EQ(l.Pintados(), c.pintados) << c.x << "," << c.y;
+  }
+}
+
 }  // namespace
