@@ -127,7 +127,6 @@ void DatosG::CreeControles() {
   dateTime1_ = new QDateEdit(txFrame1);
   dateTime1_->setObjectName("DateTime1");
   dateTime1_->setDisplayFormat("dd/MM/yyyy");
-  dateTime1_->setMinimumDate(QDate(1900, 1, 1));
   g1->addWidget(dateTime1_, 2, 4);
   fecha_ = new QorButton(txFrame1);
   fecha_->setObjectName("Fecha");

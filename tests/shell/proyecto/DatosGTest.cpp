@@ -123,20 +123,37 @@ TEST_F(DatosGPrueba, ProyectoNuevoOTablaVaciaRecibenLosDatosPredeterminados) {
 }
 
 TEST_F(DatosGPrueba, FilaExistenteSeMuestraTalCualYCerrarNoPregunta) {
-  const DatosProyecto d0 = Guardados();
-  NuevoArchivo("P.vig", &d0);
-  AbrirEnSesion("P.vig");
-  DatosG& d = Abrir(false);
-  EXPECT_EQ(Textos(d), (QStringList{"Edificio Norte", "JUAN", "MARIA", "Losa", "C-1", "28/02/2023",
-                                    "0", "1", "1", "280", "4,200", "0.040", "2,400", "2,000,000",
-                                    "7,800", "1.20", "1.10"}));
-  EXPECT_TRUE(d.Double(7)->isEnabled());
-  EXPECT_TRUE(d.Double(8)->isEnabled());
-  EXPECT_FALSE(d.Modificado());
-  QTest::mouseClick(d.TxButton1(), Qt::LeftButton);
-  EXPECT_TRUE(d.isHidden());
-  EXPECT_TRUE(guion.Llamadas().empty());
-  EXPECT_EQ(FilasDatos(Ruta("P.vig")), std::vector<DatosProyecto>{d0});
+  struct Caso {
+    const char* nombre;
+    std::chrono::year_month_day fecha;
+    const char* fechaMostrada;
+  };
+  const Caso casos[] = {
+      {"fecha corriente", std::chrono::year(2023) / 2 / 28, "28/02/2023"},
+      {"fecha nunca dada", std::chrono::year(1899) / 12 / 30, "30/12/1899"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DatosProyecto d0 = Guardados();
+    d0.Fecha = c.fecha;
+    NuevoArchivo("P.vig", &d0);
+    AbrirEnSesion("P.vig");
+    DatosG& d = Abrir(false);
+    EXPECT_EQ(Textos(d), (QStringList{"Edificio Norte", "JUAN", "MARIA", "Losa", "C-1",
+                                      c.fechaMostrada, "0", "1", "1", "280", "4,200", "0.040",
+                                      "2,400", "2,000,000", "7,800", "1.20", "1.10"}));
+    EXPECT_TRUE(d.Double(7)->isEnabled());
+    EXPECT_TRUE(d.Double(8)->isEnabled());
+    EXPECT_FALSE(d.Modificado());
+    QTest::mouseClick(d.TxButton2(), Qt::LeftButton);  // saved untouched: the same row
+    EXPECT_EQ(FilasDatos(Ruta("P.vig")), std::vector<DatosProyecto>{d0});
+    QTest::mouseClick(d.TxButton1(), Qt::LeftButton);
+    EXPECT_TRUE(d.isHidden());
+    EXPECT_TRUE(guion.Llamadas().empty());
+    EXPECT_EQ(FilasDatos(Ruta("P.vig")), std::vector<DatosProyecto>{d0});
+    DatosG::Unica().Descargar();
+    sesion.Proyecto.BDProyecto.Cerrar();
+  }
 }
 
 TEST_F(DatosGPrueba, CadaEdicionMarcaModificado) {
