@@ -62,11 +62,27 @@ QorText::QorText(QWidget* padre) : QLineEdit(padre) {
   connect(this, &QLineEdit::textEdited, this, &QorText::Editado);
 }
 
+bool QorText::event(QEvent* evento) {
+  antes_ = text();
+  return QLineEdit::event(evento);
+}
+
 void QorText::Editado(const QString& texto) {
   if (caso_ == SinCaso) return;
-  const QString convertido = caso_ == Mayusculas ? texto.toUpper() : texto.toLower();
-  if (convertido == texto) return;
-  const int cursor = cursorPosition();
-  setText(convertido);  // setText keeps to the maximum length
-  setCursorPosition(std::min(cursor, static_cast<int>(text().size())));
+  // What the edit put in lies between the end and the start it shares with the
+  // text before; the shared end reaches no further left than the cursor, where
+  // typing leaves it.
+  const qsizetype comun = std::min(texto.size(), antes_.size());
+  qsizetype fin = 0;
+  while (fin < comun && fin < texto.size() - cursorPosition() &&
+         texto[texto.size() - 1 - fin] == antes_[antes_.size() - 1 - fin])
+    ++fin;
+  qsizetype inicio = 0;
+  while (inicio < comun - fin && texto[inicio] == antes_[inicio]) ++inicio;
+  const QString puesto = texto.mid(inicio, texto.size() - inicio - fin);
+  const QString convertido = caso_ == Mayusculas ? puesto.toUpper() : puesto.toLower();
+  if (convertido == puesto) return;
+  const int cursor = cursorPosition() + int(convertido.size() - puesto.size());
+  setText(texto.left(inicio) + convertido + texto.right(fin));  // kept to the maximum length
+  setCursorPosition(std::clamp(cursor, 0, int(text().size())));
 }

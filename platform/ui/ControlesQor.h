@@ -72,8 +72,9 @@ class CuadroImagen : public QWidget {
   int estilo_ = 0;
 };
 
-// A one-line text box whose automatic case turns the letters the user types to
-// upper case (1) or lower case (2); 0 keeps them. Text set from code is kept as given.
+// A one-line text box whose automatic case turns the letters the user types or
+// pastes to upper case (1) or lower case (2); 0 keeps them. Letters already in the
+// box, and text set from code, are kept as they are.
 class QorText : public QLineEdit {
   Q_OBJECT
  public:
@@ -82,7 +83,11 @@ class QorText : public QLineEdit {
   Caso AutoCase() const { return caso_; }
   void FijeAutoCase(Caso caso) { caso_ = caso; }
 
+ protected:
+  bool event(QEvent* evento) override;
+
  private:
   void Editado(const QString& texto);
   Caso caso_ = SinCaso;
+  QString antes_;  // the text before the event in hand, against which an edit is measured
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
 #include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
@@ -298,6 +299,63 @@ TEST(CuadroImagen, SizingModesAndUnreadablePictures) {
     c.FijeEstilo(estilo);
     EXPECT_EQ(c.Estilo(), estilo);
   }
+}
+
+TEST(QorText, TypedLettersTakeTheBoxCaseWhereverTheCursorIs) {
+  AplicacionVentanas();
+  struct Caso {
+    const char* caso;
+    QorText::Caso autoCase;
+    int largoMaximo;      // 0 none
+    QString inicial;      // set from code, kept as given
+    int cursor;           // where the typing starts
+    QString tecleado;
+    QString esperado;
+    int cursorDespues;
+  };
+  const Caso casos[] = {
+      {"mayúsculas", QorText::Mayusculas, 0, {}, 0, "viga ñ-1", "VIGA Ñ-1", 8},
+      {"minúsculas", QorText::Minusculas, 0, {}, 0, "Viga B", "viga b", 6},
+      {"sin caso", QorText::SinCaso, 0, {}, 0, "Viga b", "Viga b", 6},
+      // The letters already there keep their case.
+      {"en medio", QorText::Mayusculas, 0, "vIGa", 1, "x", "vXIGa", 2},
+      {"al final", QorText::Mayusculas, 0, "Ing. ana", 8, " b", "Ing. ana B", 10},
+      {"delante de su igual", QorText::Mayusculas, 0, "a", 0, "a", "Aa", 1},
+      {"borrado", QorText::Mayusculas, 0, "abc", 2, "\b", "ac", 1},
+      {"al tope", QorText::Mayusculas, 5, {}, 0, "abcdefg", "ABCDE", 5},
+      {"ß se alarga", QorText::Mayusculas, 0, "xy", 1, "ß", "xSSy", 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QorText caja;
+    caja.FijeAutoCase(c.autoCase);
+    if (c.largoMaximo) caja.setMaxLength(c.largoMaximo);
+    caja.setText(c.inicial);
+    EXPECT_EQ(caja.text(), c.inicial);
+    caja.show();
+    caja.setFocus();
+    caja.setCursorPosition(c.cursor);
+    // One key press per letter; keyClicks knows ASCII letters only.
+    for (QChar letra : c.tecleado) {
+      if (letra == u'\b') QTest::keyClick(&caja, Qt::Key_Backspace);
+      else
+        QTest::sendKeyEvent(QTest::Click, &caja, Qt::Key(letra.toUpper().unicode()),
+                            QString(letra), Qt::NoModifier);
+    }
+    EXPECT_EQ(caja.text(), c.esperado);
+    EXPECT_EQ(caja.cursorPosition(), c.cursorDespues);
+  }
+
+  // Pasted letters are put in as typed ones are.
+  QorText caja;
+  caja.FijeAutoCase(QorText::Mayusculas);
+  caja.setText("Ing. ");
+  caja.show();
+  caja.setFocus();
+  QApplication::clipboard()->setText("ana pérez");
+  QTest::keyClick(&caja, Qt::Key_End);
+  QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(caja.text(), "Ing. ANA PÉREZ");
 }
 
 }  // namespace
