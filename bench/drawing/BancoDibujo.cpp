@@ -1,8 +1,10 @@
 // Paints the beam view of a 100-span beam carrying every load kind at its caps
 // (self weight, supports, springs, nodal actions, joint numbers) into a 1920 x 1080
 // picture. Prints the median and best of several runs, into the image and into the
-// recorder (the painter's own work without rasterising); then the same beam,
-// analysed, with each result drawing of the project window's tabs under it.
+// recorder (the painter's own work without rasterising), and into a new picture
+// that has written no text yet (a new window, or the first drawing after a zoom);
+// then the same beam, analysed, with each result drawing of the project window's
+// tabs under it.
 // Goal: under 16 ms a picture (one frame at 60 Hz).
 //
 // For a profiler: `bench_drawing VISTA [VECES [ARCHIVO]]` (viga, diagramas, diseno or
@@ -111,6 +113,15 @@ int main(int argc, char** argv) {
     DibujeViga(imagen, ctx);
     imagen.Imagen();
   });
+  // A new picture every time: its texts are laid out and rasterised anew.
+  const auto primeraVez = [&] {
+    return Mida(10, [&] {
+      LienzoImagen nueva(1920, 1080);
+      DibujeViga(nueva, ctx);
+      nueva.Imagen();
+    });
+  };
+  const Cifras nueva = primeraVez();
   LienzoGrabador grabador(1920, 1080);
   const Cifras enGrabador = Mida(30, [&] {
     grabador.Olvide();
@@ -121,6 +132,7 @@ int main(int argc, char** argv) {
               viga.NT, grabador.Trazos().size());
   std::printf("  imagen:   mediana %.2f ms, mejor %.2f ms, procesador %.2f ms (meta: menos de 16 ms)\n",
               enImagen.mediana, enImagen.mejor, enImagen.cpuMediana);
+  std::printf("  imagen nueva: mediana %.2f ms, mejor %.2f ms\n", nueva.mediana, nueva.mejor);
   std::printf("  grabador: mediana %.2f ms, mejor %.2f ms, procesador %.2f ms\n", enGrabador.mediana,
               enGrabador.mejor, enGrabador.cpuMediana);
 
@@ -132,12 +144,14 @@ int main(int argc, char** argv) {
       DibujeViga(imagen, ctx);
       imagen.Imagen();
     });
+    const Cifras n = primeraVez();
     const Cifras g = Mida(30, [&] {
       grabador.Olvide();
       DibujeViga(grabador, ctx);
     });
     std::printf("  %-10s imagen:   mediana %.2f ms, mejor %.2f ms, procesador %.2f ms (meta: menos de 16 ms)\n",
                 nombre, c.mediana, c.mejor, c.cpuMediana);
+    std::printf("  %-10s imagen nueva: mediana %.2f ms, mejor %.2f ms\n", "", n.mediana, n.mejor);
     std::printf("  %-10s grabador: mediana %.2f ms (%zu llamadas de dibujo)\n", "", g.mediana,
                 grabador.Trazos().size());
     vista.*bandera = false;

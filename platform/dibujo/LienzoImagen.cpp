@@ -204,9 +204,11 @@ void LienzoImagen::TraceTexto(Punto esquina, std::string_view texto, int32_t esc
   if (const MemoriaTextos::Cobertura* c = textos_.Giro(fuente, t, escapement)) {
     Trama trama = Pixeles();
     const uint32_t color = Argb(ForeColor());
-    for (const MemoriaTextos::Pieza& p : c->piezas)
-      trama.Cobertura(int64_t{esquina.x} + p.izquierda, int64_t{esquina.y} + p.arriba,
-                      c->valores.data() + p.inicio, p.ancho, p.alto, color);
+    for (const MemoriaTextos::Pieza& p : c->piezas) {
+      const MemoriaTextos::Glifo& g = *p.glifo;
+      trama.Cobertura(int64_t{esquina.x} + p.x + g.izquierda, int64_t{esquina.y} + p.y + g.arriba,
+                      g.valores.data(), g.ancho, g.alto, color);
+    }
     return;
   }
   PrepareTexto();

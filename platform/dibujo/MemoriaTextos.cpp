@@ -14,8 +14,8 @@ namespace {
 // Zooming makes a new size of every scaled font; past this many the fonts and
 // their texts start over.
 constexpr size_t MaximoFuentes = 48;
-// Antialiasing and the underline reach a little past the glyph boxes.
-constexpr int Margen = 2;
+// Antialiasing and hinting reach a little past the glyph boxes.
+constexpr int Margen = 4;
 // A text larger than this (a title at a high zoom) is drawn each time, not kept.
 constexpr double MaximoPixeles = 256.0 * 1024;
 // What a kept text costs beyond its own data: the map's node and bucket.
@@ -52,12 +52,12 @@ MemoriaTextos::FuenteLista& MemoriaTextos::Lista(const Fuente& fuente) {
   if (hallada != fuentes_.end()) return *(ultima_ = hallada->get());
   if (fuentes_.size() >= MaximoFuentes) {
     fuentes_.clear();
-    nuevos_ = viejos_ = 0;
+    nuevos_ = viejos_ = glifos_ = 0;
     reciente_ = nullptr;
   }
   const QFont qt = LienzoImagen::FuenteQt(fuente);
   fuentes_.push_back(std::unique_ptr<FuenteLista>(
-      new FuenteLista{fuente, qt, QFontMetricsF(qt), QRawFont::fromFont(qt), {}, {}}));
+      new FuenteLista{fuente, qt, QFontMetricsF(qt), QRawFont::fromFont(qt), {}, {}, {}}));
   return *(ultima_ = fuentes_.back().get());
 }
 
@@ -65,8 +65,10 @@ size_t MemoriaTextos::Peso(const std::string& clave, const Texto& texto) {
   size_t b = CostoNodo + sizeof(Texto) + clave.capacity() +
              static_cast<size_t>(texto.indices.capacity()) * sizeof(quint32) +
              static_cast<size_t>(texto.posiciones.capacity()) * sizeof(QPointF);
-  for (const Cobertura& c : texto.giros)
-    b += sizeof(Cobertura) + c.valores.capacity() + c.piezas.capacity() * sizeof(Pieza);
+  for (const Cobertura& c : texto.giros) {
+    b += sizeof(Cobertura) + c.piezas.capacity() * sizeof(Pieza);
+    for (const Pieza& p : c.piezas) b += p.glifo->valores.capacity();
+  }
   return b;
 }
 
@@ -122,11 +124,18 @@ void MemoriaTextos::Borrador(int ancho, int alto) {
   pintor_.setPen(Qt::black);
 }
 
-bool MemoriaTextos::Recorte(Cobertura& c, const QRawFont& cruda, quint32 glifo, QPointF posicion,
-                            const QTransform& giro, double grados) {
-  const QRectF caja = giro.mapRect(cruda.boundingRect(glifo).translated(posicion));
+size_t MemoriaTextos::HashGlifo::operator()(const ClaveGlifo& c) const {
+  const std::hash<double> h;
+  return (size_t{c.indice} * 0x9E3779B97F4A7C15u) ^ (size_t(c.escapement) << 20) ^ h(c.dx) ^
+         (h(c.dy) << 1);
+}
+
+std::shared_ptr<const MemoriaTextos::Glifo> MemoriaTextos::Rasterice(
+    const QRawFont& cruda, quint32 indice, QPointF posicion, QPoint entero, const QTransform& giro) {
+  const QRectF caja =
+      giro.mapRect(cruda.boundingRect(indice).translated(posicion)).translated(-entero);
   if (!((caja.width() + 2 * Margen + 1) * (caja.height() + 2 * Margen + 1) <= MaximoPixeles))
-    return false;
+    return nullptr;
   const int izquierda = static_cast<int>(std::floor(caja.left())) - Margen;
   const int arriba = static_cast<int>(std::floor(caja.top())) - Margen;
   const int ancho = static_cast<int>(std::ceil(caja.right())) + Margen - izquierda;
@@ -134,13 +143,11 @@ bool MemoriaTextos::Recorte(Cobertura& c, const QRawFont& cruda, quint32 glifo, 
   Borrador(ancho, alto);
   // Whole-pixel shifts only, so the glyph falls on the same sub-pixel position as
   // when written straight onto the picture.
-  QTransform dibujo;
-  dibujo.translate(-izquierda, -arriba);
-  if (grados != 0) dibujo.rotate(grados);
+  QTransform dibujo = giro * QTransform::fromTranslate(-entero.x() - izquierda, -entero.y() - arriba);
   pintor_.setWorldTransform(dibujo);
   QGlyphRun corrida;
   corrida.setRawFont(cruda);
-  corrida.setGlyphIndexes({glifo});
+  corrida.setGlyphIndexes({indice});
   corrida.setPositions({posicion});
   pintor_.drawGlyphRun(QPointF(0, 0), corrida);
   // Kept: the rows and columns with ink; the sheet is cleared for the next glyph.
@@ -155,32 +162,57 @@ bool MemoriaTextos::Recorte(Cobertura& c, const QRawFont& cruda, quint32 glifo, 
       y1 = y;
     }
   }
+  auto g = std::make_shared<Glifo>();
   if (y1 >= 0) {
-    Pieza p{izquierda + x0, arriba + y0, x1 - x0 + 1, y1 - y0 + 1, c.valores.size()};
-    c.valores.resize(p.inicio + static_cast<size_t>(p.ancho) * p.alto);
-    for (int y = 0; y < p.alto; ++y)
-      std::memcpy(c.valores.data() + p.inicio + static_cast<size_t>(y) * p.ancho,
-                  hoja_ + (y0 + y) * paso_ + x0, p.ancho);
-    c.piezas.push_back(p);
+    *g = Glifo{izquierda + x0, arriba + y0, x1 - x0 + 1, y1 - y0 + 1, {}};
+    g->valores.resize(static_cast<size_t>(g->ancho) * g->alto);
+    for (int y = 0; y < g->alto; ++y)
+      std::memcpy(g->valores.data() + static_cast<size_t>(y) * g->ancho,
+                  hoja_ + (y0 + y) * paso_ + x0, g->ancho);
   }
   for (int y = 0; y < alto; ++y) std::memset(hoja_ + y * paso_, 0, ancho);
-  return true;
+  return g;
+}
+
+std::shared_ptr<const MemoriaTextos::Glifo> MemoriaTextos::Busque(
+    FuenteLista& f, quint32 indice, QPointF posicion, QPointF origen, int32_t escapement,
+    const QTransform& giro) {
+  const QPoint entero(static_cast<int>(std::floor(origen.x())),
+                      static_cast<int>(std::floor(origen.y())));
+  const ClaveGlifo clave{indice, escapement, origen.x() - entero.x(), origen.y() - entero.y()};
+  if (auto i = f.glifos.find(clave); i != f.glifos.end()) return i->second;
+  auto g = Rasterice(f.cruda, indice, posicion, entero, giro);
+  if (!g) return nullptr;
+  if (glifos_ > limite_ / 4) {
+    for (auto& otra : fuentes_) otra->glifos.clear();  // texts keep the ones they use
+    glifos_ = 0;
+  }
+  glifos_ += CostoNodo + sizeof(Glifo) + g->valores.capacity();
+  f.glifos.emplace(clave, g);
+  return g;
 }
 
 const MemoriaTextos::Cobertura* MemoriaTextos::Giro(FuenteLista& f, Texto& t, int32_t escapement) {
   for (const Cobertura& c : t.giros)
     if (c.escapement == escapement) return &c;
   if (!t.completos || f.clave.subrayada) return nullptr;
-  const double grados = -escapement / 10.0;
   QTransform giro;
-  if (escapement != 0) giro.rotate(grados);
+  if (escapement != 0) giro.rotate(-escapement / 10.0);
   const QRectF caja = giro.mapRect(QRectF(0, 0, t.ancho, f.metricas.height()));
   if (!(caja.width() * caja.height() <= MaximoPixeles)) return nullptr;
   Cobertura c;
   c.escapement = escapement;
-  for (qsizetype k = 0; k < t.indices.size(); ++k)
-    if (!Recorte(c, f.cruda, t.indices[k], t.posiciones[k], giro, grados)) return nullptr;
-  nuevos_ += sizeof(Cobertura) + c.valores.capacity() + c.piezas.capacity() * sizeof(Pieza);
+  size_t bytes = sizeof(Cobertura);
+  for (qsizetype k = 0; k < t.indices.size(); ++k) {
+    const QPointF origen = giro.map(t.posiciones[k]);
+    auto g = Busque(f, t.indices[k], t.posiciones[k], origen, escapement, giro);
+    if (!g) return nullptr;
+    if (g->valores.empty()) continue;  // a blank
+    bytes += sizeof(Pieza) + g->valores.capacity();
+    c.piezas.push_back({static_cast<int>(std::floor(origen.x())),
+                        static_cast<int>(std::floor(origen.y())), std::move(g)});
+  }
+  nuevos_ += bytes;
   t.giros.push_back(std::move(c));
   return &t.giros.back();
 }

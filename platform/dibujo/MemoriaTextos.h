@@ -2,12 +2,14 @@
 // What the image back end keeps of the texts it measures and writes, so that a
 // redraw of thousands of labels copies coverage instead of laying out and
 // rasterising each one again: every font as Qt draws it, and in each font every
-// text's glyphs, width and coverage at each turn it was written with.
+// text's glyphs and width, the coverage of every glyph at each turn and sub-pixel
+// offset it was written at, and which of those make each text at each turn.
 //
 // Memory stays bounded: texts live in two generations. When the newer one has
 // taken its share, the older is dropped and the newer becomes the older; a text
 // found in the older one moves back to the newer, so the labels a drawing keeps
-// writing survive while those of an old zoom or another beam go.
+// writing survive while those of an old zoom or another beam go. The glyphs of a
+// font start over when they outgrow their share; texts keep those they use.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -22,6 +24,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QPoint>
 #include <QPointF>
 #include <QRawFont>
 
@@ -29,19 +32,25 @@
 
 class MemoriaTextos {
  public:
-  // One glyph's coverage (0 to 255): rows of `ancho` values from `valores[inicio]`,
-  // the box's top left corner at (izquierda, arriba) from the text's reference corner.
-  struct Pieza {
+  // One glyph's coverage (0 to 255) at one turn and sub-pixel offset: rows of
+  // `ancho` values, the box's top left corner at (izquierda, arriba) from the
+  // whole-pixel part of the glyph's origin.
+  struct Glifo {
     int izquierda = 0, arriba = 0, ancho = 0, alto = 0;
-    size_t inicio = 0;
+    std::vector<uint8_t> valores;
   };
-  // A text's coverage turned by `escapement` tenths of a degree, glyph by glyph:
-  // blended in this order they give the very pixels a painter writes, also where
-  // the antialiased edges of neighbouring glyphs overlap.
+  // A glyph of a text, its origin's whole-pixel part at (x, y) from the text's
+  // reference corner.
+  struct Pieza {
+    int x = 0, y = 0;
+    std::shared_ptr<const Glifo> glifo;
+  };
+  // A text turned by `escapement` tenths of a degree, glyph by glyph: blended in
+  // this order they give the very pixels a painter writes, also where the
+  // antialiased edges of neighbouring glyphs overlap.
   struct Cobertura {
     int32_t escapement = 0;
     std::vector<Pieza> piezas;
-    std::vector<uint8_t> valores;
   };
   // A text's glyphs side by side without shaping, as the screen's plain text
   // output writes them; `completos` is false when the font lacks one of them.
@@ -54,24 +63,36 @@ class MemoriaTextos {
   };
 
  private:
-  struct Hash {
+  struct HashTexto {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
-  using Textos = std::unordered_map<std::string, Texto, Hash, std::equal_to<>>;
+  using Textos = std::unordered_map<std::string, Texto, HashTexto, std::equal_to<>>;
+  // A glyph at a turn, its origin that far past a whole pixel.
+  struct ClaveGlifo {
+    quint32 indice;
+    int32_t escapement;
+    double dx, dy;
+    friend bool operator==(const ClaveGlifo&, const ClaveGlifo&) = default;
+  };
+  struct HashGlifo {
+    size_t operator()(const ClaveGlifo& c) const;
+  };
+  using Glifos = std::unordered_map<ClaveGlifo, std::shared_ptr<const Glifo>, HashGlifo>;
 
  public:
-  // A picture font made ready to draw and measure, with its texts.
+  // A picture font made ready to draw and measure, with its texts and glyphs.
   struct FuenteLista {
     Fuente clave;
     QFont qt;
     QFontMetricsF metricas;
     QRawFont cruda;
     Textos nuevos, viejos;
+    Glifos glifos;
   };
 
   // `limite`: bytes the newer generation of texts may take (the whole keeps at
-  // most about twice that).
+  // most about twice that, and a quarter of it in glyphs).
   explicit MemoriaTextos(size_t limite = 16u << 20);
   MemoriaTextos(const MemoriaTextos&) = delete;
   MemoriaTextos& operator=(const MemoriaTextos&) = delete;
@@ -81,34 +102,37 @@ class MemoriaTextos {
   // The text in that font, laid out the first time. The reference holds until the
   // next call to Forme or to Lista for another font.
   Texto& Forme(FuenteLista& fuente, std::string_view texto);
-  // The text's coverage at that turn, rasterised the first time; none when the
-  // font lacks a glyph (Qt then finds a face that has it), is underlined or the
-  // text is too large to keep.
+  // The text's coverage at that turn, made the first time; none when the font
+  // lacks a glyph (Qt then finds a face that has it), is underlined or the text is
+  // too large to keep.
   const Cobertura* Giro(FuenteLista& fuente, Texto& texto, int32_t escapement);
   // The glyph run that writes the text with its top left corner at (0, 0).
   static QGlyphRun Corrida(const FuenteLista& fuente, const Texto& texto);
 
-  // Bytes held by the texts of both generations (an estimate of the heap they use).
-  size_t Bytes() const { return nuevos_ + viejos_; }
+  // Bytes held by the texts and glyphs (an estimate of the heap they use, that
+  // counts a glyph again for every text that uses it).
+  size_t Bytes() const { return nuevos_ + viejos_ + glifos_; }
 
  private:
   static size_t Peso(const std::string& clave, const Texto& texto);
   void Renueve();  // the newer generation becomes the older
+  // The glyph's coverage with its origin at `origen` (turned, from the text's
+  // corner), rasterised the first time; none when too large to keep.
+  std::shared_ptr<const Glifo> Busque(FuenteLista& fuente, quint32 indice, QPointF posicion,
+                                      QPointF origen, int32_t escapement, const QTransform& giro);
+  std::shared_ptr<const Glifo> Rasterice(const QRawFont& cruda, quint32 indice, QPointF posicion,
+                                         QPoint entero, const QTransform& giro);
   // Makes the clear sheet at least that large, its painter active.
   void Borrador(int ancho, int alto);
-  // Rasterises one glyph on the sheet and keeps its inked part; false when the
-  // glyph is too large to keep.
-  bool Recorte(Cobertura& c, const QRawFont& cruda, quint32 glifo, QPointF posicion,
-               const QTransform& giro, double grados);
 
   size_t limite_;
-  size_t nuevos_ = 0, viejos_ = 0;
+  size_t nuevos_ = 0, viejos_ = 0, glifos_ = 0;
   std::vector<std::unique_ptr<FuenteLista>> fuentes_;
   FuenteLista* ultima_ = nullptr;
   // The text found last: a label is measured and then written straight away.
   const FuenteLista* fuenteReciente_ = nullptr;
   Textos::value_type* reciente_ = nullptr;
-  // Where coverage is rasterised: an 8-bit sheet kept clear, with its painter
+  // Where glyphs are rasterised: an 8-bit sheet kept clear, with its painter
   // active and its pixels (rows of `paso_` bytes) at hand.
   QImage borrador_;
   QPainter pintor_;

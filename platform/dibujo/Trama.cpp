@@ -80,8 +80,10 @@ int Techo(double v) {
 }
 
 struct Arista {
-  double y0, y1;  // the edge covers pixel centres y0 <= yc < y1
-  double x0, pendiente;
+  int fila0, fila1;  // the rows whose centres the edge crosses: fila0 <= y < fila1
+  double y0, x0, pendiente;
+  // Where the edge crosses the centre line of row y.
+  double Corte(int y) const { return x0 + (y + 0.5 - y0) * pendiente; }
 };
 
 }  // namespace
@@ -94,25 +96,36 @@ void Trama::Relleno(std::span<const Punto> puntos, uint32_t argb, bool mascara) 
     Punto p = puntos[i], q = puntos[(i + 1) % n];
     if (p.y == q.y) continue;  // level edges cross no centre line
     if (p.y > q.y) std::swap(p, q);
-    aristas.append({double(p.y), double(q.y), double(p.x), (double(q.x) - p.x) / (double(q.y) - p.y)});
+    aristas.append({p.y, q.y, double(p.y), double(p.x), (double(q.x) - p.x) / (double(q.y) - p.y)});
     ymin = std::min(ymin, p.y);
     ymax = std::max(ymax, q.y - 1);
   }
   ymin = std::max(ymin, 0);
   ymax = std::min(ymax, alto_ - 1);
+  // Pixels whose centres lie between two crossings, taken in pairs from the left.
+  const auto tramo = [&](int y, double izquierda, double derecha) {
+    Tramo(y, Techo(izquierda - 0.5), Techo(derecha - 0.5) - 1, argb, mascara);
+  };
+  if (aristas.size() == 2) {
+    // Then both cross every row the polygon covers (the arrows and bars of the
+    // drawings, by the thousand).
+    for (int y = ymin; y <= ymax; ++y) {
+      const double a = aristas[0].Corte(y), b = aristas[1].Corte(y);
+      tramo(y, std::min(a, b), std::max(a, b));
+    }
+    return;
+  }
   QVarLengthArray<double, 8> cortes(aristas.size());
   for (int y = ymin; y <= ymax; ++y) {
-    const double yc = y + 0.5;  // pixel centres decide
     qsizetype cuantos = 0;
     for (const Arista& a : aristas) {
-      if (yc < a.y0 || yc >= a.y1) continue;
-      const double x = a.x0 + (yc - a.y0) * a.pendiente;
+      if (y < a.fila0 || y >= a.fila1) continue;
+      const double x = a.Corte(y);
       qsizetype k = cuantos++;
       for (; k > 0 && cortes[k - 1] > x; --k) cortes[k] = cortes[k - 1];
       cortes[k] = x;
     }
-    for (qsizetype k = 0; k + 1 < cuantos; k += 2)
-      Tramo(y, Techo(cortes[k] - 0.5), Techo(cortes[k + 1] - 0.5) - 1, argb, mascara);
+    for (qsizetype k = 0; k + 1 < cuantos; k += 2) tramo(y, cortes[k], cortes[k + 1]);
   }
 }
 

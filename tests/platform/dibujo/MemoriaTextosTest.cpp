@@ -158,8 +158,9 @@ TEST_F(MemoriaTextosTest, MemoriaAcotada) {
     ASSERT_NE(m.Giro(fuente, t, (k % 4) * 900), nullptr);
     mayor = std::max(mayor, m.Bytes());
   }
-  // Each generation may pass its share by the text that fills it (a few kB here).
-  EXPECT_LE(mayor, 2 * limite + 16 * 1024);
+  // Two generations of texts and a quarter for glyphs, each of which may pass its
+  // share by the text or glyph that fills it (a few kB here).
+  EXPECT_LE(mayor, 2 * limite + limite / 4 + 16 * 1024);
   EXPECT_GT(mayor, limite);  // it did fill up
 }
 
@@ -172,14 +173,15 @@ TEST_F(MemoriaTextosTest, LoQueSeUsaSobrevive) {
   ASSERT_GT(ancho, 0);
   const MemoriaTextos::Cobertura* primera = m.Giro(f, m.Forme(f, "REACCION"), 900);
   ASSERT_NE(primera, nullptr);
-  const std::vector<uint8_t> valores = primera->valores;
+  ASSERT_FALSE(primera->piezas.empty());
+  const MemoriaTextos::Glifo* glifo = primera->piezas[0].glifo.get();
   for (int k = 0; k < 3000; ++k) {
     m.Forme(f, "x" + std::to_string(k));
     if (k % 50 == 0) {
       MemoriaTextos::Texto& t = m.Forme(f, "REACCION");
       EXPECT_EQ(t.ancho, ancho);
       ASSERT_EQ(t.giros.size(), 1u) << k;  // kept, not rasterised again
-      EXPECT_EQ(t.giros[0].valores, valores);
+      EXPECT_EQ(t.giros[0].piezas[0].glifo.get(), glifo);
     }
   }
 }
