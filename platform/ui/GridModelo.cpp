@@ -87,7 +87,7 @@ void ModeloGrid::FijarColumnas(int columnas) {
   for (auto& fila : celdas_) fila.resize(columnas);
   porColumna_.resize(columnas + 1);
   for (auto& fila : encabezados_) fila.resize(columnas + 1);
-  std::erase_if(uniones_, [&](const RangoGrid& r) { return r.columna > columnas; });
+  RecorteUniones();
   if (crece) endInsertColumns();
   else endRemoveColumns();
 }
@@ -123,7 +123,7 @@ void ModeloGrid::CeldaCambiada(int columna, int fila) {
 void ModeloGrid::FijarFilasEncabezado(int filas) {
   filas = std::max(filas, 1);
   encabezados_.resize(filas, std::vector<QString>(columnas_ + 1));
-  std::erase_if(uniones_, [&](const RangoGrid& r) { return r.fila > filas; });
+  RecorteUniones();
   emit headerDataChanged(Qt::Horizontal, 0, std::max(columnas_ - 1, 0));
 }
 
@@ -150,6 +150,18 @@ void ModeloGrid::UnirEncabezado(const RangoGrid& rango) {
   });
   if (rango.columnas > 1 || rango.filas > 1) uniones_.push_back(rango);
   emit headerDataChanged(Qt::Horizontal, 0, std::max(columnas_ - 1, 0));
+}
+
+// A joined header cell keeps the columns and header rows that are left; one left a
+// single cell is no longer a join.
+void ModeloGrid::RecorteUniones() {
+  for (RangoGrid& r : uniones_) {
+    r.columnas = std::min(r.columnas, columnas_ - r.columna + 1);
+    r.filas = std::min(r.filas, FilasEncabezado() - r.fila + 1);
+  }
+  std::erase_if(uniones_, [](const RangoGrid& r) {
+    return r.columnas < 1 || r.filas < 1 || (r.columnas == 1 && r.filas == 1);
+  });
 }
 
 RangoGrid ModeloGrid::RangoEncabezado(int columna, int filaEncabezado) const {

@@ -83,6 +83,7 @@ class ModeloGrid : public QAbstractTableModel {
   QColor Color(int columna, int fila, QColor Atributos::*miembro) const;
   void FijarColor(int columna, int fila, QColor Atributos::*miembro, const QColor& color);
   void CeldaCambiada(int columna, int fila);
+  void RecorteUniones();
   void ReformatearNumero(int columna, int fila);
 
   int columnas_ = 0;

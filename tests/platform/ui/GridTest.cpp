@@ -450,6 +450,25 @@ TEST_F(GridPrueba, EncabezadosUnidosEsquinaYEtiquetasSePintanUnaVez) {
   grid->setStyle(nullptr);
 }
 
+// Fewer columns or header rows cut a joined header cell down to what is left.
+TEST_F(GridPrueba, UnionesDelEncabezadoSeRecortanAlQuitarColumnasOFilas) {
+  grid->FijarFilasEncabezado(2);
+  grid->FijarAltoEncabezado(1, 15);
+  grid->FijarAltoEncabezado(2, 15);
+  grid->UnirEncabezado(2, 1, 2, 1);  // columns 2 and 3
+  grid->UnirEncabezado(1, 1, 1, 2);  // both header rows
+  grid->FijarColumnas(2);
+  grid->FijarFilasEncabezado(1);
+  const int fila = qRound(15 * grid->logicalDpiY() / 72.0);
+  const QRect unida = grid->RectEncabezado(2, 1);
+  EXPECT_EQ(unida.left(), grid->columnViewportPosition(1));
+  EXPECT_EQ(unida.width(), grid->columnWidth(1));
+  EXPECT_EQ(grid->RectEncabezado(1, 1).height(), fila);
+  grid->FijarColumnas(3);  // a column that comes back is a cell of its own
+  EXPECT_EQ(grid->RectEncabezado(3, 1).left(), grid->columnViewportPosition(2));
+  EXPECT_EQ(grid->RectEncabezado(2, 1).width(), grid->columnWidth(1));
+}
+
 TEST_F(GridPrueba, ColumnasFijasQuedanALaVistaAlDesplazarse) {
   grid->FijarColumnas(12);
   for (int c = 1; c <= 12; ++c) {
