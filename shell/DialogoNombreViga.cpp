@@ -8,6 +8,9 @@
 #include <QVBoxLayout>
 
 #include "ControlesQor.h"
+#include "ServicioDialogos.h"
+#include "Sesion.h"
+#include "Texto.h"
 
 namespace {
 
@@ -49,7 +52,9 @@ QorText* MarcoNombreViga(QDialog* dialogo, QVBoxLayout* marco, const QString& ti
 }
 
 std::pair<QorButton*, QorButton*> BotonesDialogoViga(QDialog* dialogo, QVBoxLayout* marco,
-                                                     const char* aceptar, const char* cancelar) {
+                                                     const char* aceptar, const char* cancelar,
+                                                     std::function<void()> alAceptar,
+                                                     std::function<void()> alCancelar) {
   auto* fila = new QHBoxLayout;
   fila->addStretch();
   QorButton* a = Boton(dialogo, aceptar, true);
@@ -57,5 +62,19 @@ std::pair<QorButton*, QorButton*> BotonesDialogoViga(QDialog* dialogo, QVBoxLayo
   fila->addWidget(a);
   fila->addWidget(c);
   marco->addLayout(fila);
+  QObject::connect(a, &QPushButton::clicked, dialogo, std::move(alAceptar));
+  QObject::connect(c, &QPushButton::clicked, dialogo, std::move(alCancelar));
   return {a, c};
+}
+
+QString NombreEscrito(QorText* caja) {
+  const QString nombre = RecorteBlancos(caja->text());
+  if (nombre.isEmpty()) caja->setFocus();
+  return nombre;
+}
+
+void RechaceNombreViga(Sesion& sesion, QorText* caja, const QString& texto, const QString& titulo) {
+  sesion.MensajeTexto = texto;
+  sesion.Dialogos->Mensaje(texto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, titulo);
+  caja->setFocus();
 }

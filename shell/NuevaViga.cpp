@@ -43,12 +43,9 @@ NuevaViga::NuevaViga(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
   vScroll1_->setEnabled(false);
   vScroll1_->setToolTip(" Ver las Vigas del Proyecto ");
   fila->addWidget(vScroll1_);
-  std::tie(button1_, button2_) = BotonesDialogoViga(this, marco, "Button1", "Button2");
+  std::tie(button1_, button2_) = BotonesDialogoViga(
+      this, marco, "Button1", "Button2", [this] { Button1_Click(); }, [this] { Button2_Click(); });
   tip1_ = new QorToolTip(this);
-  tip1_->Centrado = true;
-
-  connect(button1_, &QPushButton::clicked, this, &NuevaViga::Button1_Click);
-  connect(button2_, &QPushButton::clicked, this, &NuevaViga::Button2_Click);
   connect(vScroll1_, &QScrollBar::valueChanged, this, &NuevaViga::VScroll1_Change);
   Form_Load();
 }
@@ -74,21 +71,17 @@ bool NuevaViga::NombreTomado(const QString& candidato) const {
 }
 
 void NuevaViga::Button1_Click() {
-  if (RecorteBlancos(text1_->text()).isEmpty()) {
-    text1_->setFocus();
-    return;
-  }
+  if (NombreEscrito(text1_).isEmpty()) return;
   // The candidate stays apart from NombreVigaActual until its beam is written, so
   // a refused name never names the beam in memory.
   const QString candidato = NombreNuevaViga(text1_->text());
   try {
     if (NombreTomado(candidato)) {
-      sesion_.MensajeTexto = "Nombre de la Viga: " + candidato +
-                             "\nExiste una Viga con el mismo Nombre en el Proyecto!      \n\n";
-      sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar,
-                                IconoMensaje::Exclamacion, "Creando una Nueva Viga");
-      text1_->setFocus();
-      return;
+      return RechaceNombreViga(
+          sesion_, text1_,
+          "Nombre de la Viga: " + candidato +
+              "\nExiste una Viga con el mismo Nombre en el Proyecto!      \n\n",
+          "Creando una Nueva Viga");
     }
     ModeloViga nueva = sesion_.Viga;
     nueva.NombreVigaActual = candidato.toStdString();

@@ -12,7 +12,6 @@
 #include "QorToolTip.h"
 #include "Sesion.h"
 #include "ServicioDialogos.h"
-#include "Texto.h"
 
 VentanaUnica<Renombrar>& Renombrar::Unica() {
   static VentanaUnica<Renombrar> unica;
@@ -42,11 +41,10 @@ Renombrar::Renombrar(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(s
   text1_ = CajaNombreViga(qorFrame1_, "Text1", 50);
   campos->addWidget(text1_, 1, 1);
 
-  std::tie(command2_, command1_) = BotonesDialogoViga(this, marco, "Command2", "Command1");
+  std::tie(command2_, command1_) = BotonesDialogoViga(
+      this, marco, "Command2", "Command1", [this] { Command2_Click(); },
+      [this] { Command1_Click(); });
   tip1_ = new QorToolTip(this);
-
-  connect(command2_, &QPushButton::clicked, this, &Renombrar::Command2_Click);
-  connect(command1_, &QPushButton::clicked, this, &Renombrar::Command1_Click);
   Form_Load();
 }
 
@@ -59,20 +57,16 @@ void Renombrar::Form_Load() {
 }
 
 void Renombrar::Command2_Click() {
-  const QString nombre = RecorteBlancos(text1_->text());
-  if (nombre.isEmpty()) {
-    text1_->setFocus();
-    return;
-  }
+  const QString nombre = NombreEscrito(text1_);
+  if (nombre.isEmpty()) return;
   ServicioDialogos& dialogos = *sesion_.Dialogos;
   try {
     if (ExisteViga(sesion_.Proyecto.BDProyecto, nombre.toStdString())) {
-      sesion_.MensajeTexto = "Nombre: " + nombre +
-                             "       \nEste Nombre ya Existe en las Divuz del Proyecto...       \n";
-      dialogos.Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
-                       "Renombrar");
-      text1_->setFocus();
-      return;
+      return RechaceNombreViga(
+          sesion_, text1_,
+          "Nombre: " + nombre +
+              "       \nEste Nombre ya Existe en las Divuz del Proyecto...       \n",
+          "Renombrar");
     }
   } catch (const ErrorQor& e) {
     InformeFallaLista(dialogos, e);

@@ -13,7 +13,6 @@
 #include "QorToolTip.h"
 #include "Sesion.h"
 #include "ServicioDialogos.h"
-#include "Texto.h"
 
 VentanaUnica<VigaSalvarComo>& VigaSalvarComo::Unica() {
   static VentanaUnica<VigaSalvarComo> unica;
@@ -27,11 +26,9 @@ VigaSalvarComo::VigaSalvarComo(Sesion& sesion, ListaDivuz& proyecto, QWidget* pa
   auto* marco = new QVBoxLayout(this);
   QHBoxLayout* fila = nullptr;
   text1_ = MarcoNombreViga(this, marco, "Entre el Nombre de la Viga", 100, txFrame1_, fila);
-  std::tie(button1_, button2_) = BotonesDialogoViga(this, marco, "Button1", "Button2");
+  std::tie(button1_, button2_) = BotonesDialogoViga(
+      this, marco, "Button1", "Button2", [this] { Button1_Click(); }, [this] { Button2_Click(); });
   tip1_ = new QorToolTip(this);
-
-  connect(button1_, &QPushButton::clicked, this, &VigaSalvarComo::Button1_Click);
-  connect(button2_, &QPushButton::clicked, this, &VigaSalvarComo::Button2_Click);
   Form_Load();
 }
 
@@ -46,20 +43,15 @@ bool VigaSalvarComo::VerifiqueNombre(const std::string& nombre) {
 }
 
 void VigaSalvarComo::Button1_Click() {
-  const QString nombre = RecorteBlancos(text1_->text());
-  if (nombre.isEmpty()) {
-    text1_->setFocus();
-    return;
-  }
+  const QString nombre = NombreEscrito(text1_);
+  if (nombre.isEmpty()) return;
   ServicioDialogos& dialogos = *sesion_.Dialogos;
   try {
     if (VerifiqueNombre(nombre.toStdString())) {
-      sesion_.MensajeTexto =
-          "La Viga: " + nombre + "       \nLa Viga ya Existe en el Proyecto...        ";
-      dialogos.Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
-                       "Creando Nueva Viga");
-      text1_->setFocus();
-      return;
+      return RechaceNombreViga(
+          sesion_, text1_,
+          "La Viga: " + nombre + "       \nLa Viga ya Existe en el Proyecto...        ",
+          "Creando Nueva Viga");
     }
     // The copy is made from the stored beam of the list's active row, whatever the
     // model held before.
