@@ -158,21 +158,36 @@ TEST_F(Tapiz, GarbageLengthInRecordOneReadsAsNoPath) {
   EXPECT_EQ(LeaRegistrosTapiz(ruta).Archivo, QString(126, 'Z'));
 }
 
-TEST_F(Tapiz, ValuesWrittenSixteenBitsWideReadTheSame) {
-  QByteArray angosto(1280, '\0'), ancho(1280, '\0');
-  for (auto [registro, valor] : {std::pair{2, 2}, {3, 1}, {5, 9}, {6, 3}}) {
-    Ponga<uint8_t>(angosto, registro, valor);
-    Ponga<uint16_t>(ancho, registro, valor);
+TEST_F(Tapiz, EachValueIsReadFromItsOwnBytesOnly) {
+  // Every byte that holds no value is garbage; the one-byte records are written as
+  // single bytes or as 16-bit numbers, and both files read the same.
+  for (bool ancho : {false, true}) {
+    SCOPED_TRACE(ancho ? "16 bits" : "un byte");
+    QByteArray b(1280, '\xA5');
+    Ponga<uint16_t>(b, 1, 3);
+    b.replace(2, 3, "/x/");
+    for (auto [registro, valor] : {std::pair{2, 2}, {3, 1}, {5, 9}, {6, 3}}) {
+      if (ancho) Ponga<uint16_t>(b, registro, valor);
+      else Ponga<uint8_t>(b, registro, valor);
+    }
+    Ponga<int16_t>(b, 4, 0);
+    Ponga<uint32_t>(b, 7, 0x123456);
+    Ponga<uint32_t>(b, 8, 0);
+    Ponga<int16_t>(b, 9, -1);
+    Ponga<int16_t>(b, 10, 0);
+    Escriba(ruta, b);
+    const RegistrosTapiz r = LeaRegistrosTapiz(ruta);
+    EXPECT_EQ(r.Archivo, "/x/");
+    EXPECT_EQ(r.AlineacionVertical, 2);
+    EXPECT_EQ(r.AlineacionHorizontal, 1);
+    EXPECT_EQ(r.Ajustar, 0);
+    EXPECT_EQ(r.Estilo, 9);
+    EXPECT_EQ(r.TamanoLetra, 3);
+    EXPECT_EQ(r.ColorFondo, 0x123456u);
+    EXPECT_EQ(r.ColorTexto, 0u);
+    EXPECT_EQ(r.Centrado, -1);
+    EXPECT_EQ(r.Tradicional, 0);
   }
-  Escriba(ruta, angosto);
-  const RegistrosTapiz a = LeaRegistrosTapiz(ruta);
-  Escriba(ruta, ancho);
-  const RegistrosTapiz b = LeaRegistrosTapiz(ruta);
-  EXPECT_EQ(a.AlineacionVertical, b.AlineacionVertical);
-  EXPECT_EQ(a.AlineacionHorizontal, b.AlineacionHorizontal);
-  EXPECT_EQ(a.Estilo, 9);
-  EXPECT_EQ(b.Estilo, 9);
-  EXPECT_EQ(a.TamanoLetra, b.TamanoLetra);
 }
 
 // LeaAjustesTapiz on a data folder with a wallpaper file of its own.
