@@ -72,18 +72,6 @@ TEST_F(DialogoNuevaViga, AnAcceptedNameWritesTheDefaultBeamUnderIt) {
   EXPECT_EQ(NombresRs(), (Nombres{"VIGA A", "VIGA B", "VIGA C", nombre}));
 }
 
-TEST_F(DialogoNuevaViga, ABlankNameWritesNothingAndKeepsTheFocus) {
-  auto d = Abierto(Tres);
-  const auto antes = Tablas();
-  QTest::keyClicks(d->Text1(), "    ");
-  QTest::mouseClick(d->Button1(), Qt::LeftButton);
-  EXPECT_TRUE(d->isVisible());
-  EXPECT_TRUE(d->Text1()->hasFocus());
-  EXPECT_TRUE(guion.Llamadas().empty());
-  EXPECT_EQ(Tablas(), antes);
-  EXPECT_FALSE(s.Proyecto.VigaSalvada);
-}
-
 struct CasoRepetido {
   const char* descripcion;
   Nombres vigas;
@@ -152,17 +140,6 @@ TEST_F(DialogoNuevaViga, TheFirstBeamOfAnEmptyProject) {
   EXPECT_TRUE(s.Proyecto.VigaSalvada);
   EXPECT_EQ(NombresRs(), Nombres{"PRIMERA"});
   EXPECT_TRUE(ventana->selecciones.empty());
-}
-
-TEST_F(DialogoNuevaViga, CancelWritesNothing) {
-  auto d = Abierto(Tres);
-  const auto antes = Tablas();
-  QTest::keyClicks(d->Text1(), "otra");
-  QTest::mouseClick(d->Button2(), Qt::LeftButton);
-  EXPECT_FALSE(d->isVisible());
-  EXPECT_FALSE(s.Proyecto.VigaSalvada);
-  EXPECT_EQ(Tablas(), antes);
-  EXPECT_EQ(s.Viga.NombreVigaActual, "VIGA A");
 }
 
 TEST_F(DialogoNuevaViga, TheScrollBarStartsOnTheSelectedBeamWithoutSelectingIt) {

@@ -37,16 +37,6 @@ TEST_F(DialogoRenombrar, ShowsTheCurrentRowAndClearsTheAcceptedFlag) {
   EXPECT_EQ(d->Text1()->text(), "VIGA Ñ\"2");
 }
 
-TEST_F(DialogoRenombrar, ABlankNameOnlyReturnsTheFocus) {
-  auto d = Abierto(Tres, 1);
-  QTest::keyClicks(d->Text1(), "   ");
-  QTest::mouseClick(d->Command2(), Qt::LeftButton);
-  EXPECT_TRUE(d->isVisible());
-  EXPECT_TRUE(d->Text1()->hasFocus());
-  EXPECT_TRUE(guion.Llamadas().empty());
-  EXPECT_FALSE(s.DialogoAceptado);
-}
-
 struct CasoNombreTomado {
   const char* descripcion;
   const char* escrito;  // put in the box from code, so its letter case stays
@@ -109,16 +99,6 @@ TEST_F(DialogoRenombrar, NoKeepsTheDialogOpenAndYesHandsTheTrimmedNameBack) {
   EXPECT_EQ(s.NuevoNombreViga, "nueva c");  // the dialog keeps the letter case it was given
   EXPECT_EQ(s.Proyecto.RsDivuz.Posicion(), 2);
   EXPECT_EQ(Tablas(), antes);  // the dialog itself writes nothing
-}
-
-TEST_F(DialogoRenombrar, CancelHandsNothingBack) {
-  auto d = Abierto(Tres, 1);
-  QTest::keyClicks(d->Text1(), "otra");
-  QTest::mouseClick(d->Command1(), Qt::LeftButton);
-  EXPECT_FALSE(d->isVisible());
-  EXPECT_FALSE(s.DialogoAceptado);
-  EXPECT_EQ(s.NuevoNombreViga, "SIN CAMBIO");
-  EXPECT_TRUE(guion.Llamadas().empty());
 }
 
 // ------------------------------------------------------------ the command

@@ -127,21 +127,6 @@ TEST_F(DialogoSalvarComo, AQuotedNameIsCopiedAsTyped) {
   EXPECT_EQ(Tablas("A\"B\""), antes);  // the beam A"B keeps its rows
 }
 
-TEST_F(DialogoSalvarComo, BlankNamesAndCancelWriteNothing) {
-  auto d = Abierto(Tres, 1);
-  const auto antes = Tablas();
-  QTest::keyClicks(d->Text1(), "   ");
-  QTest::mouseClick(d->Button1(), Qt::LeftButton);
-  EXPECT_TRUE(d->isVisible());
-  EXPECT_TRUE(d->Text1()->hasFocus());
-  EXPECT_TRUE(guion.Llamadas().empty());
-  QTest::keyClicks(d->Text1(), "x");
-  QTest::mouseClick(d->Button2(), Qt::LeftButton);
-  EXPECT_FALSE(d->isVisible());
-  EXPECT_FALSE(s.DialogoAceptado);
-  EXPECT_EQ(Tablas(), antes);
-}
-
 TEST_F(DialogoSalvarComo, AFailedCopyIsReportedAndWritesNothing) {
   auto d = Abierto(Tres, 1);
   Falla("BEFORE INSERT", "Juntas");

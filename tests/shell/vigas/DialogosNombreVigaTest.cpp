@@ -1,0 +1,88 @@
+// What the three beam-name dialogs (new beam, save as, rename) share: a blank name
+// keeps the dialog open with the focus in the name box and asks nothing; cancel
+// closes it with nothing written or handed back.
+#include "NuevaViga.h"
+#include "Renombrar.h"
+#include "VigaSalvarComo.h"
+
+#include <QPushButton>
+
+#include "ControlesQor.h"
+#include "ListaVigasPrueba.h"
+
+namespace {
+
+enum class Dialogo { NuevaViga, VigaSalvarComo, Renombrar };
+
+struct CasoDialogo {
+  const char* nombre;
+  Dialogo dialogo;
+  const char* aceptar;
+  const char* cancelar;
+};
+
+void PrintTo(const CasoDialogo& c, std::ostream* salida) { *salida << c.nombre; }
+
+class DialogoNombre : public ListaVigas, public ::testing::WithParamInterface<CasoDialogo> {
+ protected:
+  // The dialog over the first of three beams, with every hand-back flag set so that
+  // the dialog's own load step has to clear its flag.
+  std::unique_ptr<QDialog> Abierto() {
+    Proyecto({"VIGA A", "VIGA B", "VIGA C"}, 1);
+    s.Proyecto.VigaNueva = true;
+    s.Proyecto.VigaSalvada = true;
+    s.DialogoAceptado = true;
+    s.NuevoNombreViga = "SIN CAMBIO";
+    switch (GetParam().dialogo) {
+      case Dialogo::NuevaViga: return Mostrado<NuevaViga>(s, *ventana);
+      case Dialogo::VigaSalvarComo: return Mostrado<VigaSalvarComo>(s, *ventana);
+      case Dialogo::Renombrar: return Mostrado<Renombrar>(s);
+    }
+    return nullptr;
+  }
+  // The dialog's hand-back: VigaSalvada for the new beam, DialogoAceptado else.
+  bool Aceptado() const {
+    return GetParam().dialogo == Dialogo::NuevaViga ? s.Proyecto.VigaSalvada : s.DialogoAceptado;
+  }
+  void Clic(QDialog& d, const char* boton) {
+    QTest::mouseClick(d.findChild<QPushButton*>(boton), Qt::LeftButton);
+  }
+  void NadaCambia() {
+    EXPECT_TRUE(guion.Llamadas().empty());
+    EXPECT_FALSE(Aceptado());
+    EXPECT_EQ(s.Viga.NombreVigaActual, "VIGA A");
+    EXPECT_EQ(s.NuevoNombreViga, "SIN CAMBIO");
+    EXPECT_EQ(NombresRs(), (std::vector<std::string>{"VIGA A", "VIGA B", "VIGA C"}));
+  }
+};
+
+TEST_P(DialogoNombre, ABlankNameKeepsItOpenWithTheFocusAndAsksNothing) {
+  auto d = Abierto();
+  auto* caja = d->findChild<QorText*>("Text1");
+  const auto antes = Tablas();
+  QTest::keyClicks(caja, "    ");
+  Clic(*d, GetParam().aceptar);
+  EXPECT_TRUE(d->isVisible());
+  EXPECT_TRUE(caja->hasFocus());
+  EXPECT_EQ(Tablas(), antes);
+  NadaCambia();
+}
+
+TEST_P(DialogoNombre, CancelClosesItWithNothingWrittenOrHandedBack) {
+  auto d = Abierto();
+  const auto antes = Tablas();
+  QTest::keyClicks(d->findChild<QorText*>("Text1"), "otra");
+  Clic(*d, GetParam().cancelar);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_EQ(Tablas(), antes);
+  NadaCambia();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogos, DialogoNombre,
+    ::testing::Values(CasoDialogo{"NuevaViga", Dialogo::NuevaViga, "Button1", "Button2"},
+                      CasoDialogo{"VigaSalvarComo", Dialogo::VigaSalvarComo, "Button1", "Button2"},
+                      CasoDialogo{"Renombrar", Dialogo::Renombrar, "Command2", "Command1"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
