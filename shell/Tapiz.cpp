@@ -43,7 +43,10 @@ QString RutaTapizPredeterminado(const QString& carpetaDatos) {
 
 RegistrosTapiz LeaRegistrosTapiz(const QString& ruta) {
   QFile archivo(ruta);
-  if (!archivo.open(QIODevice::ReadWrite)) return {};
+  // A missing file is created empty; an existing one is only read, so a settings
+  // file the user made read-only still reads instead of falling back to defaults.
+  const auto modo = archivo.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
+  if (!archivo.open(modo)) return {};
   const QByteArray datos = archivo.read(qint64(LargoRegistroTapiz) * RegistrosArchivoTapiz);
   RegistrosTapiz r;
   r.Archivo = Ruta(datos);
