@@ -37,7 +37,7 @@ struct Sesion {
   DatosProyecto Datos;
   ProyectoAbierto Proyecto;  // BDProyecto, RsDivuz, NombreVigaCopia, VigaNueva, VigaSalvada
   ResultadosAnalisis Resultados;
-  ResumenAcero Resumen;  // the per-span steel summary of the last design strip
+  ResumenAcero Resumen;  // the per-span steel summary, filled by CalculeAceroTramos
   EstadoVista Vista;
   uint8_t SinFocoDibujo = 0;  // 1 while the beam editor moves the project window's selection
 
