@@ -65,10 +65,13 @@ size_t MemoriaTextos::Peso(const std::string& clave, const Texto& texto) {
   size_t b = CostoNodo + sizeof(Texto) + clave.capacity() +
              static_cast<size_t>(texto.indices.capacity()) * sizeof(quint32) +
              static_cast<size_t>(texto.posiciones.capacity()) * sizeof(QPointF);
-  for (const Cobertura& c : texto.giros) {
-    b += sizeof(Cobertura) + c.piezas.capacity() * sizeof(Pieza);
-    for (const Pieza& p : c.piezas) b += p.glifo->valores.capacity();
-  }
+  for (const Cobertura& c : texto.giros) b += Peso(c);
+  return b;
+}
+
+size_t MemoriaTextos::Peso(const Cobertura& c) {
+  size_t b = sizeof(Cobertura) + c.piezas.capacity() * sizeof(Pieza);
+  for (const Pieza& p : c.piezas) b += p.glifo->valores.capacity();
   return b;
 }
 
@@ -202,17 +205,15 @@ const MemoriaTextos::Cobertura* MemoriaTextos::Giro(FuenteLista& f, Texto& t, in
   if (!(caja.width() * caja.height() <= MaximoPixeles)) return nullptr;
   Cobertura c;
   c.escapement = escapement;
-  size_t bytes = sizeof(Cobertura);
   for (qsizetype k = 0; k < t.indices.size(); ++k) {
     const QPointF origen = giro.map(t.posiciones[k]);
     auto g = Busque(f, t.indices[k], t.posiciones[k], origen, escapement, giro);
     if (!g) return nullptr;
     if (g->valores.empty()) continue;  // a blank
-    bytes += sizeof(Pieza) + g->valores.capacity();
     c.piezas.push_back({static_cast<int>(std::floor(origen.x())),
                         static_cast<int>(std::floor(origen.y())), std::move(g)});
   }
-  nuevos_ += bytes;
+  nuevos_ += Peso(c);
   t.giros.push_back(std::move(c));
   return &t.giros.back();
 }

@@ -114,7 +114,9 @@ class MemoriaTextos {
   size_t Bytes() const { return nuevos_ + viejos_ + glifos_; }
 
  private:
+  // What a kept text or turn costs, the same when it is counted in and out.
   static size_t Peso(const std::string& clave, const Texto& texto);
+  static size_t Peso(const Cobertura& cobertura);
   void Renueve();  // the newer generation becomes the older
   // The glyph's coverage with its origin at `origen` (turned, from the text's
   // corner), rasterised the first time; none when too large to keep.
