@@ -629,28 +629,33 @@ TEST_F(DivuzPrueba, BotonesDeComandosPresentes) {
   DivuzProyecto& w = Abrir();
   struct Caso {
     const char* nombre;
-    const char* titulo;
+    const char* caption;
+    const char* titulo;  // of the tooltip, kept in the button's tag
     const char* ayuda;
   };
   const Caso casos[] = {
-      {"TxButton3", "Crear", "Crear una nueva viga en el proyecto. "},
-      {"TxButton19", "Editar", "Editar la viga seleccionada. "},
-      {"TxButton20", "Anexar", "Crear Viga a partir de la seleccionada. "},
-      {"TxButton21", "Renombrar", "Renombrar la viga seleccionada. "},
-      {"TxButton22", "Eliminar", "Eliminar la viga seleccionada. "},
-      {"TxButton15", "Exportar", "Exportar Resultados del Análisis y Diseño. "},
-      {"QorButton1", "Exportar", " Exportar las vigas al programa\nMarbelo 8.0 "},
-      {"TxButton2", "Retorno", " Retorno "},
+      {"TxButton3", "Crear", "Crear Viga", "Crear una nueva viga en el proyecto. "},
+      {"TxButton19", "Editar", "Editar Viga", "Editar la viga seleccionada. "},
+      {"TxButton20", "Anexar", "Crear Viga", "Crear Viga a partir de la seleccionada. "},
+      {"TxButton21", "Renombrar", "Renombrar Viga", "Renombrar la viga seleccionada. "},
+      {"TxButton22", "Eliminar", "Eliminar Viga", "Eliminar la viga seleccionada. "},
+      {"TxButton15", "Exportar", "Exportar Resultados",
+       "Exportar Resultados del Análisis y Diseño. "},
+      {"QorButton1", "Exportar", "Exportar a Marbelo",
+       " Exportar las vigas al programa\nMarbelo 8.0 "},
+      {"TxButton2", "Retorno", "", " Retorno "},  // not a beam button: no title
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     QorButton* b = w.Boton(c.nombre);
     ASSERT_NE(b, nullptr);
-    EXPECT_EQ(b->text(), QString::fromUtf8(c.titulo));
+    EXPECT_EQ(b->text(), QString::fromUtf8(c.caption));
     const QorToolTip::Registro* r = nullptr;
     for (QorToolTip* tip : w.findChildren<QorToolTip*>()) r = r ? r : tip->RegistroDe(b);
     ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->titulo, QString::fromUtf8(c.titulo));
     EXPECT_EQ(r->texto, QString::fromUtf8(c.ayuda));
+    EXPECT_EQ(b->toolTip(), "") << "the tooltip control shows it instead";
   }
   QStringList pestanas;
   for (int i = 0; i < w.Tab1()->count(); ++i) pestanas << w.Tab1()->tabText(i);
