@@ -83,13 +83,12 @@ std::optional<Trama> LienzoImagen::TramaRapida() {
   return Pixeles();
 }
 
-namespace {
-// A plain &HBBGGRR colour is turned round here; only system colours need the palette.
-uint32_t Argb(uint32_t color) {
-  if ((color >> 24) != 0) return ColorQt(color).rgb();
-  return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+uint32_t LienzoImagen::Argb(uint32_t color) {
+  if ((color >> 24) == 0)
+    return 0xFF000000u | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+  if (!sistema_ || sistema_->first != color) sistema_.emplace(color, ColorQt(color).rgb());
+  return sistema_->second;
 }
-}  // namespace
 
 const QImage& LienzoImagen::Imagen() {
   Termine();
@@ -98,6 +97,7 @@ const QImage& LienzoImagen::Imagen() {
 
 void LienzoImagen::Cls() {
   Termine();
+  sistema_.reset();  // a new drawing reads the palette again
   imagen_.fill(ColorQt(fondo_));
   PongaPosicion({0, 0});
 }

@@ -2,6 +2,7 @@
 // The draw target on a QImage through QPainter: what the windows show and what the
 // report pictures store. Needs a QGuiApplication (fonts).
 #include <optional>
+#include <utility>
 
 #include <QFont>
 #include <QImage>
@@ -50,6 +51,11 @@ class LienzoImagen : public Lienzo {
   // The same, but none when the pen needs the painter (dashed or wide).
   std::optional<Trama> TramaRapida();
   void PrepareFiguras();  // pen, brush and composition for lines and shapes
+  // The colour as the picture's pixels hold it. A plain &HBBGGRR value is turned
+  // round here; a system colour (the text and the picture's own pen, thousands of
+  // times a drawing) is taken from the palette once a drawing.
+  uint32_t Argb(uint32_t color);
+  std::optional<std::pair<uint32_t, uint32_t>> sistema_;
   // The picture's own pen follows the fore colour.
   uint32_t ColorDePluma() const { return PenActual().propia ? ForeColor() : PenActual().color; }
   void PrepareTexto();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include <QGlyphRun>
+#include <QPalette>
 #include <QPainter>
 #include <QRawFont>
 
@@ -129,6 +130,34 @@ TEST_F(MemoriaTextosTest, OtroLugarOtroColorOtraFuente) {
                      QColor(v.color & 0xFF, v.color >> 8 & 0xFF, v.color >> 16 & 0xFF));
   }
   EXPECT_EQ(Diferentes(l.Imagen(), esperada), 0);
+}
+
+TEST_F(MemoriaTextosTest, ColorDeSistemaLeidoEnCadaDibujo) {
+  // The button-text colour comes from the palette; a drawing after the palette
+  // changed (it starts with Cls) writes in the new colour.
+  const QPalette antes = QGuiApplication::palette();
+  // A line in the picture's own pen and a text, in the button-text colour.
+  const auto dibujo = [](LienzoImagen& l) {
+    l.Cls();
+    l.FontSize(14);
+    l.TextOut(5, 5, "IIII");
+    l.MoveToEx(0, 35);
+    l.LineTo(60, 35);
+    return l.Imagen().pixelColor(30, 35);
+  };
+  LienzoImagen l(60, 40);
+  QPalette p = antes;
+  p.setColor(QPalette::ButtonText, QColor(200, 0, 0));
+  QGuiApplication::setPalette(p);
+  EXPECT_EQ(dibujo(l), QColor(200, 0, 0));
+  p.setColor(QPalette::ButtonText, QColor(0, 0, 200));
+  QGuiApplication::setPalette(p);
+  EXPECT_EQ(dibujo(l), QColor(0, 0, 200));
+  bool azul = false;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 60; ++x) azul |= l.Imagen().pixelColor(x, y) == QColor(0, 0, 200);
+  EXPECT_TRUE(azul);
+  QGuiApplication::setPalette(antes);
 }
 
 TEST_F(MemoriaTextosTest, TextosQueElPintorEscribeSinMemoria) {
