@@ -177,22 +177,22 @@ std::shared_ptr<const MemoriaTextos::Glifo> MemoriaTextos::Rasterice(
   return g;
 }
 
-std::shared_ptr<const MemoriaTextos::Glifo> MemoriaTextos::Busque(
-    FuenteLista& f, quint32 indice, QPointF posicion, QPointF origen, int32_t escapement,
-    const QTransform& giro) {
+MemoriaTextos::Pieza MemoriaTextos::Busque(FuenteLista& f, quint32 indice, QPointF posicion,
+                                           int32_t escapement, const QTransform& giro) {
+  const QPointF origen = giro.map(posicion);
   const QPoint entero(static_cast<int>(std::floor(origen.x())),
                       static_cast<int>(std::floor(origen.y())));
   const ClaveGlifo clave{indice, escapement, origen.x() - entero.x(), origen.y() - entero.y()};
-  if (auto i = f.glifos.find(clave); i != f.glifos.end()) return i->second;
+  if (auto i = f.glifos.find(clave); i != f.glifos.end()) return {entero.x(), entero.y(), i->second};
   auto g = Rasterice(f.cruda, indice, posicion, entero, giro);
-  if (!g) return nullptr;
+  if (!g) return {};
   if (glifos_ > limite_ / 4) {
     for (auto& otra : fuentes_) otra->glifos.clear();  // texts keep the ones they use
     glifos_ = 0;
   }
   glifos_ += CostoNodo + sizeof(Glifo) + g->valores.capacity();
   f.glifos.emplace(clave, g);
-  return g;
+  return {entero.x(), entero.y(), std::move(g)};
 }
 
 const MemoriaTextos::Cobertura* MemoriaTextos::Giro(FuenteLista& f, Texto& t, int32_t escapement) {
@@ -206,12 +206,9 @@ const MemoriaTextos::Cobertura* MemoriaTextos::Giro(FuenteLista& f, Texto& t, in
   Cobertura c;
   c.escapement = escapement;
   for (qsizetype k = 0; k < t.indices.size(); ++k) {
-    const QPointF origen = giro.map(t.posiciones[k]);
-    auto g = Busque(f, t.indices[k], t.posiciones[k], origen, escapement, giro);
-    if (!g) return nullptr;
-    if (g->valores.empty()) continue;  // a blank
-    c.piezas.push_back({static_cast<int>(std::floor(origen.x())),
-                        static_cast<int>(std::floor(origen.y())), std::move(g)});
+    Pieza p = Busque(f, t.indices[k], t.posiciones[k], escapement, giro);
+    if (!p.glifo) return nullptr;
+    if (!p.glifo->valores.empty()) c.piezas.push_back(std::move(p));  // blanks leave none
   }
   nuevos_ += Peso(c);
   t.giros.push_back(std::move(c));

@@ -118,10 +118,10 @@ class MemoriaTextos {
   static size_t Peso(const std::string& clave, const Texto& texto);
   static size_t Peso(const Cobertura& cobertura);
   void Renueve();  // the newer generation becomes the older
-  // The glyph's coverage with its origin at `origen` (turned, from the text's
-  // corner), rasterised the first time; none when too large to keep.
-  std::shared_ptr<const Glifo> Busque(FuenteLista& fuente, quint32 indice, QPointF posicion,
-                                      QPointF origen, int32_t escapement, const QTransform& giro);
+  // The glyph at that place of a text turned by `giro`, rasterised the first time
+  // its sub-pixel offset comes up; without coverage when too large to keep.
+  Pieza Busque(FuenteLista& fuente, quint32 indice, QPointF posicion, int32_t escapement,
+               const QTransform& giro);
   std::shared_ptr<const Glifo> Rasterice(const QRawFont& cruda, quint32 indice, QPointF posicion,
                                          QPoint entero, const QTransform& giro);
   // Makes the clear sheet at least that large, its painter active.
