@@ -167,14 +167,11 @@ std::shared_ptr<const MemoriaTextos::Glifo> MemoriaTextos::Rasterice(
   }
   auto g = std::make_shared<Glifo>();
   if (y1 >= 0) {
-    // Rows padded with empty columns to whole steps of the blend, which goes four
-    // pixels at a time.
-    const int tinta = x1 - x0 + 1;
-    *g = Glifo{izquierda + x0, arriba + y0, (tinta + 3) / 4 * 4, y1 - y0 + 1, {}};
+    *g = Glifo{izquierda + x0, arriba + y0, x1 - x0 + 1, y1 - y0 + 1, {}};
     g->valores.resize(static_cast<size_t>(g->ancho) * g->alto);
     for (int y = 0; y < g->alto; ++y)
       std::memcpy(g->valores.data() + static_cast<size_t>(y) * g->ancho,
-                  hoja_ + (y0 + y) * paso_ + x0, tinta);
+                  hoja_ + (y0 + y) * paso_ + x0, g->ancho);
   }
   for (int y = 0; y < alto; ++y) std::memset(hoja_ + y * paso_, 0, ancho);
   return g;
