@@ -1,7 +1,7 @@
 #include "Redondeo.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "ErrorQor.h"
@@ -49,7 +49,10 @@ int16_t ProductoCorto(int32_t a, int32_t b) { return CorteComprobado(int64_t{a} 
 std::string FormatoNumero(double valor, int decimales) {
   double r = RoundQor(valor, decimales);
   if (r == 0.0) r = 0.0;  // no "-0"
-  char texto[64];
-  std::snprintf(texto, sizeof texto, "%.*f", decimales, r);
-  return texto;
+  // to_chars: the same digits as printf's "%.*f", without its locale and format parsing,
+  // which the result drawings call thousands of times a picture.
+  char texto[400];
+  const auto fin = std::to_chars(texto, texto + sizeof texto, r, std::chars_format::fixed, decimales);
+  if (fin.ec != std::errc()) Desbordamiento();
+  return std::string(texto, fin.ptr);
 }
