@@ -1,9 +1,6 @@
 #include "ListaDivuz.h"
 
-#include "ErrorQor.h"
 #include "Grid.h"
-#include "Puntero.h"
-#include "ServicioDialogos.h"
 #include "Sesion.h"
 
 void SeleccioneFila(Sesion& s, ListaDivuz& ventana, int fila) {
@@ -23,10 +20,4 @@ void VistaDeSeleccion(EstadoVista& v) {
   v.DivisionesTramo = 10;
   v.DibujoPantalla = true;
   v.FactorTexto = 1;
-}
-
-void InformeFallaLista(ServicioDialogos& dialogos, const ErrorQor& error) {
-  PunteroPantalla(Puntero::Normal);
-  dialogos.Mensaje(QString::fromStdString(error.Descripcion()) + "      ", BotonesMensaje::Aceptar,
-                   IconoMensaje::Exclamacion, "Error Número: " + QString::number(error.Numero()));
 }

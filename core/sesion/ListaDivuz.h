@@ -1,12 +1,14 @@
 #pragma once
-// What the beam-list commands (delete, rename) and the beam dialogs need of the
-// project window: its beam list, the selected beam's label and move buttons, its
-// tab strip and its picture. The project window implements it; tests give their own.
+// What the beam-list commands (delete, rename), the beam dialogs and the windows
+// opened from the project window (beam editor, reports, CAD export) need of it: its
+// beam list, the selected beam's label and move buttons, its tab strip, its picture
+// and its restore after a command. The project window implements it; tests give
+// their own.
 #include <QString>
 
+#include "InformeFalla.h"
+
 class Grid;
-class ErrorQor;
-class ServicioDialogos;
 struct EstadoVista;
 struct Sesion;
 
@@ -36,6 +38,13 @@ class ListaDivuz {
   virtual void FocoDibujo() = 0;
   // True while the window's load step runs.
   virtual bool Cargando() const = 0;
+
+  // What a command that opened another window (editor, report, CAD export) runs when
+  // that window has closed: reselects the beam of the active list row and reads it,
+  // resets the view, sets the result drawing of the active tab (tabs 2 to 4 analysed
+  // afresh), releases the pan tool, draws the home view, restores the pointer and
+  // gives the picture the focus. With no beams the picture shows the grid alone.
+  virtual void RestaurarTrasComando() = 0;
 };
 
 // The move buttons for the RsDivuz position `posicion` (from 0) of `cantidad` rows:
@@ -51,8 +60,3 @@ void SeleccioneFila(Sesion& sesion, ListaDivuz& ventana, int fila);
 // The view of a newly selected beam: home zoom and pan, default divisions along
 // the spans and text size, drawn for the screen.
 void VistaDeSeleccion(EstadoVista& vista);
-
-// Reports a failed command: the description followed by six blanks, the
-// exclamation icon and the title "Error Número: " with the number. The pointer
-// goes back to the arrow first, so no failure leaves the hourglass behind.
-void InformeFallaLista(ServicioDialogos& dialogos, const ErrorQor& error);

@@ -139,11 +139,6 @@ void CompacteProyecto(const QString& ruta, const QString& temporal) {
 
 void MenuP::RepararArchivos() { Compactar1::Unica().Instancia(sesion(), this).exec(); }
 
-VentanaUnica<Compactar1>& Compactar1::Unica() {
-  static VentanaUnica<Compactar1> unica;
-  return unica;
-}
-
 Compactar1::Compactar1(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
   setObjectName("Compactar1");
   setWindowTitle("Reparar y Compactar Archivos");

@@ -27,12 +27,11 @@ QString RutaTemporalCompactacion(const QString& carpeta);
 // that is not a project file, or is read-only, is refused.
 void CompacteProyecto(const QString& ruta, const QString& temporal);
 
-class Compactar1 : public QDialog {
+class Compactar1 : public QDialog, public ConVentanaUnica<Compactar1> {
   Q_OBJECT
 
  public:
   Compactar1(Sesion& sesion, QWidget* padre = nullptr);
-  static VentanaUnica<Compactar1>& Unica();
 
   const QString& CarpetaSeleccionada() const { return carpetaSeleccionada_; }
 

@@ -58,11 +58,6 @@ void MenuP::ConfiguracionPrograma() {
   ConfigurarPrograma::Unica().Instancia(sesion(), *this).exec();
 }
 
-VentanaUnica<ConfigurarPrograma>& ConfigurarPrograma::Unica() {
-  static VentanaUnica<ConfigurarPrograma> unica;
-  return unica;
-}
-
 ConfigurarPrograma::ConfigurarPrograma(Sesion& sesion, MenuP& principal)
     : QDialog(&principal), sesion_(sesion), principal_(principal) {
   setObjectName("ConfigurarPrograma");

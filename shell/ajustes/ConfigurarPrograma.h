@@ -47,12 +47,11 @@ inline constexpr uint32_t ColoresFondoSugeridos[] = {0xE4FFCA, 0xF2FFE6, 0xEAFFF
 // The default tooltip text colour: the system colour of button text.
 inline constexpr uint32_t ColorTextoBotones = 0x80000012;
 
-class ConfigurarPrograma : public QDialog {
+class ConfigurarPrograma : public QDialog, public ConVentanaUnica<ConfigurarPrograma> {
   Q_OBJECT
 
  public:
   ConfigurarPrograma(Sesion& sesion, MenuP& principal);
-  static VentanaUnica<ConfigurarPrograma>& Unica();
 
   // Show the stored wallpaper and tooltip settings.
   void ColoqueTapiz();

@@ -46,13 +46,9 @@ const QStringList kBotones = {"ID_Proyecto_Nuevo", "ID_Proyecto_Abrir", "ID_Proy
 
 }  // namespace
 
-VentanaUnica<MenuP>& MenuP::Unica() {
-  static VentanaUnica<MenuP> unica;
-  return unica;
-}
-
 MenuP::MenuP(Sesion& sesion, QWidget* padre) : QMainWindow(padre), sesion_(sesion) {
   setObjectName("MenuP");
+  CreeComandos();
   CreeControles();
   CreeHerramientas();
   Form_Load();
@@ -77,12 +73,23 @@ void MenuP::CreeControles() {
   ajusteInicial_.setInterval(AjusteInicialMenuP);
 }
 
+void MenuP::CreeComandos() {
+  for (const HerramientaMenuP& h : HerramientasMenuP()) {
+    AccionComando accion;
+    if (h.comando) accion = [this, c = h.comando](ContextoComando&) { (this->*c)(); };
+    comandos_.Registrar({QString::fromUtf8(h.id), QString::fromUtf8(h.titulo),
+                         QString::fromUtf8(h.ayuda), std::move(accion), {}});
+  }
+  comandos_.Completar(sesion_.Comandos);
+}
+
 void MenuP::CreeHerramientas() {
   menu1_ = new BarraHerramientas(this);
-  for (const HerramientaMenuP& h : HerramientasMenuP()) {
-    QAction* a = menu1_->Agregar(h.id, QString::fromUtf8(h.titulo), QString::fromUtf8(h.ayuda));
-    a->setIcon(IconoHerramienta(h.id, style()));
-    a->setEnabled(h.comando != nullptr);
+  const ContextoComando contexto{sesion_, this};
+  for (const Comando& c : comandos_.Todos()) {
+    QAction* a = menu1_->Agregar(c.id, c.titulo, c.ayuda);
+    a->setIcon(IconoHerramienta(c.id, style()));
+    a->setEnabled(comandos_.Habilitado(c.id, contexto));
   }
   for (const MenuPrincipal& m : kMenus)
     menu1_->Colocar(menu1_->AgregarMenu(menuBar(), QString::fromUtf8(m.id),
@@ -164,21 +171,8 @@ void MenuP::ColoqueImagen() {
 }
 
 void MenuP::Menu1_ToolClick(const QString& id) {
-  for (const HerramientaMenuP& h : HerramientasMenuP()) {
-    if (id != QString::fromUtf8(h.id)) continue;
-    if (!h.comando) return;
-    // Commands report their own failures; one that escapes is shown, never passed
-    // on to the event loop.
-    try {
-      (this->*h.comando)();
-    } catch (const ErrorQor& e) {
-      PunteroPantalla(Puntero::Normal);
-      sesion_.Dialogos->Mensaje(QString::fromStdString(e.Descripcion()) + "      ",
-                                BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
-                                "Error Número: " + QString::number(e.Numero()));
-    }
-    return;
-  }
+  ContextoComando contexto{sesion_, this};
+  comandos_.Ejecutar(id, contexto);
 }
 
 void MenuP::ExploradorWindows() {

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "Comandos.h"
 #include "VentanaUnica.h"
 
 inline constexpr int AjusteInicialMenuP = 800;  // ms after the first layout
@@ -19,18 +20,18 @@ class QorToolTip;
 class QToolBar;
 struct Sesion;
 
-class MenuP : public QMainWindow {
+class MenuP : public QMainWindow, public ConVentanaUnica<MenuP> {
   Q_OBJECT
 
  public:
   // Builds the window and runs its load step.
   explicit MenuP(Sesion& sesion, QWidget* padre = nullptr);
 
-  // The program's one main window.
-  static VentanaUnica<MenuP>& Unica();
-
   // Runs the tool of that identifier; an identifier without a command does nothing.
+  // A failure that escapes the command is shown in the error box.
   void Menu1_ToolClick(const QString& id);
+  // The commands of the tools: the window's own, and those registered on the session.
+  const TablaComandos& Comandos() const { return comandos_; }
 
   // Reads the settings file and applies it: wallpaper, help file, save-as disabled.
   void ConfigurarPantalla1();
@@ -75,6 +76,7 @@ class MenuP : public QMainWindow {
 
  private:
   void CreeControles();
+  void CreeComandos();
   void CreeHerramientas();
   void Form_Load();
   void Form_Resize();
@@ -87,6 +89,7 @@ class MenuP : public QMainWindow {
   QorLine* txLine1_ = nullptr;
   QorPanel* txPanel1_ = nullptr;
   QorToolTip* tip1_ = nullptr;
+  TablaComandos comandos_;
   uint8_t cargando_ = 0;
   uint8_t pantallaConfigurada_ = 0;
   // A window manager maximises the window a moment after its first resize: the
@@ -94,8 +97,9 @@ class MenuP : public QMainWindow {
   QTimer ajusteInicial_;
 };
 
-// The tools of the main window with their command; a tool whose command is null
-// has no window yet and stays disabled.
+// The tools of the main window with their own command; a tool whose command is null
+// has its window in a library above the shell: it takes the handler registered on
+// the session, and without one stays disabled.
 using ComandoMenuP = void (MenuP::*)();
 struct HerramientaMenuP {
   const char* id;

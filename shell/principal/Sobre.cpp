@@ -13,11 +13,6 @@ QString TextoVersion(int mayor, int menor, int revision) {
   return QString("Versión %1.%2.%3").arg(mayor).arg(menor).arg(revision);
 }
 
-VentanaUnica<Sobre>& Sobre::Unica() {
-  static VentanaUnica<Sobre> unica;
-  return unica;
-}
-
 Sobre::Sobre(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
   setObjectName("Sobre");
   setWindowTitle("Sobre Travenor");

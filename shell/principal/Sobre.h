@@ -14,12 +14,11 @@ struct Sesion;
 // "Versión " and the three version numbers as plain whole numbers.
 QString TextoVersion(int mayor, int menor, int revision);
 
-class Sobre : public QDialog {
+class Sobre : public QDialog, public ConVentanaUnica<Sobre> {
   Q_OBJECT
 
  public:
   Sobre(Sesion& sesion, QWidget* padre = nullptr);
-  static VentanaUnica<Sobre>& Unica();
 
   QorLabel* SSPanel1() const { return ssPanel1_; }
   QorLabel* lblVersion() const { return lblVersion_; }

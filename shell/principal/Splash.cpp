@@ -10,11 +10,6 @@
 #include "Sesion.h"
 #include "Twips.h"
 
-VentanaUnica<Splash>& Splash::Unica() {
-  static VentanaUnica<Splash> unica;
-  return unica;
-}
-
 Splash::Splash(Sesion& sesion, const OrigenInicio& origen, QWidget* padre)
     : QWidget(padre, Qt::SplashScreen | Qt::FramelessWindowHint), sesion_(sesion) {
   setObjectName("Splash");

@@ -13,12 +13,11 @@ struct Sesion;
 
 inline constexpr int EsperaSplash = 2800;  // ms from showing to the main window
 
-class Splash : public QWidget {
+class Splash : public QWidget, public ConVentanaUnica<Splash> {
   Q_OBJECT
 
  public:
   Splash(Sesion& sesion, const OrigenInicio& origen, QWidget* padre = nullptr);
-  static VentanaUnica<Splash>& Unica();
 
   QLabel* Image1() const { return image1_; }
   QorLabel* TxLabel2() const { return txLabel2_; }

@@ -18,11 +18,6 @@ QDate FechaMaximaCalendario(const QDate& hoy) {
   return std::max(maxima, hoy);
 }
 
-VentanaUnica<Calendario>& Calendario::Unica() {
-  static VentanaUnica<Calendario> unica;
-  return unica;
-}
-
 Calendario::Calendario(Sesion& sesion, QDate hoy, QWidget* padre)
     : QDialog(padre), sesion_(sesion), hoy_(hoy) {
   setObjectName("Calendario");

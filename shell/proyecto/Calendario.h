@@ -13,14 +13,12 @@ class QorButton;
 class QorToolTip;
 struct Sesion;
 
-class Calendario : public QDialog {
+class Calendario : public QDialog, public ConVentanaUnica<Calendario> {
   Q_OBJECT
 
  public:
   // `hoy` is today's date; tests give their own.
   explicit Calendario(Sesion& sesion, QDate hoy = QDate::currentDate(), QWidget* padre = nullptr);
-
-  static VentanaUnica<Calendario>& Unica();
 
   // Gives every day of the month shown its style: today, weekend or other.
   void ColoresCalendario();

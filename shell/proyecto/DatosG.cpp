@@ -87,11 +87,6 @@ DatosProyecto DatosPredeterminados(const DatosProyecto& actuales, QDate hoy,
   return d;
 }
 
-VentanaUnica<DatosG>& DatosG::Unica() {
-  static VentanaUnica<DatosG> unica;
-  return unica;
-}
-
 DatosG::DatosG(Sesion& sesion, QDate hoy, QWidget* padre)
     : QDialog(padre), sesion_(sesion), hoy_(hoy) {
   setObjectName("DatosG");

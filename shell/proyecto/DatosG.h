@@ -18,14 +18,12 @@ class QorToolTip;
 struct DatosProyecto;
 struct Sesion;
 
-class DatosG : public QDialog {
+class DatosG : public QDialog, public ConVentanaUnica<DatosG> {
   Q_OBJECT
 
  public:
   // `hoy` is today's date; tests give their own.
   explicit DatosG(Sesion& sesion, QDate hoy = QDate::currentDate(), QWidget* padre = nullptr);
-
-  static VentanaUnica<DatosG>& Unica();
 
   // Reads or writes the project data row and fills the fields. The session's open
   // project must be open; a database failure raises ErrorQor and the dialog is not

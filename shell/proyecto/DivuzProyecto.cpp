@@ -20,7 +20,6 @@
 #include "ControlesQor.h"
 #include "CuadroDibujo.h"
 #include "DibujeViga.h"
-#include "EliminarViga.h"
 #include "ErrorQor.h"
 #include "Grid.h"
 #include "Herramientas.h"
@@ -29,7 +28,6 @@
 #include "Primitivas.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
-#include "RenombrarVigaSeleccionada.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
 #include "Twips.h"
@@ -49,18 +47,6 @@ const Pestana kPestanas[4] = {
     {"4.- Desplazamientos de las Juntas", false, false, true, false, false},
 };
 
-// The command buttons of the bottom panel; those whose dialogs are not written yet
-// stay disabled.
-struct BotonComando {
-  const char* nombre;
-  const char* titulo;
-};
-const BotonComando kBotones[] = {
-    {"TxButton3", "Crear"},      {"TxButton19", "Editar"},   {"TxButton20", "Anexar"},
-    {"TxButton21", "Renombrar"}, {"TxButton22", "Eliminar"}, {"TxButton15", "Exportar"},
-    {"QorButton1", "Exportar"},  {"TxButton2", "Retorno"},
-};
-
 template <class Control>
 Control* Nombrado(Control* control, const QString& nombre) {
   control->setObjectName(nombre);
@@ -69,16 +55,13 @@ Control* Nombrado(Control* control, const QString& nombre) {
 
 }  // namespace
 
-VentanaUnica<DivuzProyecto>& DivuzProyecto::Unica() {
-  static VentanaUnica<DivuzProyecto> unica;
-  return unica;
-}
-
 DivuzProyecto::DivuzProyecto(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
   setObjectName("DivuzProyecto");
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+  CreeComandos();
   CreeControles();
   CreeHerramientas();
+  CreeNavegacion();
 }
 
 // Hiding the window as it goes takes the focus from the list, which then reports
@@ -117,8 +100,6 @@ void DivuzProyecto::CreeControles() {
   connect(tab1_, &QTabBar::currentChanged, this, [this] { Tab1_Click(); });
   container_ = Nombrado(new QorPanel(tab1Marco_), "Container");
   picture1_ = Nombrado(new CuadroDibujo(container_), "Picture1");
-  picture1_->setMouseTracking(true);
-  picture1_->installEventFilter(this);
 
   lblNombre_ = Nombrado(new QorLabel(area_), "LblNombre");
   lblNombre_->setFrameShape(QFrame::Panel);
@@ -137,20 +118,7 @@ void DivuzProyecto::CreeControles() {
   panel1_ = Nombrado(new QorPanel(area_), "Panel1");
   auto* botones = new QHBoxLayout(panel1_);
   botones->setContentsMargins(4, 4, 4, 4);
-  for (const BotonComando& b : kBotones) {
-    auto* boton = Nombrado(new QorButton(panel1_, QString::fromUtf8(b.titulo)), b.nombre);
-    boton->setAutoDefault(false);
-    boton->setEnabled(QString(b.nombre) == "TxButton2");
-    botones->addWidget(boton);
-  }
-  Boton("TxButton2")->setToolTip(" Retorno ");
-  connect(Boton("TxButton2"), &QPushButton::clicked, this, &DivuzProyecto::TxButton2_Click);
-  Boton("TxButton21")->setEnabled(true);
-  Boton("TxButton22")->setEnabled(true);
-  connect(Boton("TxButton21"), &QPushButton::clicked, this,
-          [this] { ComandoRenombrar(sesion_, *this, this); });
-  connect(Boton("TxButton22"), &QPushButton::clicked, this,
-          [this] { EliminarVigaSeleccionada(sesion_, *this); });
+  CreeBotones(botones);
   panel1_->adjustSize();
 
   txPanelP_ = Nombrado(new QorPanel(area_), "TxPanelP");
@@ -189,19 +157,29 @@ void DivuzProyecto::Form_Load() {
   cargando_ = false;
 }
 
-// The project is opened into a handle of its own and replaces the open one only
-// once its data could be read: a project that cannot be opened changes nothing.
+// The project is opened and its data and beam list read before anything of the
+// open project changes: a project that cannot be opened, or whose list cannot be
+// read, changes nothing.
 void DivuzProyecto::AbraProyecto(const QString& titulo) {
   const QString ruta = QDir(sesion_.CarpetaProyectos).filePath(titulo);
   BaseDatos nueva = ::AbrirProyecto(ruta.toStdString());
   DatosProyecto datos;
   LeerDatosProyecto(nueva, datos);
+  // The list reads through the session's handle, so the new handle takes its place
+  // while the list is read and gives it back when that fails.
+  ProyectoAbierto& p = sesion_.Proyecto;
+  Registros anterior = std::move(p.RsDivuz);
+  std::swap(p.BDProyecto, nueva);
+  try {
+    AbrirRegistrosProyecto(p);
+  } catch (...) {
+    std::swap(p.BDProyecto, nueva);
+    p.RsDivuz = std::move(anterior);
+    throw;
+  }
   sesion_.NombreProyecto = titulo;
   Caption();
-  sesion_.Proyecto.RsDivuz = Registros();
-  sesion_.Proyecto.BDProyecto = std::move(nueva);
   sesion_.Datos = datos;
-  AbrirRegistrosProyecto(sesion_.Proyecto);
   ColoquePantalla();
   Registros& rs = sesion_.Proyecto.RsDivuz;
   HabiliteMovimiento(false, false);
@@ -295,8 +273,7 @@ void DivuzProyecto::ConfigurarPantalla() {
                          std::max(container_->height() - px(30), 0));
   txPanelP_->move(tab1Marco_->x() + container_->x() + (container_->width() - txPanelP_->width()) / 2,
                   (H - txPanelP_->height()) / 2);
-  picture1_->unsetCursor();
-  puntero_ = PunteroPredeterminado;
+  navegacion_->FijePuntero(PunteroPredeterminado);
 }
 
 void DivuzProyecto::ColoquePantalla() {
@@ -369,6 +346,39 @@ void DivuzProyecto::DibujeSinVigas() {
   lienzo.Cls();
   DibujeCuadriculaFondo(lienzo, sesion_.Vista, 40);
   picture1_->Mostrar();
+}
+
+void DivuzProyecto::RestaurarTrasComando() {
+  Registros& rs = sesion_.Proyecto.RsDivuz;
+  if (rs.Cantidad() > 0) {
+    rs.FijarPosicion(spread1_->FilaActiva() - 1);
+    sesion_.Viga.NombreVigaActual = rs.Texto("NombreViga");
+    LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
+  }
+  EstadoVista& v = sesion_.Vista;
+  VistaDeSeleccion(v);
+  v.VistaEditor = 0;
+  switch (PestanaActiva()) {
+    case 1: v.VerDiagramas = v.VerDiseno = false; break;
+    case 2:
+      v.VerDiagramas = true;
+      v.VerDiseno = false;
+      break;
+    case 3:
+      v.VerDiagramas = false;
+      v.VerDiseno = true;
+      break;
+    default: break;  // the reactions stay as the tab set them
+  }
+  {
+    CongelarDibujo congelado(picture1_);
+    menu1_->Presionar("ID_PanRealtime", false);
+    navegacion_->FijarModoPan(false);
+    VistaInicial(v);
+    DibujeSeleccionada();  // analysed afresh on a result tab
+  }
+  PunteroPantalla(Puntero::Normal);
+  FocoDibujo();
 }
 
 void DivuzProyecto::FocoDibujo() { picture1_->setFocus(Qt::OtherFocusReason); }

@@ -4,13 +4,15 @@
 // design strip, reactions and displacements), view tools on top, beam commands at
 // the bottom. A result tab always shows the results of the beam on screen.
 #include <QDialog>
-#include <QPoint>
 
+#include "Comandos.h"
 #include "ListaDivuz.h"
+#include "NavegacionVista.h"
 #include "VentanaUnica.h"
 
 class BarraHerramientas;
 class CuadroDibujo;
+class QHBoxLayout;
 class QMenu;
 class QTabBar;
 class QToolBar;
@@ -19,17 +21,14 @@ class QorLabel;
 class QorPanel;
 class QorToolTip;
 class QProgressBar;
-struct EstadoVista;
 struct Sesion;
 
-class DivuzProyecto : public QDialog, public ListaDivuz {
+class DivuzProyecto : public QDialog, public ListaDivuz, public ConVentanaUnica<DivuzProyecto> {
   Q_OBJECT
 
  public:
   explicit DivuzProyecto(Sesion& sesion, QWidget* padre = nullptr);
   ~DivuzProyecto() override;
-
-  static VentanaUnica<DivuzProyecto>& Unica();
 
   // Opens the project named by the session, reads its data and beam list and fills
   // the list. Raises ErrorQor when the project cannot be opened; the project open
@@ -71,12 +70,19 @@ class DivuzProyecto : public QDialog, public ListaDivuz {
   void DibujeSinVigas() override;
   void FocoDibujo() override;
   bool Cargando() const override { return cargando_; }
+  void RestaurarTrasComando() override;
+
+  // The commands of the tools and buttons; a test may register more on the session
+  // before the window is built.
+  const TablaComandos& Comandos() const { return comandos_; }
 
   // The pointer of Picture1: 0 default, 1 arrow, 99 the pan or drag picture.
-  enum PunteroDibujo { PunteroPredeterminado = 0, PunteroFlecha = 1, PunteroPropio = 99 };
-  int Puntero() const { return puntero_; }
-  Qt::CursorShape IconoPuntero() const { return icono_; }
-  bool ModoPan() const { return modoPan_; }
+  static constexpr int PunteroPredeterminado = NavegacionVista::PunteroPredeterminado;
+  static constexpr int PunteroFlecha = NavegacionVista::PunteroFlecha;
+  static constexpr int PunteroPropio = NavegacionVista::PunteroPropio;
+  int Puntero() const { return navegacion_->Puntero(); }
+  Qt::CursorShape IconoPuntero() const { return navegacion_->IconoPuntero(); }
+  bool ModoPan() const { return navegacion_->ModoPan(); }
 
   CuadroDibujo* Picture1() const { return picture1_; }
   QTabBar* Tab1() const { return tab1_; }
@@ -94,7 +100,13 @@ class DivuzProyecto : public QDialog, public ListaDivuz {
 
  private:
   void CreeControles();
+  void CreeComandos();
+  void CreeBotones(QHBoxLayout* fila);
   void CreeHerramientas();
+  void CreeNavegacion();
+  ContextoComando Contexto();
+  void EjecuteComando(const QString& id);
+  void ActualiceComandos();
   void Form_Resize();
   void Caption();
   void AbraProyecto(const QString& titulo);
@@ -104,12 +116,6 @@ class DivuzProyecto : public QDialog, public ListaDivuz {
   void Analice();
   void Informe(const class ErrorQor& error);
   void CambieDivisiones(const QString& id);
-  void FijePuntero(int puntero);
-  void Picture1_MouseDown(Qt::MouseButton boton, const QPoint& punto);
-  void Picture1_MouseMove(Qt::MouseButtons botones, const QPoint& punto);
-  void Picture1_MouseUp(Qt::MouseButton boton, const QPoint& punto);
-  void Desplace(QPoint& desde, const QPoint& hasta);
-  bool Picture1_Evento(QEvent* evento);
 
   Sesion& sesion_;
   QWidget* area_ = nullptr;
@@ -129,26 +135,13 @@ class DivuzProyecto : public QDialog, public ListaDivuz {
   QorLabel* txLabel4_ = nullptr;
   QProgressBar* progressBar1_ = nullptr;
   QorToolTip* tip1_ = nullptr;
+  NavegacionVista* navegacion_ = nullptr;
+  TablaComandos comandos_;
 
   bool cargando_ = false;
   bool yaActivada_ = false;
-  bool modoPan_ = false;
-  QPoint puntoArrastre_;
-  QPoint puntoArrastreCentro_;
-  int puntero_ = PunteroPredeterminado;
-  Qt::CursorShape icono_ = Qt::OpenHandCursor;  // the pan picture; the drag picture is closed
-  int ruedaPendiente_ = 0;                      // wheel units not yet a whole step
 };
 
 // Shows the project window modally on the session's current project; a project that
 // cannot be opened is reported and the window is not shown.
 void MostrarDivuzProyecto(Sesion& sesion, QWidget* padre);
-
-// The home view: zoom 1, no pan, 10 diagram and 2 design divisions, text size 1.
-void VistaInicial(EstadoVista& vista);
-
-// Upper limits of the view tools, so that no drawing coordinate or count overflows.
-inline constexpr double ZoomMaximo = 10.0;
-inline constexpr double TextoMaximo = 5.0;
-inline constexpr int DivisionesTramoMaximas = 100;
-inline constexpr int DivisionesDisenoMaximas = 20;

@@ -24,11 +24,6 @@ QString NombreNuevaViga(const QString& escrito) {
   return nombre;
 }
 
-VentanaUnica<NuevaViga>& NuevaViga::Unica() {
-  static VentanaUnica<NuevaViga> unica;
-  return unica;
-}
-
 NuevaViga::NuevaViga(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
     : QDialog(padre), sesion_(sesion), proyecto_(proyecto) {
   setObjectName("NuevaViga");

@@ -20,12 +20,11 @@ struct Sesion;
 // double quote written as two apostrophes.
 QString NombreNuevaViga(const QString& escrito);
 
-class NuevaViga : public QDialog {
+class NuevaViga : public QDialog, public ConVentanaUnica<NuevaViga> {
   Q_OBJECT
 
  public:
   NuevaViga(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre = nullptr);
-  static VentanaUnica<NuevaViga>& Unica();
 
   // " Aceptar ": an empty name only returns the focus to the name box; a name that
   // the list or the project file already holds (letter case and surrounding blanks

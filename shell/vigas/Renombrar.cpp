@@ -13,11 +13,6 @@
 #include "Sesion.h"
 #include "ServicioDialogos.h"
 
-VentanaUnica<Renombrar>& Renombrar::Unica() {
-  static VentanaUnica<Renombrar> unica;
-  return unica;
-}
-
 Renombrar::Renombrar(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
   setObjectName("Renombrar");
   setWindowTitle("Renombrar Divuz");

@@ -13,12 +13,11 @@ class QorText;
 class QorToolTip;
 struct Sesion;
 
-class Renombrar : public QDialog {
+class Renombrar : public QDialog, public ConVentanaUnica<Renombrar> {
   Q_OBJECT
 
  public:
   Renombrar(Sesion& sesion, QWidget* padre = nullptr);
-  static VentanaUnica<Renombrar>& Unica();
 
   // OK: the trimmed name, refused with a message when the project has it (the
   // beam's own name included, in any letter case); else, once the user confirms,

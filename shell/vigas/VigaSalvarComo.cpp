@@ -14,11 +14,6 @@
 #include "Sesion.h"
 #include "ServicioDialogos.h"
 
-VentanaUnica<VigaSalvarComo>& VigaSalvarComo::Unica() {
-  static VentanaUnica<VigaSalvarComo> unica;
-  return unica;
-}
-
 VigaSalvarComo::VigaSalvarComo(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
     : QDialog(padre), sesion_(sesion), proyecto_(proyecto) {
   setObjectName("VigaSalvarComo");

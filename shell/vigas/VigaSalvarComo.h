@@ -13,12 +13,11 @@ class QorText;
 class QorToolTip;
 struct Sesion;
 
-class VigaSalvarComo : public QDialog {
+class VigaSalvarComo : public QDialog, public ConVentanaUnica<VigaSalvarComo> {
   Q_OBJECT
 
  public:
   VigaSalvarComo(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre = nullptr);
-  static VentanaUnica<VigaSalvarComo>& Unica();
 
   // True when the project already has a beam of that name, letter case aside.
   bool VerifiqueNombre(const std::string& nombre);

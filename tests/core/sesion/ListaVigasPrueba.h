@@ -71,6 +71,7 @@ class VentanaFalsa : public ListaDivuz {
   void DibujeSinVigas() override { ++vacios; }
   void FocoDibujo() override { ++focos; }
   bool Cargando() const override { return cargando; }
+  void RestaurarTrasComando() override { ++restauraciones; }
 
   Grid lista;
   QString nombre;
@@ -78,7 +79,7 @@ class VentanaFalsa : public ListaDivuz {
   int pestana = 1;
   std::vector<int> selecciones;
   std::vector<std::string> dibujadas;  // NombreVigaActual at each drawing
-  int vacios = 0, focos = 0;
+  int vacios = 0, focos = 0, restauraciones = 0;
   bool cargando = false;
 
  private:
