@@ -1,6 +1,9 @@
 #include "CadExportar.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <QDate>
 #include <QDir>
@@ -128,6 +131,15 @@ class EscritorCad {
 // A new CAD project is written in a file of its own beside the target; unless it
 // is put in the target's place, it is removed with whatever journal it left.
 class ArchivoTrabajo {
+  static bool Sincronice(const fs::path& ruta, int modo) {
+    const int fd = ::open(ruta.c_str(), modo);
+    if (fd < 0) return false;
+    const bool hecho = ::fsync(fd) == 0;
+    ::close(fd);
+    return hecho;
+  }
+
+
  public:
   ArchivoTrabajo(const fs::path& destino, const std::string& plantilla) {
     const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
@@ -148,9 +160,12 @@ class ArchivoTrabajo {
   ~ArchivoTrabajo() { Quite(); }
   const fs::path& Ruta() const { return ruta_; }
 
+  // The file is on disk before it takes the target's name, and the new name after.
   void Coloque(const fs::path& destino) {
     std::error_code error;
-    fs::rename(ruta_, destino, error);
+    if (!Sincronice(ruta_, O_RDONLY)) error = std::error_code(errno, std::generic_category());
+    if (!error) fs::rename(ruta_, destino, error);
+    if (!error) Sincronice(destino.has_parent_path() ? destino.parent_path() : ".", O_RDONLY | O_DIRECTORY);
     if (error)
       throw ErrorQor(ErrRuta, "No se pudo reemplazar el archivo " + destino.string() + ": " +
                                   error.message());
@@ -179,6 +194,9 @@ ResultadoCad ExportarVigasCAD(BaseDatos& proyecto, const std::vector<FilaExporta
     std::optional<ArchivoTrabajo> trabajo;
     if (nuevo) trabajo.emplace(destino, pedido.plantilla);
     BaseDatos cad(nuevo ? trabajo->Ruta().string() : pedido.destino, TablasCad);
+    // A file nobody else sees until it is complete need not reach the disk at each
+    // beam: it is synced once, before it takes the target's name.
+    if (nuevo) cad.Ejecutar("PRAGMA synchronous = OFF");
     EscritorCad escritor(cad);
     if (nuevo) {
       DatosProyecto datos;
