@@ -1,9 +1,5 @@
 #include "CadExportar.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include <QDate>
 #include <QDir>
@@ -12,10 +8,10 @@
 #include <memory>
 
 #include "Analisis.h"
+#include "Archivos.h"
 #include "DibujosResultado.h"
 #include "ProyectoViga.h"
 
-namespace fs = std::filesystem;
 
 const std::vector<std::string_view> TablasCad = [] {
   std::vector<std::string_view> t{"Proyecto"};
@@ -128,59 +124,18 @@ class EscritorCad {
   std::vector<std::unique_ptr<Sentencia>> borrar_, insertar_;
 };
 
-// A new CAD project is written in a file of its own beside the target; unless it
-// is put in the target's place, it is removed with whatever journal it left.
-class ArchivoTrabajo {
-  static bool Sincronice(const fs::path& ruta, int modo) {
-    const int fd = ::open(ruta.c_str(), modo);
-    if (fd < 0) return false;
-    const bool hecho = ::fsync(fd) == 0;
-    ::close(fd);
-    return hecho;
-  }
-
-
- public:
-  ArchivoTrabajo(const fs::path& destino, const std::string& plantilla) {
-    const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-    for (int n = 0; ruta_.empty() || fs::exists(ruta_); ++n)
-      ruta_ = carpeta / ("." + destino.filename().string() + "." + std::to_string(::getpid()) +
-                         "-" + std::to_string(n) + ".tmp");
-    std::error_code error;
-    fs::copy_file(plantilla, ruta_, error);
-    if (!error)
-      fs::permissions(ruta_, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add,
-                      error);
-    if (error) {
-      Quite();
-      throw ErrorQor(ErrRuta, "No se pudo crear el proyecto de Marbelo " + destino.string() +
-                                  " a partir de la plantilla " + plantilla + ": " + error.message());
-    }
-  }
-  ~ArchivoTrabajo() { Quite(); }
-  const fs::path& Ruta() const { return ruta_; }
-
-  // The file is on disk before it takes the target's name, and the new name after.
-  void Coloque(const fs::path& destino) {
-    std::error_code error;
-    if (!Sincronice(ruta_, O_RDONLY)) error = std::error_code(errno, std::generic_category());
-    if (!error) fs::rename(ruta_, destino, error);
-    if (!error) Sincronice(destino.has_parent_path() ? destino.parent_path() : ".", O_RDONLY | O_DIRECTORY);
-    if (error)
-      throw ErrorQor(ErrRuta, "No se pudo reemplazar el archivo " + destino.string() + ": " +
-                                  error.message());
-    ruta_.clear();
-  }
-
- private:
-  void Quite() {
-    if (ruta_.empty()) return;
-    std::error_code ignorado;
-    for (const char* cola : {"", "-journal", "-wal", "-shm"})
-      fs::remove(ruta_.string() + cola, ignorado);
-  }
-  fs::path ruta_;
-};
+// A new CAD project starts as a copy of the template in a file beside the target,
+// which takes the target's place only once it is complete.
+std::unique_ptr<ReemplazoArchivo> CopiaDePlantilla(const std::string& destino,
+                                                   const std::string& plantilla) {
+  const std::optional<std::string> bytes = LeaArchivoRegular(plantilla, 64 << 20);
+  if (!bytes)
+    throw ErrorQor(ErrArchivoNoEncontrado,
+                   "No se pudo leer la plantilla de proyectos de Marbelo \"" + plantilla + "\".");
+  auto nuevo = std::make_unique<ReemplazoArchivo>(destino);
+  nuevo->Escriba(*bytes);
+  return nuevo;
+}
 
 }  // namespace
 
@@ -188,14 +143,13 @@ ResultadoCad ExportarVigasCAD(BaseDatos& proyecto, const std::vector<FilaExporta
                               const PedidoCad& pedido) {
   ResultadoCad resultado;
   try {
-    const fs::path destino(pedido.destino);
     // Appending to a file that is not there makes it as a new CAD project, general row included.
-    const bool nuevo = pedido.modo == ModoCad::Nuevo || !fs::exists(destino);
-    std::optional<ArchivoTrabajo> trabajo;
-    if (nuevo) trabajo.emplace(destino, pedido.plantilla);
-    BaseDatos cad(nuevo ? trabajo->Ruta().string() : pedido.destino, TablasCad);
+    const bool nuevo = pedido.modo == ModoCad::Nuevo || !std::filesystem::exists(pedido.destino);
+    std::unique_ptr<ReemplazoArchivo> trabajo;
+    if (nuevo) trabajo = CopiaDePlantilla(pedido.destino, pedido.plantilla);
+    BaseDatos cad(nuevo ? trabajo->Temporal() : pedido.destino, TablasCad);
     // A file nobody else sees until it is complete need not reach the disk at each
-    // beam: it is synced once, before it takes the target's name.
+    // beam: it is flushed once, before it takes the target's name.
     if (nuevo) cad.Ejecutar("PRAGMA synchronous = OFF");
     EscritorCad escritor(cad);
     if (nuevo) {
@@ -213,7 +167,7 @@ ResultadoCad ExportarVigasCAD(BaseDatos& proyecto, const std::vector<FilaExporta
       ++resultado.exportadas;
     }
     cad.Cerrar();
-    if (nuevo) trabajo->Coloque(destino);
+    if (nuevo) trabajo->Confirme();
   } catch (const ErrorQor& error) {
     resultado.falla = error;
   } catch (const std::exception& error) {
