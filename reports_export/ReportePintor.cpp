@@ -32,10 +32,9 @@ void PinteTodas(QPainter& pintor, const DocumentoReporte& doc, double escala, Nu
   LectorImagenes lector;
   for (int i = 0; i < static_cast<int>(doc.paginas.size()); ++i) {
     if (i > 0) nueva();
-    pintor.save();
+    pintor.resetTransform();
     pintor.scale(escala, escala);
     PintePagina(pintor, doc, i, lector);
-    pintor.restore();
   }
 }
 
