@@ -1,6 +1,7 @@
 // Tools by identifier, the tooltip set-up, the update freeze, single-instance
 // windows, the screen pointer and the picture control.
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QAction>
 #include <QClipboard>
@@ -231,6 +232,40 @@ TEST(CongelarDibujo, NestedGuardsReleaseOnlyWhatTheyFroze) {
     CongelarDibujo g(borrada);
     delete borrada;  // the guard outlives its window safely
   }
+}
+
+// The window's guard, then its picture's inside it (the order the project window
+// takes when it opens another project): both redraw again once both are gone, in
+// either order of release, and a picture frozen on its own stays frozen.
+TEST(CongelarDibujo, GuardOnAChildInsideItsWindowsGuardGivesBackWhatItFound) {
+  AplicacionVentanas();
+  QWidget ventana;
+  auto* dibujo = new QWidget(&ventana);
+  {
+    CongelarDibujo deVentana(&ventana);
+    EXPECT_FALSE(dibujo->updatesEnabled());
+    { CongelarDibujo deDibujo(dibujo); }
+    EXPECT_FALSE(dibujo->updatesEnabled());
+  }
+  EXPECT_TRUE(ventana.updatesEnabled());
+  EXPECT_TRUE(dibujo->updatesEnabled());
+
+  {
+    auto deVentana = std::make_unique<CongelarDibujo>(&ventana);
+    CongelarDibujo deDibujo(dibujo);
+    deVentana.reset();  // the window lets go first: the picture stays frozen by its guard
+    EXPECT_TRUE(ventana.updatesEnabled());
+    EXPECT_FALSE(dibujo->updatesEnabled());
+  }
+  EXPECT_TRUE(dibujo->updatesEnabled());
+
+  dibujo->setUpdatesEnabled(false);
+  {
+    CongelarDibujo deVentana(&ventana);
+    CongelarDibujo deDibujo(dibujo);
+  }
+  EXPECT_TRUE(ventana.updatesEnabled());
+  EXPECT_FALSE(dibujo->updatesEnabled());
 }
 
 struct Contada : QWidget {

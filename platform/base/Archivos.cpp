@@ -1,0 +1,141 @@
+#include "Archivos.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "ErrorQor.h"
+
+namespace {
+
+[[noreturn]] void FallaSistema(const std::string& que, const std::string& ruta, int error) {
+  throw ErrorQor(ErrRuta, que + " \"" + ruta + "\": " + std::strerror(error));
+}
+
+std::string Carpeta(const std::string& ruta) {
+  const auto barra = ruta.find_last_of('/');
+  if (barra == std::string::npos) return ".";
+  return barra == 0 ? "/" : ruta.substr(0, barra);
+}
+
+void EscribaTodo(int fd, std::string_view bytes, const std::string& ruta) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) FallaSistema("No se pudo escribir el archivo", ruta, n < 0 ? errno : ENOSPC);
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+void SincroniceCarpeta(const std::string& ruta) {
+  const int fd = ::open(Carpeta(ruta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;  // the file is in place; only the durability of the rename is at stake
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+ReemplazoArchivo::ReemplazoArchivo(std::string destino) : destino_(std::move(destino)) {
+  std::string plantilla = destino_ + ".XXXXXX";
+  std::vector<char> nombre(plantilla.begin(), plantilla.end());
+  nombre.push_back('\0');
+  fd_ = ::mkostemp(nombre.data(), O_CLOEXEC);
+  if (fd_ < 0) FallaSistema("No se pudo crear un archivo junto a", destino_, errno);
+  temporal_ = nombre.data();
+  struct stat actual {};
+  const mode_t modo = ::lstat(destino_.c_str(), &actual) == 0 && S_ISREG(actual.st_mode)
+                          ? (actual.st_mode & 07777)
+                          : 0644;
+  ::fchmod(fd_, modo);
+}
+
+ReemplazoArchivo::~ReemplazoArchivo() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!confirmado_) ::unlink(temporal_.c_str());
+}
+
+void ReemplazoArchivo::Escriba(std::string_view bytes) { EscribaTodo(fd_, bytes, temporal_); }
+
+void ReemplazoArchivo::Permisos(unsigned modo) { ::fchmod(fd_, static_cast<mode_t>(modo)); }
+
+void ReemplazoArchivo::Confirme() {
+  // The descriptor sees what was written through it and what was written by path.
+  if (::fsync(fd_) != 0) FallaSistema("No se pudo asegurar en el disco el archivo", temporal_, errno);
+  ::close(fd_);
+  fd_ = -1;
+  if (::rename(temporal_.c_str(), destino_.c_str()) != 0)
+    FallaSistema("No se pudo reemplazar el archivo", destino_, errno);
+  confirmado_ = true;
+  SincroniceCarpeta(destino_);
+}
+
+void ReemplaceArchivo(const std::string& ruta,
+                      const std::function<void(ReemplazoArchivo&)>& escribir) {
+  ReemplazoArchivo nuevo(ruta);
+  escribir(nuevo);
+  nuevo.Confirme();
+}
+
+void ReemplaceArchivo(const std::string& ruta, std::string_view contenido) {
+  ReemplaceArchivo(ruta, [&](ReemplazoArchivo& nuevo) { nuevo.Escriba(contenido); });
+}
+
+std::optional<std::string> LeaArchivoRegular(const std::string& ruta, std::size_t maximo) {
+  // Non-blocking, so that opening a pipe returns at once; fstat then refuses it.
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  struct stat datos {};
+  std::optional<std::string> leido;
+  if (::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode) &&
+      static_cast<std::size_t>(datos.st_size) <= maximo) {
+    std::string bytes(static_cast<std::size_t>(datos.st_size), '\0');
+    std::size_t total = 0;
+    bool fallo = false;
+    while (total < bytes.size()) {
+      const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        fallo = n < 0;
+        break;
+      }
+      total += static_cast<std::size_t>(n);
+    }
+    if (!fallo) {
+      bytes.resize(total);
+      leido = std::move(bytes);
+    }
+  }
+  ::close(fd);
+  return leido;
+}
+
+void CreeDesdePlantilla(const std::string& plantilla, const std::string& destino) {
+  const int fd = ::open(plantilla.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat datos {};
+  if (fd < 0 || ::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode)) {
+    if (fd >= 0) ::close(fd);
+    throw ErrorQor(ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + plantilla + "\".");
+  }
+  try {
+    ReemplaceArchivo(destino, [&](ReemplazoArchivo& nuevo) {
+      std::vector<char> bloque(1 << 16);
+      for (;;) {
+        const ssize_t n = ::read(fd, bloque.data(), bloque.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) FallaSistema("No se pudo leer el archivo", plantilla, errno);
+        if (n == 0) break;
+        nuevo.Escriba(std::string_view(bloque.data(), static_cast<std::size_t>(n)));
+      }
+      nuevo.Permisos(0644);
+    });
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
+}

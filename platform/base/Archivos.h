@@ -1,0 +1,58 @@
+#pragma once
+// Whole-file writes for every file the program makes or replaces (new project,
+// save-as, compaction, the settings file, catalogs, CAD projects, reports).
+//
+// A file is never rewritten in place: the new contents go to a file beside the
+// destination, which is flushed to disk, renamed over the destination's entry, and
+// the folder is flushed so the rename itself survives a crash. A reader sees the
+// old file or the new one, never a part of either; a failure at any step before the
+// rename leaves the old file byte for byte and no file beside it.
+//
+// The entry is what gets replaced: a symbolic link, a pipe or a device at the
+// destination is never opened for writing (a link's target is left alone, a pipe
+// cannot block). Failures raise ErrorQor(ErrRuta) with a Spanish description.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class ReemplazoArchivo {
+ public:
+  // Makes the empty file beside `destino` (same folder, so the rename stays on one
+  // file system). It takes the permissions of a regular file at `destino`, else
+  // rw-r--r--.
+  explicit ReemplazoArchivo(std::string destino);
+  // Removes the new file unless Confirme ran.
+  ~ReemplazoArchivo();
+  ReemplazoArchivo(const ReemplazoArchivo&) = delete;
+  ReemplazoArchivo& operator=(const ReemplazoArchivo&) = delete;
+
+  // The new file, to be filled by path (a database's "VACUUM INTO") or by Escriba.
+  const std::string& Temporal() const { return temporal_; }
+  void Escriba(std::string_view bytes);
+  // Sets the new file's permissions (e.g. a copy the user may write).
+  void Permisos(unsigned modo);
+  // Flushes the new file, renames it over the destination and flushes the folder.
+  void Confirme();
+
+ private:
+  std::string destino_, temporal_;
+  int fd_ = -1;
+  bool confirmado_ = false;
+};
+
+// Replaces `ruta` with what `escribir` writes into the new file (through
+// ReemplazoArchivo::Escriba); an exception from `escribir` leaves `ruta` as it was.
+void ReemplaceArchivo(const std::string& ruta,
+                      const std::function<void(ReemplazoArchivo&)>& escribir);
+void ReemplaceArchivo(const std::string& ruta, std::string_view contenido);
+
+// Makes `destino` a copy of the template `plantilla` (replacing whatever entry is
+// there), owned and writable by the user whatever the template's permissions.
+void CreeDesdePlantilla(const std::string& plantilla, const std::string& destino);
+
+// The bytes of `ruta` when it is a regular file (a link to one counts) of at most
+// `maximo` bytes; nothing for a missing file, a folder, a pipe, a device or a
+// larger file. Never blocks on a pipe.
+std::optional<std::string> LeaArchivoRegular(const std::string& ruta, std::size_t maximo);

@@ -1,0 +1,136 @@
+#include "Archivos.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "ErrorQor.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CarpetaPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char plantilla[] = "/tmp/archivos-XXXXXX";
+    ASSERT_NE(::mkdtemp(plantilla), nullptr);
+    carpeta_ = plantilla;
+  }
+  void TearDown() override { fs::remove_all(carpeta_); }
+
+  std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
+  static void Escriba(const std::string& ruta, const std::string& bytes) {
+    std::ofstream(ruta, std::ios::binary) << bytes;
+  }
+  static std::string Lea(const std::string& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), {}};
+  }
+  std::set<std::string> Entradas() const {
+    std::set<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(carpeta_)) nombres.insert(e.path().filename());
+    return nombres;
+  }
+
+  fs::path carpeta_;
+};
+
+const std::string kViejo("viejo\0con nulos\xff", 16);
+const std::string kNuevo = "contenido nuevo";
+
+}  // namespace
+
+TEST_F(CarpetaPrueba, ReplacesARegularFileKeepingItsPermissions) {
+  const std::string ruta = Ruta("Tapiz.qor");
+  Escriba(ruta, kViejo);
+  ::chmod(ruta.c_str(), 0600);
+  ReemplaceArchivo(ruta, kNuevo);
+  EXPECT_EQ(Lea(ruta), kNuevo);
+  EXPECT_EQ(fs::status(ruta).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Entradas(), std::set<std::string>{"Tapiz.qor"});
+}
+
+// What stands at the destination is replaced as an entry: the link's target keeps
+// its bytes, the pipe is never opened (opening it for writing would block for ever).
+TEST_F(CarpetaPrueba, LinkAndPipeAreReplacedNeverWrittenThrough) {
+  const std::string objetivo = Ruta("objetivo.bin"), enlace = Ruta("enlace.qor");
+  Escriba(objetivo, kViejo);
+  fs::create_symlink(objetivo, enlace);
+  ReemplaceArchivo(enlace, kNuevo);
+  EXPECT_FALSE(fs::is_symlink(enlace));
+  EXPECT_EQ(Lea(enlace), kNuevo);
+  EXPECT_EQ(Lea(objetivo), kViejo);
+
+  const std::string tubo = Ruta("tubo.qor");
+  ASSERT_EQ(::mkfifo(tubo.c_str(), 0644), 0);
+  ReemplaceArchivo(tubo, kNuevo);
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(tubo)));
+  EXPECT_EQ(Lea(tubo), kNuevo);
+  EXPECT_EQ(Entradas(), (std::set<std::string>{"enlace.qor", "objetivo.bin", "tubo.qor"}));
+}
+
+TEST_F(CarpetaPrueba, FailureBeforeTheRenameLeavesTheOldFileByteForByte) {
+  const std::string ruta = Ruta("Proyecto.vig");
+  Escriba(ruta, kViejo);
+  EXPECT_THROW(ReemplaceArchivo(ruta,
+                                [](ReemplazoArchivo& nuevo) {
+                                  nuevo.Escriba("medio escrito");
+                                  throw std::runtime_error("falla inyectada");
+                                }),
+               std::runtime_error);
+  EXPECT_EQ(Lea(ruta), kViejo);
+  EXPECT_EQ(Entradas(), std::set<std::string>{"Proyecto.vig"});
+
+  // A folder in the place of the file cannot be replaced: reported, nothing left.
+  const std::string carpeta = Ruta("carpeta");
+  fs::create_directory(carpeta);
+  Escriba(carpeta + "/dentro", "x");
+  try {
+    ReemplaceArchivo(carpeta, kNuevo);
+    ADD_FAILURE() << "a folder was replaced";
+  } catch (const ErrorQor& e) {
+    EXPECT_EQ(e.Numero(), ErrRuta);
+    EXPECT_NE(e.Descripcion().find(carpeta), std::string::npos) << e.Descripcion();
+  }
+  EXPECT_EQ(Entradas(), (std::set<std::string>{"Proyecto.vig", "carpeta"}));
+}
+
+TEST_F(CarpetaPrueba, CopyOfATemplateIsTheUsersToWriteAndReplacesALink) {
+  const std::string plantilla = Ruta("Plantilla.qor"), otro = Ruta("otro.vig");
+  const std::string destino = Ruta("Obra \"Sur\" 2.vig");
+  Escriba(plantilla, kViejo);
+  ::chmod(plantilla.c_str(), 0444);
+  Escriba(otro, kNuevo);
+  fs::create_symlink(otro, destino);
+  CreeDesdePlantilla(plantilla, destino);
+  EXPECT_EQ(Lea(destino), kViejo);
+  EXPECT_EQ(Lea(otro), kNuevo);
+  EXPECT_EQ(fs::status(destino).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                fs::perms::others_read);
+
+  EXPECT_THROW(CreeDesdePlantilla(Ruta("no existe.qor"), Ruta("nuevo.vig")), ErrorQor);
+  EXPECT_FALSE(fs::exists(Ruta("nuevo.vig")));
+}
+
+TEST_F(CarpetaPrueba, OnlyARegularFileIsRead) {
+  const std::string archivo = Ruta("Tapiz.qor"), enlace = Ruta("enlace"), tubo = Ruta("tubo");
+  Escriba(archivo, kViejo);
+  fs::create_symlink(archivo, enlace);
+  ASSERT_EQ(::mkfifo(tubo.c_str(), 0644), 0);
+  EXPECT_EQ(LeaArchivoRegular(archivo, 100), kViejo);
+  EXPECT_EQ(LeaArchivoRegular(enlace, 100), kViejo);
+  EXPECT_EQ(LeaArchivoRegular(archivo, kViejo.size() - 1), std::nullopt);  // too large
+  EXPECT_EQ(LeaArchivoRegular(tubo, 100), std::nullopt);                   // no hang
+  EXPECT_EQ(LeaArchivoRegular(carpeta_.string(), 100), std::nullopt);
+  EXPECT_EQ(LeaArchivoRegular("/dev/null", 100), std::nullopt);
+  EXPECT_EQ(LeaArchivoRegular(Ruta("falta"), 100), std::nullopt);
+}
