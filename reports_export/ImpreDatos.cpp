@@ -1,6 +1,5 @@
 #include "ImpreDatos.h"
 
-#include <QBuffer>
 #include <QDir>
 
 #include "Analisis.h"
@@ -63,9 +62,8 @@ class Llenado {
                          throw ErrorQor(ErrDatosNoValidos, QString::fromStdString(mensaje).trimmed().toStdString());
                        }};
     DibujeViga(superficie_, ctx);
-    const QByteArray bmp = ImagenBmp(superficie_.Imagen());
     insertar_.Reiniciar();
-    insertar_.EnlazarTodos({int64_t{numero_}, Blob(bmp.begin(), bmp.end())});
+    insertar_.EnlazarTodos({int64_t{numero_}, ImagenBmp(superficie_.Imagen())});
     insertar_.Ejecutar();
     ++numero_;
   }
@@ -104,15 +102,38 @@ QString RutaTemporal(const QString& carpetaDatos) {
   return QDir(carpetaDatos).filePath("Trabajo/Temporal.mdb");
 }
 
-QByteArray ImagenBmp(const QImage& imagen) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  // 32-bit pixels without alpha are written as a 24-bit BMP.
-  const bool ok = !imagen.isNull() && imagen.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
-  if (!ok || bytes.isEmpty())
-    throw ErrorQor(ErrDatosNoValidos, "No se pudo codificar el gráfico del reporte.");
-  return bytes;
+Blob ImagenBmp(const QImage& imagen) {
+  if (imagen.isNull()) throw ErrorQor(ErrDatosNoValidos, "No se pudo codificar el gráfico del reporte.");
+  const QImage rgb = imagen.convertToFormat(QImage::Format_RGB32);
+  const uint32_t ancho = rgb.width(), alto = rgb.height();
+  const uint32_t fila = (ancho * 3 + 3) & ~3u;  // rows padded to 4 bytes
+  const uint32_t datos = fila * alto, total = 54 + datos;
+  Blob bmp(total, 0);
+  auto ponga = [&](size_t i, uint32_t v, int bytes) {
+    for (int k = 0; k < bytes; ++k) bmp[i + k] = static_cast<unsigned char>(v >> (8 * k));
+  };
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  ponga(2, total, 4);
+  ponga(10, 54, 4);      // pixels follow the two headers
+  ponga(14, 40, 4);      // BITMAPINFOHEADER
+  ponga(18, ancho, 4);
+  ponga(22, alto, 4);    // positive: rows bottom-up
+  ponga(26, 1, 2);       // planes
+  ponga(28, 24, 2);      // bits per pixel
+  ponga(34, datos, 4);
+  ponga(38, 3780, 4);    // 96 dots per inch
+  ponga(42, 3780, 4);
+  for (uint32_t y = 0; y < alto; ++y) {
+    const QRgb* origen = reinterpret_cast<const QRgb*>(rgb.constScanLine(static_cast<int>(alto - 1 - y)));
+    unsigned char* destino = bmp.data() + 54 + size_t{y} * fila;
+    for (uint32_t x = 0; x < ancho; ++x) {
+      *destino++ = static_cast<unsigned char>(qBlue(origen[x]));
+      *destino++ = static_cast<unsigned char>(qGreen(origen[x]));
+      *destino++ = static_cast<unsigned char>(qRed(origen[x]));
+    }
+  }
+  return bmp;
 }
 
 void LlenarDatosReporte(DatosImpresion& d, const OpcionesImpresion& opciones, LienzoImagen& superficie,
@@ -126,6 +147,8 @@ void LlenarDatosReporte(DatosImpresion& d, const OpcionesImpresion& opciones, Li
   const int vigas = rs.Cantidad();
   CompruebeCantidades(vigas, opciones);
   BaseDatos bd(d.rutaTemporal.toStdString(), TablasTemporal);
+  // A scratch file renewed at every start: its pictures need not wait for the disk.
+  bd.Ejecutar("PRAGMA synchronous = OFF");
   Transaccion transaccion(bd);
   EscribaGenerales(bd, d);
   bd.Ejecutar("DELETE FROM Graficos");

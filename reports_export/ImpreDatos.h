@@ -2,7 +2,6 @@
 // The report work database Temporal.mdb and its filling: one row of project data
 // (Generales) and one stored picture per report drawing (Graficos), made by loading,
 // analysing and drawing each chosen beam on a hidden render surface.
-#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <array>
@@ -57,6 +56,6 @@ QString RutaTemporal(const QString& carpetaDatos);
 void LlenarDatosReporte(DatosImpresion& d, const OpcionesImpresion& opciones,
                         LienzoImagen& superficie, const ProgresoImpresion& progreso = {});
 
-// The picture as the bytes of a 24-bit BMP file, encoded in memory; an empty or
-// failed encoding raises ErrorQor.
-QByteArray ImagenBmp(const QImage& imagen);
+// The picture as the bytes of a 24-bit BMP file, encoded in memory; an empty
+// picture raises ErrorQor.
+Blob ImagenBmp(const QImage& imagen);

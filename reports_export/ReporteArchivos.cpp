@@ -1,16 +1,12 @@
 #include "ReporteArchivos.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
-#include <cerrno>
+#include <QBuffer>
+#include <QFile>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <functional>
 
 #include <xlsxwriter.h>
 
+#include "Archivos.h"
 #include "ErrorQor.h"
 #include "ReporteDocumento.h"
 #include "ReportePintor.h"
@@ -22,12 +18,8 @@ namespace {
   throw ErrorQor(ErrRuta, ("No se pudo escribir el archivo \"" + ruta + "\": " + causa).toStdString());
 }
 
-// Writes through a temporary file beside `ruta`, renamed over it only when whole.
-void EscribaArchivo(const QString& ruta, const std::function<void(QIODevice&)>& escribir) {
-  QSaveFile archivo(ruta);
-  if (!archivo.open(QIODevice::WriteOnly)) FallaArchivo(ruta, archivo.errorString());
-  escribir(archivo);
-  if (!archivo.commit()) FallaArchivo(ruta, archivo.errorString());
+void Reemplace(const QString& ruta, const QByteArray& bytes) {
+  ReemplaceArchivo(QFile::encodeName(ruta).toStdString(), std::string_view(bytes.constData(), bytes.size()));
 }
 
 QString Html(const QString& texto) { return texto.toHtmlEscaped(); }
@@ -194,28 +186,26 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QStr
 void ExportarDocumento(const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta) {
   LectorImagenes lector;
   switch (formato) {
-    case FormatoReporte::Pdf:
-      EscribaArchivo(ruta, [&](QIODevice& d) { EscribaPdf(doc, d); });
-      break;
-    case FormatoReporte::Html:
-      EscribaArchivo(ruta, [&](QIODevice& d) { d.write(HtmlDocumento(doc, lector)); });
-      break;
-    case FormatoReporte::Rtf:
-      EscribaArchivo(ruta, [&](QIODevice& d) { d.write(RtfDocumento(doc, lector)); });
-      break;
-    case FormatoReporte::Excel: {
-      // The workbook library writes to a path: a temporary one beside the destination.
-      QTemporaryFile temporal(ruta + ".XXXXXX");
-      if (!temporal.open()) FallaArchivo(ruta, temporal.errorString());
-      temporal.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                              QFileDevice::ReadOther);
-      temporal.close();
-      EscribaXlsx(doc, lector, temporal.fileName());
-      if (std::rename(QFile::encodeName(temporal.fileName()).constData(), QFile::encodeName(ruta).constData()) != 0)
-        FallaArchivo(ruta, QString::fromLocal8Bit(std::strerror(errno)));
-      temporal.setAutoRemove(false);
+    case FormatoReporte::Pdf: {
+      QByteArray pdf;
+      QBuffer buffer(&pdf);
+      buffer.open(QIODevice::WriteOnly);
+      EscribaPdf(doc, buffer);
+      Reemplace(ruta, pdf);
       break;
     }
+    case FormatoReporte::Html:
+      Reemplace(ruta, HtmlDocumento(doc, lector));
+      break;
+    case FormatoReporte::Rtf:
+      Reemplace(ruta, RtfDocumento(doc, lector));
+      break;
+    case FormatoReporte::Excel:
+      // The workbook library writes by path: into the new file beside the destination.
+      ReemplaceArchivo(QFile::encodeName(ruta).toStdString(), [&](ReemplazoArchivo& nuevo) {
+        EscribaXlsx(doc, lector, QFile::decodeName(nuevo.Temporal().c_str()));
+      });
+      break;
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -302,7 +303,10 @@ QByteArray LectorImagenes::Png(const ImagenDocumento& imagen) {
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!Imagen(imagen).save(&buffer, "PNG") || png.isEmpty())
+  QImageWriter escritor(&buffer, "PNG");
+  // Light compression: drawings on white shrink nearly as much, several times faster.
+  escritor.setQuality(80);
+  if (!escritor.write(Imagen(imagen)) || png.isEmpty())
     throw ErrorQor(ErrDatosNoValidos, "No se pudo codificar un gráfico del reporte.");
   return png;
 }

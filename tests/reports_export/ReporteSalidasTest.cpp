@@ -172,8 +172,8 @@ TEST_F(SalidasReporte, UnaExportacionFallidaNoTocaElArchivoExistente) {
       {"plantilla que no es JSON", dir + "/mala.rpt", dir + "/viejo.pdf", ErrArchivoNoValido, "no es válida"},
       {"tabla del subreporte sin ubicación", dir + "/sin_tabla.rpt", dir + "/viejo.pdf", ErrTablaNoEncontrada,
        "Generales"},
-      {"carpeta que no existe", Plantilla(), dir + "/no/hay/carpeta.pdf", ErrRuta, "No se pudo escribir"},
-      {"carpeta de sólo lectura", Plantilla(), "/proc/reporte.pdf", ErrRuta, "No se pudo escribir"},
+      {"carpeta que no existe", Plantilla(), dir + "/no/hay/carpeta.pdf", ErrRuta, "No se pudo"},
+      {"carpeta de sólo lectura", Plantilla(), "/proc/reporte.pdf", ErrRuta, "No se pudo"},
   };
   for (FormatoReporte f : {FormatoReporte::Pdf, FormatoReporte::Html, FormatoReporte::Excel, FormatoReporte::Rtf})
     for (const Caso& c : casos) {
