@@ -582,7 +582,7 @@ TEST_F(DivuzPrueba, ProyectoQueNoSeAbreNoMuestraLaVentana) {
 }
 
 TEST_F(DivuzPrueba, RetornoCierraYReabrirVuelveAlPrincipio) {
-  AlAbrirseModal([this](QWidget* modal) {
+  AlAbrirseModal("DivuzProyecto", [this](QWidget* modal) {
     auto* w = qobject_cast<DivuzProyecto*>(modal);
     ASSERT_NE(w, nullptr);
     ClicFila(*w, 4);
@@ -595,7 +595,7 @@ TEST_F(DivuzPrueba, RetornoCierraYReabrirVuelveAlPrincipio) {
   EXPECT_TRUE(sesion.Proyecto.BDProyecto.Abierta()) << "the project stays open";
   EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[3]);
 
-  AlAbrirseModal([this](QWidget* modal) {
+  AlAbrirseModal("DivuzProyecto", [this](QWidget* modal) {
     auto* w = qobject_cast<DivuzProyecto*>(modal);
     EXPECT_EQ(w->Spread1().FilaActiva(), 1);
     EXPECT_EQ(w->PestanaActiva(), 1);
