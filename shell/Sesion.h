@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CatalogoPerfiles.h"
 #include "DatosProyecto.h"
 #include "EstadoVista.h"
 #include "ModeloViga.h"
@@ -40,6 +41,9 @@ struct Sesion {
   ResumenAcero Resumen;  // the per-span steel summary, filled by CalculeAceroTramos
   EstadoVista Vista;
   uint8_t SinFocoDibujo = 0;  // 1 while the beam editor moves the project window's selection
+
+  // The open section catalog and the section picker's last listing.
+  CatalogoPerfiles Catalogos;
 
   // Settings of the settings file, read at start-up.
   QString ArchivoTapiz;
