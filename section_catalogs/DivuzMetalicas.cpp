@@ -22,6 +22,8 @@
 namespace {
 
 const QString Titulo = "Base de Datos de Perfiles Metálicos";
+// The catalog manager, as the main window's menu names it.
+const QString ComandoGestorPerfiles = "ID_BaseDatos_Perfiles";
 
 QorButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& tag,
                  const QString& ayuda) {
@@ -33,11 +35,6 @@ QorButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const
 }
 
 }  // namespace
-
-VentanaUnica<DivuzMetalicas>& DivuzMetalicas::Unica() {
-  static VentanaUnica<DivuzMetalicas> unica;
-  return unica;
-}
 
 DivuzMetalicas::DivuzMetalicas(Sesion& sesion, Grid& spread8, QWidget* padre)
     : QDialog(padre), sesion_(sesion), spread8_(spread8) {
@@ -71,7 +68,6 @@ DivuzMetalicas::DivuzMetalicas(Sesion& sesion, Grid& spread8, QWidget* padre)
                      "Crear o Editar tabla de perfiles metálicos. ");
   for (QorButton* b : {txButton1_, txButton2_, txButton4_, txButton6_}) botones->addWidget(b);
   derecha->addWidget(panel1_, 0, Qt::AlignHCenter);
-  txButton6_->setEnabled(false);  // until the catalog manager is part of the program
   tip1_ = new QorToolTip(this);
 
   connect(txButton1_, &QPushButton::clicked, this, [this] { TxButton1_Click(); });
@@ -94,6 +90,8 @@ void DivuzMetalicas::Form_Load() {
                           QString::number(spread8_.FilaActiva()));
   ConfigurarPantalla();
   ColoquePantalla();
+  ContextoComando contexto{sesion_, this};
+  txButton6_->setEnabled(sesion_.Comandos.Habilitado(ComandoGestorPerfiles, contexto));
   sesion_.DialogoAceptado = false;
   arregloAnterior_ = ArregloSeleccionado();
   const QScreen* pantalla = QGuiApplication::primaryScreen();
@@ -128,7 +126,7 @@ void DivuzMetalicas::ConfigurarPantalla() {
 void DivuzMetalicas::ColoquePantalla() {
   for (int n = 1; n <= NumArreglos; ++n)
     fpList1_->addItem(new QListWidgetItem(QIcon(ImagenArreglo(n)), Arreglo(n).texto));
-  CatalogoPerfiles& cat = sesion_.Catalogos;
+  CatalogoPerfiles& cat = sesion_;
   if (cat.ArregloPerfil == 0) cat.ArregloPerfil = 1;
   RevisarListado();
   MuestreLista();
@@ -136,7 +134,7 @@ void DivuzMetalicas::ColoquePantalla() {
 }
 
 void DivuzMetalicas::MuestreLista() {
-  const auto& lista = sesion_.Catalogos.ListaPerfiles;
+  const auto& lista = sesion_.ListaPerfiles;
   Grid& g = *spread1_;
   g.FijarRedibujo(false);
   g.FijarFilas(int(lista.size()));
@@ -150,7 +148,7 @@ void DivuzMetalicas::MuestreLista() {
 }
 
 bool DivuzMetalicas::ListeCatalogo(const QString& ruta, int arreglo) {
-  CatalogoPerfiles& cat = sesion_.Catalogos;
+  CatalogoPerfiles& cat = sesion_;
   try {
     FijeListaPerfiles(cat, ruta, arreglo, LeaListaPerfiles(cat, ruta, arreglo));
     MuestreLista();
@@ -165,7 +163,7 @@ bool DivuzMetalicas::ListeCatalogo(const QString& ruta, int arreglo) {
 }
 
 void DivuzMetalicas::RevisarListado() {
-  CatalogoPerfiles& cat = sesion_.Catalogos;
+  CatalogoPerfiles& cat = sesion_;
   if (!ListadoCambiado(cat)) return;
   const QString ruta = cat.ArchivoListado;
   if (ListeCatalogo(ruta, cat.ArregloPerfil)) return;
@@ -235,6 +233,8 @@ void DivuzMetalicas::TxButton4_Click() {
 }
 
 void DivuzMetalicas::TxButton6_Click() {
+  ContextoComando contexto{sesion_, this};
+  sesion_.Comandos.Ejecutar(ComandoGestorPerfiles, contexto);
   RevisarListado();
 }
 

@@ -18,19 +18,19 @@ class QorPanel;
 class QorToolTip;
 struct Sesion;
 
-class DivuzMetalicas : public QDialog {
+class DivuzMetalicas : public QDialog, public ConVentanaUnica<DivuzMetalicas> {
   Q_OBJECT
 
  public:
   // `spread8` is the editor's steel-type grid: its active row is the beam type served.
   DivuzMetalicas(Sesion& sesion, Grid& spread8, QWidget* padre = nullptr);
-  static VentanaUnica<DivuzMetalicas>& Unica();
 
   // Asks for a catalog of the selected arrangement and lists it.
   void TxButton2_Click();
   // Captures the section of the active row, once the user confirms.
   void TxButton4_Click();
-  // The catalog manager; afterwards a listed file that changed is listed again.
+  // The catalog manager (the command "ID_BaseDatos_Perfiles" of the session's table;
+  // disabled while it has none); afterwards a listed file that changed is listed again.
   void TxButton6_Click();
   void TxButton1_Click();
 

@@ -96,7 +96,7 @@ TEST_F(Selector, FirstOpeningShowsAnEmptyListAndTheFirstArrangement) {
   ASSERT_EQ(d.FpList1()->count(), 7);
   EXPECT_EQ(d.FpList1()->item(6)->text(), "Perfil Tubular Rectangular ");
   EXPECT_EQ(Seleccionado(d), 1);
-  EXPECT_EQ(s.Catalogos.ArregloPerfil, 1);
+  EXPECT_EQ(s.ArregloPerfil, 1);
   EXPECT_EQ(d.Spread1()->TextoEncabezado(1, 1), "Designación");
   EXPECT_EQ(d.Spread1()->TextoEncabezado(3, 2), "cm4");
   EXPECT_FALSE(d.TxButton6()->isEnabled());
@@ -142,15 +142,15 @@ TEST_F(Selector, EachArrangementListsItsCatalogAsItsSectionsAreShown) {
     EXPECT_EQ(filas[0], c.primera);
     EXPECT_EQ(Seleccionado(d), c.arreglo);
     EXPECT_EQ(d.ArregloAnterior(), c.arreglo);
-    EXPECT_EQ(s.Catalogos.ArregloPerfil, c.arreglo);
-    EXPECT_EQ(s.Catalogos.RutaTablaPerfiles, c.ruta);
-    EXPECT_FALSE(s.Catalogos.BDCatalogo.Abierta());
+    EXPECT_EQ(s.ArregloPerfil, c.arreglo);
+    EXPECT_EQ(s.RutaTablaPerfiles, c.ruta);
+    EXPECT_FALSE(s.BDCatalogo.Abierta());
   }
   EXPECT_EQ(Llamadas(TipoDialogo::Mensaje).size(), 0u);
   // The arrays hold the doubled values unrounded; "Tablas" asks again for the
   // highlighted arrangement.
   ClicArreglo(d, 2, dobleTee);
-  EXPECT_DOUBLE_EQ(s.Catalogos.ListaPerfiles[2].Area, 2 * 12.3456);
+  EXPECT_DOUBLE_EQ(s.ListaPerfiles[2].Area, 2 * 12.3456);
   guion.ResponderAbrir(dobleTee);
   QTest::mouseClick(d.TxButton2(), Qt::LeftButton);
   EXPECT_EQ(Llamadas(TipoDialogo::AbrirArchivo).back().archivo.filtro,
@@ -175,7 +175,7 @@ TEST_F(Selector, ReopeningShowsTheLastListingWithoutReadingAndCancelKeepsIt) {
   ASSERT_FALSE(DivuzMetalicas::Unica().Existe());
   EXPECT_FALSE(s.DialogoAceptado);
   // What shows comes from the kept listing, not from the file.
-  s.Catalogos.ListaPerfiles[0].Nombre = "2 EN MEMORIA";
+  s.ListaPerfiles[0].Nombre = "2 EN MEMORIA";
   const size_t llamadas = guion.Llamadas().size();
   spread8.FijarCeldaActiva(1, 1);
   DivuzMetalicas& d = Abierto();
@@ -219,29 +219,42 @@ TEST_F(Selector, ACatalogThatCannotBeListedIsReportedAndTheLastListingStaysWhole
     EXPECT_EQ(m.titulo, "Base de Datos de Perfiles Metálicos");
     EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
     EXPECT_EQ(Filas(d), antes);
-    EXPECT_EQ(s.Catalogos.ListaPerfiles.size(), 3u);
-    EXPECT_EQ(s.Catalogos.ArregloPerfil, 2);
-    EXPECT_EQ(s.Catalogos.RutaTablaPerfiles, dobleTee);
+    EXPECT_EQ(s.ListaPerfiles.size(), 3u);
+    EXPECT_EQ(s.ArregloPerfil, 2);
+    EXPECT_EQ(s.RutaTablaPerfiles, dobleTee);
     EXPECT_EQ(Seleccionado(d), 2);
     EXPECT_EQ(d.ArregloAnterior(), 2);
-    EXPECT_FALSE(s.Catalogos.BDCatalogo.Abierta());
+    EXPECT_FALSE(s.BDCatalogo.Abierta());
   }
   EXPECT_TRUE(guion.Errores().isEmpty()) << guion.Errores().join("; ").toStdString();
 }
 
 TEST_F(Selector, AListedFileChangedSinceIsListedAgainAndOneNoLongerReadableEmptiesTheList) {
+  // The catalog manager, where the user adds a section to the listed catalog.
+  int gestor = 0;
+  s.Comandos.Asignar("ID_BaseDatos_Perfiles", [&](ContextoComando& c) {
+    ++gestor;
+    EXPECT_EQ(c.ventana, DivuzMetalicas::Unica().Puntero());
+    BaseDatos(dobleTee.toStdString())
+        .Ejecutar("INSERT INTO DatosPerfil (Numero, Designacion, Area, InerciaX) VALUES (4, 'EDITADO', 1, 2)");
+  });
   {
     DivuzMetalicas& d = Abierto();
     ClicArreglo(d, 1, dobleTee);
+    ASSERT_TRUE(d.TxButton6()->isEnabled());
+    QTest::mouseClick(d.TxButton6(), Qt::LeftButton);
+    EXPECT_EQ(gestor, 1);
+    ASSERT_EQ(d.Spread1()->Filas(), 4);
+    EXPECT_EQ(d.Spread1()->Texto(1, 4), "1 EDITADO");
     d.close();
   }
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   BaseDatos(dobleTee.toStdString())
-      .Ejecutar("INSERT INTO DatosPerfil (Numero, Designacion, Area, InerciaX) VALUES (4, 'NUEVO', 1, 2)");
+      .Ejecutar("INSERT INTO DatosPerfil (Numero, Designacion, Area, InerciaX) VALUES (5, 'NUEVO', 1, 2)");
   {
     DivuzMetalicas& d = Abierto();
-    ASSERT_EQ(d.Spread1()->Filas(), 4);
-    EXPECT_EQ(d.Spread1()->Texto(1, 4), "1 NUEVO");
+    ASSERT_EQ(d.Spread1()->Filas(), 5);
+    EXPECT_EQ(d.Spread1()->Texto(1, 5), "1 NUEVO");
     EXPECT_TRUE(Llamadas(TipoDialogo::Mensaje).empty());
     d.close();
   }
@@ -250,7 +263,7 @@ TEST_F(Selector, AListedFileChangedSinceIsListedAgainAndOneNoLongerReadableEmpti
   guion.ResponderMensaje(RespuestaAceptar);
   DivuzMetalicas& d = Abierto();
   EXPECT_EQ(d.Spread1()->Filas(), 0);
-  EXPECT_TRUE(s.Catalogos.ListaPerfiles.empty());
+  EXPECT_TRUE(s.ListaPerfiles.empty());
   const auto mensajes = Llamadas(TipoDialogo::Mensaje);
   ASSERT_EQ(mensajes.size(), 1u);
   EXPECT_TRUE(mensajes[0].mensaje.texto.startsWith(
