@@ -23,6 +23,7 @@ struct CasoPropiedad {
 };
 
 std::vector<CasoPropiedad> Casos() {
+  AplicacionQorMText();
   QPixmap icono(16, 16);
   icono.fill(Qt::red);
   return {
