@@ -245,6 +245,7 @@ void AbrirSelectorPerfiles(Sesion& sesion, Grid& spread8, const std::function<vo
   PunteroPantalla(Puntero::Espera);
   spread8.FijarModo(Grid::ModoNormal);
   DivuzMetalicas::Unica().Instancia(sesion, spread8, padre).exec();
+  DivuzMetalicas::Unica().Descargar();  // unloaded now, so the next opening loads afresh
   if (sesion.DialogoAceptado) {
     redibujar();
     vigaModificada = true;

@@ -53,6 +53,9 @@ QString Catalogo(const QTemporaryDir& dir, int secciones) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir tiempoEjecucion;  // a private runtime folder, as Qt asks for one
+  QFile::setPermissions(tiempoEjecucion.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", tiempoEjecucion.path().toLocal8Bit());
   QApplication app(argc, argv);
   QTemporaryDir dir;
   constexpr int Secciones = 2000, Veces = 41;

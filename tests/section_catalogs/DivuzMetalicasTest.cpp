@@ -370,6 +370,7 @@ TEST_F(Selector, TheEditorsButtonOpensThePickerForItsActiveRowAndActsOnACapture)
     QTest::mouseClick(d->TxButton1(), Qt::LeftButton);
   });
   AbrirSelectorPerfiles(s, spread8, [&] { ++dibujos; }, modificada, &editor);
+  EXPECT_FALSE(DivuzMetalicas::Unica().Existe());
   EXPECT_EQ(dibujos, 0);
   EXPECT_FALSE(modificada);
   EXPECT_EQ(PunteroActual(), Puntero::Normal);
