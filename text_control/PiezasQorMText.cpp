@@ -197,6 +197,17 @@ void CajaTexto::Reenvie(SenalRaton senal, QMouseEvent* e, Qt::MouseButtons boton
 }
 
 void CajaTexto::mousePressEvent(QMouseEvent* e) {
+  // Without automatic dragging a press inside the selection places the caret there,
+  // as anywhere else, instead of picking the text up.
+  if (OLEDragMode == 0 && e->button() == Qt::LeftButton && textCursor().hasSelection()) {
+    const QTextCursor cursor = textCursor();
+    const int posicion = cursorForPosition(e->position().toPoint()).position();
+    if (posicion >= cursor.selectionStart() && posicion <= cursor.selectionEnd()) {
+      QTextCursor caret = cursor;
+      caret.setPosition(posicion);
+      setTextCursor(caret);
+    }
+  }
   QPlainTextEdit::mousePressEvent(e);
   Reenvie(&QorMText::MouseDown, e, e->button());
 }
