@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "CeldasArchivo.h"
 #include "ErrorQor.h"
 #include "ProyectoViga.h"
 
@@ -59,41 +60,27 @@ year_month_day FechaDeValor(const Valor& v) {
 }
 
 void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& datos) {
-  Sentencia s(bd, "SELECT * FROM GeneralProyecto ORDER BY rowid LIMIT 1");
+  Sentencia s(bd, "SELECT * FROM " + std::string(TablaDatosProyecto) + " ORDER BY rowid LIMIT 1");
   if (!s.Paso())
     throw ErrorQor(ErrSinRegistroActual, "No hay registro actual: el proyecto no tiene datos generales.");
-  auto c = [&](std::string_view nombre) { return s.IndiceColumna(nombre); };
   DatosProyecto d;
-  d.Proyecto = s.Texto(c("Proyecto"));
-  d.Propietario = s.Texto(c("Propietario"));
-  d.Fecha = FechaDeValor(s.Columna(c("Fecha")));
-  d.Calculista = s.Texto(c("Calculista"));
-  d.Comentario = s.Texto(c("Comentario"));
-  d.Cliente = s.Texto(c("Cliente"));
-  d.PPV = s.SiNo(c("PPV"));
-  d.DEFCOR = s.SiNo(c("DEFCOR"));
-  d.FC = s.Doble(c("FC"));
-  d.FY = s.Doble(c("FY"));
-  d.D8 = s.Doble(c("D8"));
-  d.PesoConcreto = s.Doble(c("PesoConcreto"));
-  d.CFormaConcreto = s.Doble(c("CFormaConcreto"));
-  d.ModuloAcero = s.Doble(c("ModuloAcero"));
-  d.PesoAcero = s.Doble(c("PesoAcero"));
-  d.CFormaAcero = s.Doble(c("CFormaAcero"));
-  d.OpcionEstribos = s.SiNo(c("OpcionEstribos"));
+  for (const ColumnaDatos& c : tablas::GeneralProyecto)
+    std::visit([&](auto p) { LeerCelda(s, s.IndiceColumna(c.nombre), d.*p); }, c.campo);
   datos = std::move(d);
 }
 
 void EscribirDatosProyecto(BaseDatos& bd, const DatosProyecto& d) {
+  std::string columnas;
+  for (const ColumnaDatos& c : tablas::GeneralProyecto)
+    columnas += (columnas.empty() ? "" : ", ") + std::string(c.nombre);
+  const std::string tabla(TablaDatosProyecto);
   Transaccion t(bd);
-  bd.Ejecutar("DELETE FROM GeneralProyecto");
-  bd.Ejecutar(
-      "INSERT INTO GeneralProyecto (Proyecto, Propietario, Fecha, Calculista, Comentario, Cliente, "
-      "PPV, DEFCOR, FC, FY, D8, PesoConcreto, CFormaConcreto, ModuloAcero, PesoAcero, CFormaAcero, "
-      "OpcionEstribos) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, "
-      "?16, ?17)",
-      {d.Proyecto, d.Propietario, TextoFecha(d.Fecha), d.Calculista, d.Comentario, d.Cliente,
-       SiNo(d.PPV), SiNo(d.DEFCOR), d.FC, d.FY, d.D8, d.PesoConcreto, d.CFormaConcreto,
-       d.ModuloAcero, d.PesoAcero, d.CFormaAcero, SiNo(d.OpcionEstribos)});
+  bd.Ejecutar("DELETE FROM " + tabla);
+  Sentencia s(bd, "INSERT INTO " + tabla + " (" + columnas + ") VALUES (" +
+                      Marcas(std::size(tablas::GeneralProyecto)) + ")");
+  int n = 0;
+  for (const ColumnaDatos& c : tablas::GeneralProyecto)
+    std::visit([&](auto p) { s.Enlazar(++n, ValorCelda(d.*p)); }, c.campo);
+  s.Ejecutar();
   t.Confirmar();
 }

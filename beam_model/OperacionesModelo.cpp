@@ -1,40 +1,16 @@
 #include "OperacionesModelo.h"
 
+#include <cmath>
 #include <string>
 
 #include "ErrorQor.h"
-#include "Redondeo.h"
+#include "TablasProyecto.h"
 
 namespace {
-
-// Applies fn to each of the 25 span-load arrays.
-template <typename Fn>
-void CadaCarga(ModeloViga& m, Fn fn) {
-  fn(m.W1); fn(m.Gravedad);
-  fn(m.CantW2); fn(m.P); fn(m.Lp);
-  fn(m.CantW3); fn(m.W3_); fn(m.La3_); fn(m.Lb3_);
-  fn(m.W4); fn(m.W5); fn(m.la5);
-  fn(m.CantW6); fn(m.W6_); fn(m.La6_); fn(m.Lb6_);
-  fn(m.CantW7); fn(m.W7_); fn(m.La7_); fn(m.Lb7_);
-  fn(m.CantW8); fn(m.WIzq8_); fn(m.WDer8_); fn(m.La8_); fn(m.Lb8_);
-}
 
 template <typename T>
 void Nuevo(std::vector<T>& v, size_t n) {
   v.assign(n, T{});
-}
-
-void ListasVacias(ModeloViga& m) {
-  m.NumJuntasDesplazadas = 0;
-  Nuevo(m.R3, 1); Nuevo(m.XX, 1); Nuevo(m.YY, 1);
-  m.NumJuntasRestringidas = 0;
-  Nuevo(m.R1, 1); Nuevo(m.Apoyo, 1);
-  m.NumJuntasResortes = 0;
-  Nuevo(m.R10, 1); Nuevo(m.SH10, 1); Nuevo(m.SV10, 1); Nuevo(m.SM10, 1);
-  m.NumAccionesNodales = 0;
-  Nuevo(m.R2, 1); Nuevo(m.QC1, 1); Nuevo(m.QC2, 1); Nuevo(m.QC3, 1);
-  m.NumTiposDivuz = 0;
-  Nuevo(m.B1, 1); Nuevo(m.T1, 1); Nuevo(m.Designacion, 1);
 }
 
 void UnTipo(ModeloViga& m, double b, double t) {
@@ -44,48 +20,119 @@ void UnTipo(ModeloViga& m, double b, double t) {
   m.T1[1] = t;
 }
 
-// Spans and joints counted from NT; raises the overflow error for NT + 1 beyond 16 bits.
-size_t Tramos(const ModeloViga& m) {
-  if (m.NT < 0) throw ErrorQor(ErrSubindice, "Subíndice fuera del intervalo: número de tramos negativo.");
-  return static_cast<size_t>(m.NT);
-}
-size_t Juntas(const ModeloViga& m) { return static_cast<size_t>(SumaCorta(m.NT, 1)); }
+// Checks the model against the columns of one table, naming the table, the field
+// and the row of the first value it refuses.
+class Comprobacion {
+ public:
+  Comprobacion(const TablaViga& t, const ModeloViga& m, size_t juntas) : t_(t), m_(m), juntas_(juntas) {}
 
-[[noreturn]] void Invalido(const std::string& texto) {
-  throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: " + texto);
-}
+  void Tabla() {
+    if (t_.filas == FilasTabla::Lista && m_.*t_.cuenta < 0)
+      Invalido("la cantidad de " + std::string(t_.lista) + " es negativa", 0);
+    const size_t n = EntradasDe(t_, m_);
+    CadaArreglo(t_, m_, [&](const auto& v) {
+      if (v.size() < n + 1)
+        throw ErrorQor(ErrSubindice, "Subíndice fuera del intervalo: un campo de " + std::string(t_.nombre) +
+                                         " tiene " + std::to_string(v.size()) + " entradas y necesita " +
+                                         std::to_string(n + 1) + Lugar(0) + ".");
+    });
+    // Column by column: one dispatch on a field's type for all its entries.
+    for (const ColumnaViga& c : t_.columnas) Columna(c, n, nullptr);
+    for (const CargaConLista& carga : t_.cargas) {
+      for (size_t i = 1; i <= n; ++i) Cuenta(carga, i);
+      for (const ColumnaViga& c : carga.campos) Columna(c, n, &carga);
+    }
+  }
 
-template <typename... V>
-void ComprobarLargo(int16_t cuenta, const char* lista, const V&... arreglos) {
-  if (cuenta < 0) Invalido("la cantidad de " + std::string(lista) + " es negativa.");
-  if (((arreglos.size() < static_cast<size_t>(cuenta) + 1) || ...))
-    throw ErrorQor(ErrSubindice, "Subíndice fuera del intervalo en la lista de " + std::string(lista) + ".");
-}
+ private:
+  // A load count outside 0 to the kind's cap.
+  void Cuenta(const CargaConLista& carga, size_t i) {
+    const int cuenta = CuentaDe(carga, m_, i);
+    if (cuenta < 0 || cuenta > carga.tope)
+      Invalido("el campo " + std::string(carga.cuenta.nombre) + " pide " + std::to_string(cuenta) +
+                   " cargas del tipo " + std::to_string(carga.tipo) + ", y se admiten de 0 a " +
+                   std::to_string(carga.tope),
+               Fila(i));
+  }
 
-void ComprobarJuntas(const std::vector<int16_t>& r, int16_t cuenta, int juntas, const char* lista) {
-  for (int k = 1; k <= cuenta; ++k)
-    if (r[k] < 0 || r[k] > juntas)
-      Invalido("la fila " + std::to_string(k) + " de " + lista + " nombra la junta " +
-               std::to_string(r[k]) + ", y la viga tiene las juntas 1 a " + std::to_string(juntas) + ".");
-}
+  // Entries 1 to n of field c; a slot field of `carga` at the slots 1 to each span's count.
+  void Columna(const ColumnaViga& c, size_t n, const CargaConLista* carga) {
+    std::visit(
+        [&](auto p) {
+          using E = typename ElementoDe<typename MiembroDe<decltype(p)>::tipo>::tipo;
+          if constexpr (std::is_arithmetic_v<E>) {
+            // A whole number is finite: only its bounds, if any, are checked.
+            if (std::is_integral_v<E> && c.trato == Trato::Comun && !c.intervalo.Acota()) return;
+            for (size_t i = 1; i <= n; ++i) {
+              const int slots = carga ? CuentaDe(*carga, m_, i) : 0;
+              for (int k = carga ? 1 : 0; k <= slots; ++k) {
+                const double v = static_cast<double>(Celda(m_, p, i, k));
+                if (c.trato != Trato::Comun || !c.intervalo.Contiene(v)) Numero(c, i, k, v);
+              }
+            }
+          }
+        },
+        c.campo);
+  }
 
-void ComprobarCuentas(const std::vector<int16_t>& cant, size_t nt, int tope, int tipo) {
-  for (size_t i = 1; i <= nt; ++i)
-    if (cant[i] < 0 || cant[i] > tope)
-      Invalido("el tramo " + std::to_string(i) + " tiene " + std::to_string(cant[i]) +
-               " cargas del tipo " + std::to_string(tipo) + " (de 0 a " + std::to_string(tope) + ").");
-}
+  int Fila(size_t i) const { return t_.filas == FilasTabla::Cabecera ? 0 : static_cast<int>(i); }
+
+  [[noreturn]] void Invalido(const std::string& texto, int fila) const {
+    throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: " + texto + Lugar(fila) + ".");
+  }
+
+  std::string Lugar(int fila) const { return LugarEnArchivo(t_, m_.NombreVigaActual, fila); }
+
+  void Numero(const ColumnaViga& c, size_t i, int k, double v) {
+    fila_ = Fila(i);
+    const bool junta = c.trato == Trato::Junta && (v < 0 || v > static_cast<double>(juntas_));
+    const bool tipo = c.trato == Trato::TipoViga && !(std::nearbyint(v) >= 0 && std::nearbyint(v) <= m_.NumTiposDivuz);
+    if (std::isfinite(v) && !junta && !tipo && c.intervalo.Contiene(v)) return;
+    const std::string campo = std::string(c.nombre) + (k ? std::to_string(k) : "");
+    if (!std::isfinite(v))
+      throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el campo " + campo + " vale " + TextoNumero(v) +
+                                            ", que no es un número finito" + Lugar(fila_) + ".");
+    if (junta)
+      Invalido("el campo " + campo + " nombra la junta " + TextoNumero(v) + ", y la viga tiene las juntas 1 a " +
+                   std::to_string(juntas_),
+               fila_);
+    if (tipo) Tipo(campo, v);
+    const Intervalo& r = c.intervalo;
+    Invalido("el campo " + campo + " vale " + TextoNumero(v) + " y debe " +
+                 (r.sinDesde ? "ser mayor que " + TextoNumero(r.desde) + " y a lo sumo "
+                             : "estar entre " + TextoNumero(r.desde) + " y ") +
+                 TextoNumero(r.hasta),
+             fila_);
+  }
+
+  // Readers take a span's type as the nearest whole number, halves to even.
+  [[noreturn]] void Tipo(const std::string& campo, double v) const {
+    const double tipo = std::nearbyint(v);
+    if (std::abs(tipo) > INT16_MAX)
+      throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el campo " + campo + " vale " + TextoNumero(v) +
+                                            ", fuera del intervalo de un número de tipo" + Lugar(fila_) + ".");
+    Invalido("el campo " + campo + " nombra el tipo de viga " + TextoNumero(tipo) +
+                 ", y la viga tiene los tipos 1 a " + std::to_string(m_.NumTiposDivuz),
+             fila_);
+  }
+
+  const TablaViga& t_;
+  const ModeloViga& m_;
+  size_t juntas_;
+  int fila_ = 0;
+};
 
 }  // namespace
 
 void VaciarModelo(ModeloViga& m) {
-  const size_t nt = Tramos(m);
-  const size_t juntas = Juntas(m);
-  Nuevo(m.FMTramo, nt + 1); Nuevo(m.TramoMarcado, nt + 1); Nuevo(m.VT, nt + 1); Nuevo(m.LT, nt + 1);
-  Nuevo(m.NombreEje, juntas + 1);
-  Nuevo(m.LDer, juntas + 1); Nuevo(m.LIzq, juntas + 1); Nuevo(m.HC, juntas + 1);
-  CadaCarga(m, [&](auto& v) { Nuevo(v, nt + 1); });
-  ListasVacias(m);
+  const size_t nt = TramosDe(m);
+  Nuevo(m.FMTramo, nt + 1);
+  Nuevo(m.TramoMarcado, nt + 1);
+  for (const TablaViga& t : TablasViga) {
+    if (t.filas == FilasTabla::Lista) m.*t.cuenta = 0;
+    const size_t n = t.filas == FilasTabla::Lista ? 0 : EntradasDe(t, m);
+    CadaArreglo(t, m, [&](auto& v) { Nuevo(v, n + 1); });
+  }
 }
 
 void ApoyosPorDefecto(ModeloViga& m) {
@@ -104,17 +151,14 @@ void DimensionarModelo(ModeloViga& m) {
 }
 
 void RedimensionarTramos(ModeloViga& m) {
-  const size_t nt = Tramos(m);
+  const size_t nt = TramosDe(m);
   m.FMTramo.resize(nt + 1);
-  m.VT.resize(nt + 1);
-  m.LT.resize(nt + 1);
-  const size_t juntas = Juntas(m);
-  m.NombreEje.resize(juntas + 1);
   Nuevo(m.TramoMarcado, nt + 1);
-  CadaCarga(m, [&](auto& v) { v.resize(nt + 1); });
-  m.LDer.resize(juntas + 1);
-  m.LIzq.resize(juntas + 1);
-  m.HC.resize(juntas + 1);
+  for (const TablaViga& t : TablasViga)
+    if (t.filas == FilasTabla::Tramos || t.filas == FilasTabla::Juntas) {
+      const size_t n = EntradasDe(t, m);
+      CadaArreglo(t, m, [&](auto& v) { v.resize(n + 1); });
+    }
 }
 
 void ValoresInicialesViga(ModeloViga& m) {
@@ -139,36 +183,6 @@ void ValoresInicialesViga(ModeloViga& m) {
 }
 
 void ComprobarModelo(const ModeloViga& m) {
-  const size_t nt = Tramos(m);
-  const int juntas = Juntas(m);
-  ComprobarLargo(m.NT, "tramos", m.LT, m.VT, m.W1, m.Gravedad, m.CantW2, m.P, m.Lp, m.CantW3,
-                 m.W3_, m.La3_, m.Lb3_, m.W4, m.W5, m.la5, m.CantW6, m.W6_, m.La6_, m.Lb6_,
-                 m.CantW7, m.W7_, m.La7_, m.Lb7_, m.CantW8, m.WIzq8_, m.WDer8_, m.La8_, m.Lb8_);
-  ComprobarLargo(static_cast<int16_t>(juntas), "juntas", m.NombreEje, m.LDer, m.LIzq, m.HC);
-  ComprobarLargo(m.NumJuntasDesplazadas, "juntas desplazadas", m.R3, m.XX, m.YY);
-  ComprobarLargo(m.NumJuntasRestringidas, "juntas restringidas", m.R1, m.Apoyo);
-  ComprobarLargo(m.NumJuntasResortes, "juntas con resortes", m.R10, m.SH10, m.SV10, m.SM10);
-  ComprobarLargo(m.NumTiposDivuz, "tipos de viga", m.B1, m.T1, m.Designacion);
-  ComprobarLargo(m.NumAccionesNodales, "acciones nodales", m.R2, m.QC1, m.QC2, m.QC3);
-
-  ComprobarCuentas(m.CantW2, nt, MaxCargas10, CargaPuntual);
-  ComprobarCuentas(m.CantW3, nt, MaxCargas10, CargaUniformeParcial);
-  ComprobarCuentas(m.CantW6, nt, MaxCargas5, CargaTriangularDerecha);
-  ComprobarCuentas(m.CantW7, nt, MaxCargas5, CargaTriangularIzquierda);
-  ComprobarCuentas(m.CantW8, nt, MaxCargas5, CargaTrapezoidalParcial);
-
-  ComprobarJuntas(m.R3, m.NumJuntasDesplazadas, juntas, "las juntas desplazadas");
-  ComprobarJuntas(m.R1, m.NumJuntasRestringidas, juntas, "las juntas restringidas");
-  ComprobarJuntas(m.R10, m.NumJuntasResortes, juntas, "las juntas con resortes");
-  ComprobarJuntas(m.R2, m.NumAccionesNodales, juntas, "las acciones nodales");
-  for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
-    if (m.Apoyo[k] < ApoyoFijo || m.Apoyo[k] > Empotramiento)
-      Invalido("la fila " + std::to_string(k) + " de las juntas restringidas tiene el tipo de apoyo " +
-               std::to_string(m.Apoyo[k]) + " (de 1 a 4).");
-  for (size_t i = 1; i <= nt; ++i) {
-    const int16_t tipo = EnteroCorto(m.VT[i]);
-    if (tipo < 0 || tipo > m.NumTiposDivuz)
-      Invalido("el tramo " + std::to_string(i) + " usa el tipo de viga " + std::to_string(tipo) +
-               ", y la viga tiene los tipos 1 a " + std::to_string(m.NumTiposDivuz) + ".");
-  }
+  const size_t juntas = JuntasDe(m);
+  for (const TablaViga& t : TablasViga) Comprobacion(t, m, juntas).Tabla();
 }

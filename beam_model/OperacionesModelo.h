@@ -24,9 +24,10 @@ void RedimensionarTramos(ModeloViga& m);
 // Keeps NombreVigaActual and FMayoracionTC; TramoMarcado keeps its entry for span 1.
 void ValoresInicialesViga(ModeloViga& m);
 
-// Raises ErrorQor with a Spanish description when the model is one that cannot be
-// stored or analysed: a negative NT or NT + 1 beyond 16 bits, an array shorter than
-// its count, a load count above its cap (10 or 5), a joint number outside 0 to
-// NT + 1 (0 is a row not yet given its joint), a support kind outside 1 to 4, or a
-// span type outside 0 to NumTiposDivuz.
+// Raises ErrorQor with a Spanish description naming the table, the field and the
+// row (span, joint or list row) of the first value that cannot be stored or
+// analysed: a negative NT or NT + 1 beyond 16 bits, an array shorter than its
+// count, a load count above its cap (10 or 5), a joint number outside 0 to NT + 1
+// (0 is a row not yet given its joint), a span type outside 0 to NumTiposDivuz, a
+// value outside the bounds its column states, or a number that is not finite.
 void ComprobarModelo(const ModeloViga& m);

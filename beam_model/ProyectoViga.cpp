@@ -3,281 +3,228 @@
 #include <map>
 #include <memory>
 
+#include "CeldasArchivo.h"
 #include "ErrorQor.h"
 #include "Nombres.h"
 #include "OperacionesModelo.h"
-#include "Redondeo.h"
 
 namespace {
 
 // Every statement on a beam's rows finds them by this condition, the name bound as ?1.
 constexpr char PorNombre[] = " WHERE NombreViga = ?1 COLLATE NOMBRE";
-
-// Names of the numbered load columns: prefix followed by the slot number.
-struct Familia {
-  std::vector<std::string> nombres;  // index = slot, entry 0 unused
-  Familia(const std::string& prefijo, int tope) : nombres(tope + 1) {
-    for (int k = 1; k <= tope; ++k) nombres[k] = prefijo + std::to_string(k);
-  }
-  const std::string& operator[](int k) const { return nombres[k]; }
-};
-
-const Familia kP("P", MaxCargas10), kLp("LP", MaxCargas10), kW3("W3_", MaxCargas10),
-    kLa3("La3_", MaxCargas10), kLb3("Lb3_", MaxCargas10), kW6("W6_", MaxCargas5),
-    kLa6("La6_", MaxCargas5), kLb6("Lb6_", MaxCargas5), kW7("W7_", MaxCargas5),
-    kLa7("La7_", MaxCargas5), kLb7("Lb7_", MaxCargas5), kWIzq8("WIzq8_", MaxCargas5),
-    kWDer8("WDer8_", MaxCargas5), kLa8("La8_", MaxCargas5), kLb8("Lb8_", MaxCargas5);
+constexpr size_t KCargas = std::size(tablas::CargasConLista);
 
 std::string Entre(std::string_view nombre) { return "\"" + std::string(nombre) + "\""; }
 
+// The column of slot k of a load field ("P3"), or the column itself for k = 0.
+std::string NombreColumna(const ColumnaViga& c, int k) {
+  return k ? std::string(c.nombre) + std::to_string(k) : std::string(c.nombre);
+}
+
+// Calls fn(column, slot) for each column that a stored row of entry i sets, in
+// order: the table's columns, then for each load kind its count and the fields of
+// slots 1 to the count.
+template <class Fn>
+void ColumnasDeFila(const TablaViga& t, const ModeloViga& m, size_t i, Fn&& fn) {
+  for (const ColumnaViga& c : t.columnas) fn(c, 0);
+  for (const CargaConLista& carga : t.cargas) {
+    fn(carga.cuenta, 0);
+    const int n = CuentaDe(carga, m, i);
+    for (int k = 1; k <= n; ++k)
+      for (const ColumnaViga& c : carga.campos) fn(c, k);
+  }
+}
+
+// The failure `e` met at a row of table t, with the table, the beam and the row.
+ErrorQor EnLugar(const ErrorQor& e, const TablaViga& t, const std::string& viga, int fila) {
+  std::string texto = e.Descripcion();
+  if (!texto.empty() && texto.back() == '.') texto.pop_back();
+  return ErrorQor(e.Numero(), texto + LugarEnArchivo(t, viga, fila) + ".");
+}
+
 // ---------------------------------------------------------------- reading
 
-// The beam's rows of one table in the order of `orden`.
-std::unique_ptr<Sentencia> Filas(BaseDatos& bd, const std::string& tabla, const char* orden,
-                                 const std::string& nombre) {
-  auto s = std::make_unique<Sentencia>(
-      bd, "SELECT * FROM " + tabla + PorNombre + " ORDER BY " + orden);
+// The beam's rows of one table in reading order.
+std::unique_ptr<Sentencia> Consulta(BaseDatos& bd, const TablaViga& t, const std::string& nombre) {
+  auto s = std::make_unique<Sentencia>(bd, "SELECT * FROM " + std::string(t.nombre) + PorNombre +
+                                               " ORDER BY " + std::string(t.Orden()));
   s->Enlazar(1, nombre);
   return s;
 }
 
-[[noreturn]] void FaltanFilas(const std::string& tabla, const std::string& nombre, int leidas,
-                              int esperadas) {
+// Result columns of a table's fields, looked up once: its own columns, each load
+// kind's count, and each kind's slot fields at [field * cap + (k - 1)].
+struct Indices {
+  std::vector<int> columnas, cuentas;
+  std::vector<std::vector<int>> slots;
+  Indices(const Sentencia& s, const TablaViga& t) {
+    for (const ColumnaViga& c : t.columnas) columnas.push_back(s.IndiceColumna(c.nombre));
+    for (const CargaConLista& carga : t.cargas) {
+      cuentas.push_back(s.IndiceColumna(carga.cuenta.nombre));
+      auto& v = slots.emplace_back();
+      for (const ColumnaViga& c : carga.campos)
+        for (int k = 1; k <= carga.tope; ++k) v.push_back(s.IndiceColumna(NombreColumna(c, k)));
+    }
+  }
+};
+
+// Reads field c of entry i at the slots k = desde .. hasta, slot k from the result
+// column columna[k - desde] (one dispatch on the field's type for all of them).
+void LeerCampo(const Sentencia& s, const ColumnaViga& c, ModeloViga& m, size_t i, int desde, int hasta,
+               const int* columna) {
+  // An empty type size counts as not given, like a size of 0.
+  const bool nulaEsCero = c.trato == Trato::MedidaTipo;
+  std::visit(
+      [&](auto p) {
+        for (int k = desde; k <= hasta; ++k) {
+          auto& celda = Celda(m, p, i, k);
+          const int col = columna[k - desde];
+          if (nulaEsCero && s.Nula(col))
+            celda = {};
+          else
+            LeerCelda(s, col, celda);
+        }
+      },
+      c.campo);
+}
+
+void LeerFila(const Sentencia& s, const TablaViga& t, const Indices& ix, ModeloViga& m, size_t i) {
+  for (size_t c = 0; c < t.columnas.size(); ++c) LeerCampo(s, t.columnas[c], m, i, 0, 0, &ix.columnas[c]);
+  for (size_t q = 0; q < t.cargas.size(); ++q) {
+    const CargaConLista& carga = t.cargas[q];
+    LeerCampo(s, carga.cuenta, m, i, 0, 0, &ix.cuentas[q]);
+    const int n = CuentaDe(carga, m, i);
+    if (n > carga.tope) continue;  // ComprobarModelo refuses it, naming the span
+    for (size_t f = 0; f < carga.campos.size(); ++f)
+      LeerCampo(s, carga.campos[f], m, i, 1, n, &ix.slots[q][f * static_cast<size_t>(carga.tope)]);
+  }
+}
+
+[[noreturn]] void FaltanFilas(const TablaViga& t, const std::string& nombre, int leidas, int esperadas) {
   throw ErrorQor(ErrSinRegistroActual,
-                 "No hay registro actual: la viga " + Entre(nombre) + " tiene " +
-                     std::to_string(leidas) + " filas en la tabla " + tabla + " y necesita " +
+                 "No hay registro actual: la viga " + Entre(nombre) + " tiene " + std::to_string(leidas) +
+                     " filas en la tabla " + std::string(t.nombre) + " y necesita " +
                      std::to_string(esperadas) + ".");
 }
 
-// Reads `n` rows by position when the table has any; false when it has none.
-template <typename Fn>
-bool PorPosicion(Sentencia& s, int n, const std::string& tabla, const std::string& nombre, Fn leer) {
-  if (!s.Paso()) return false;
+// Reads the beam's rows of one table into the model (the list arrays grow by one
+// entry a row); false when the table has none. A failure names the table, the
+// field and the row.
+bool LeerTabla(BaseDatos& bd, const TablaViga& t, ModeloViga& m) {
+  const std::string& nombre = m.NombreVigaActual;
+  const auto s = Consulta(bd, t, nombre);
+  const Indices ix(*s, t);
+  auto fila = [&](int i) {
+    try {
+      LeerFila(*s, t, ix, m, static_cast<size_t>(i));
+    } catch (const ErrorQor& e) {
+      throw EnLugar(e, t, nombre, t.filas == FilasTabla::Cabecera ? 0 : i);
+    }
+  };
+  if (t.filas == FilasTabla::Lista) {
+    int n = 0;
+    while (s->Paso()) {
+      if (n == INT16_MAX)
+        throw ErrorQor(ErrDesbordamiento, "Desbordamiento: hay más de 32767 filas" +
+                                              LugarEnArchivo(t, nombre, 0) + ".");
+      CadaArreglo(t, m, [](auto& v) { v.emplace_back(); });
+      fila(++n);
+    }
+    m.*t.cuenta = static_cast<int16_t>(n);
+    return n > 0;
+  }
+  if (!s->Paso()) return false;
+  const int n = static_cast<int>(EntradasDe(t, m));
   for (int i = 1; i <= n; ++i) {
-    if (i > 1 && !s.Paso()) FaltanFilas(tabla, nombre, i - 1, n);
-    leer(i);
+    if (i > 1 && !s->Paso()) FaltanFilas(t, nombre, i - 1, n);
+    fila(i);
   }
   return true;
 }
 
-// Reads every row of a joint list; returns the 16-bit count.
-template <typename Fn>
-int16_t Todas(Sentencia& s, Fn leer) {
-  int cuenta = 0;
-  while (s.Paso()) {
-    cuenta = SumaCorta(cuenta, 1);
-    leer();
-  }
-  return static_cast<int16_t>(cuenta);
-}
-
-int16_t CuentaCargas(const Sentencia& s, int col, int tope, int tramo) {
-  const int16_t n = s.Corto(col);
-  if (n < 0 || n > tope)
-    throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: el tramo " + std::to_string(tramo) +
-                                          " tiene " + std::to_string(n) + " cargas en el campo " +
-                                          s.NombreColumna(col) + " (de 0 a " + std::to_string(tope) + ").");
-  return n;
-}
-
-struct Columnas {
-  const Sentencia& s;
-  int operator()(std::string_view nombre) const { return s.IndiceColumna(nombre); }
-  std::vector<int> operator()(const Familia& f) const {
-    std::vector<int> r(f.nombres.size(), -1);
-    for (size_t k = 1; k < r.size(); ++k) r[k] = s.IndiceColumna(f.nombres[k]);
-    return r;
-  }
-};
-
-void LeerTramos(BaseDatos& bd, ModeloViga& m) {
-  auto s = Filas(bd, "Tramos", "Tramo", m.NombreVigaActual);
-  const Columnas c{*s};
-  const int lt = c("LT"), vt = c("VT");
-  PorPosicion(*s, m.NT, "Tramos", m.NombreVigaActual, [&](int i) {
-    m.LT[i] = s->Doble(lt);
-    m.VT[i] = s->Doble(vt);
-    m.FMTramo[i] = m.FMayoracion;
-  });
-}
-
-void LeerJuntas(BaseDatos& bd, ModeloViga& m) {
-  auto s = Filas(bd, "Juntas", "Numero", m.NombreVigaActual);
-  const Columnas c{*s};
-  const int eje = c("NombreEje"), der = c("LDer"), izq = c("LIzq"), hc = c("HC");
-  const bool hay = PorPosicion(*s, m.NT + 1, "Juntas", m.NombreVigaActual, [&](int j) {
-    m.NombreEje[j] = s->Texto(eje);
-    m.LDer[j] = s->Doble(der);
-    m.LIzq[j] = s->Doble(izq);
-    m.HC[j] = s->Doble(hc);
-  });
-  if (!hay) ApoyosPorDefecto(m);
-}
-
-void LeerListas(BaseDatos& bd, ModeloViga& m) {
-  const std::string& n = m.NombreVigaActual;
-  {
-    auto s = Filas(bd, "JuntasDesplazadas", "R3", n);
-    const Columnas c{*s};
-    const int r3 = c("R3"), xx = c("XX"), yy = c("YY");
-    m.NumJuntasDesplazadas = Todas(*s, [&] {
-      m.R3.push_back(s->Corto(r3));
-      m.XX.push_back(s->Doble(xx));
-      m.YY.push_back(s->Doble(yy));
-    });
-  }
-  {
-    auto s = Filas(bd, "Juntasrestringidas", "R1", n);
-    const Columnas c{*s};
-    const int r1 = c("R1"), apoyo = c("Apoyo");
-    m.NumJuntasRestringidas = Todas(*s, [&] {
-      m.R1.push_back(s->Corto(r1));
-      m.Apoyo.push_back(s->Corto(apoyo));
-    });
-  }
-  {
-    auto s = Filas(bd, "JuntasResortes", "R10", n);
-    const Columnas c{*s};
-    const int r10 = c("R10"), sh = c("SH10"), sv = c("SV10"), sm = c("SM10");
-    m.NumJuntasResortes = Todas(*s, [&] {
-      m.R10.push_back(s->Corto(r10));
-      m.SH10.push_back(s->Doble(sh));
-      m.SV10.push_back(s->Doble(sv));
-      m.SM10.push_back(s->Doble(sm));
-    });
-  }
-}
-
-void LeerTipos(BaseDatos& bd, ModeloViga& m) {
-  auto s = Filas(bd, "TiposDivuz", "Tipo", m.NombreVigaActual);
-  const Columnas c{*s};
-  const int des = c("Designacion"), b1 = c("B1"), t1 = c("T1");
-  const bool concreto = m.OpcionConcreto == 0;
-  // A missing or non-positive size falls back to 0.30 x 0.50 for concrete.
-  auto medida = [&](int col, double porDefecto) {
-    const double v = s->Nula(col) ? 0.0 : s->Doble(col);
-    return v > 0 ? v : (concreto ? porDefecto : 0.0);
-  };
-  m.NumTiposDivuz = Todas(*s, [&] {
-    m.Designacion.push_back(s->Texto(des));
-    m.B1.push_back(medida(b1, 0.3));
-    m.T1.push_back(medida(t1, 0.5));
-  });
-  if (m.NumTiposDivuz == 0) {
-    m.NumTiposDivuz = 1;
-    m.B1.push_back(concreto ? 0.3 : 0.0);
-    m.T1.push_back(concreto ? 0.5 : 0.0);
-    m.Designacion.emplace_back();
-  }
-}
-
-void LeerCargas(BaseDatos& bd, ModeloViga& m) {
-  auto s = Filas(bd, "CargasTramos", "Tramo", m.NombreVigaActual);
-  const Columnas c{*s};
-  const int w1 = c("W1"), grav = c("Gravedad"), c2 = c("CantW2"), c3 = c("CantW3"), w4 = c("W4"),
-            w5 = c("W5"), la5 = c("la5"), c6 = c("CantW6"), c7 = c("CantW7"), c8 = c("CantW8");
-  const auto p = c(kP), lp = c(kLp), w3 = c(kW3), la3 = c(kLa3), lb3 = c(kLb3), w6 = c(kW6),
-             la6 = c(kLa6), lb6 = c(kLb6), w7 = c(kW7), la7 = c(kLa7), lb7 = c(kLb7),
-             wi8 = c(kWIzq8), wd8 = c(kWDer8), la8 = c(kLa8), lb8 = c(kLb8);
-  const Sentencia& f = *s;
-  PorPosicion(*s, m.NT, "CargasTramos", m.NombreVigaActual, [&](int i) {
-    m.W1[i] = f.Largo(w1);
-    m.Gravedad[i] = f.Byte(grav);
-    m.CantW2[i] = CuentaCargas(f, c2, MaxCargas10, i);
-    for (int k = 1; k <= m.CantW2[i]; ++k) {
-      m.P[i][k] = f.Largo(p[k]);
-      m.Lp[i][k] = f.Doble(lp[k]);
+// What the reader gives a table that holds no rows of the beam, or values not given.
+void Completar(const TablaViga& t, bool hayFilas, ModeloViga& m) {
+  const ColumnaViga* columnas = t.columnas.data();
+  if (columnas == tablas::Tramos && hayFilas)
+    for (int i = 1; i <= m.NT; ++i) m.FMTramo[i] = m.FMayoracion;
+  if (columnas == tablas::Juntas && !hayFilas) ApoyosPorDefecto(m);
+  if (columnas == tablas::TiposDivuz) {
+    // A type size not greater than 0 is 0.30 x 0.50 for concrete and stays 0 for steel.
+    const bool concreto = m.OpcionConcreto == 0;
+    if (!hayFilas) {
+      m.NumTiposDivuz = 1;
+      m.B1.push_back(0);
+      m.T1.push_back(0);
+      m.Designacion.emplace_back();
     }
-    m.CantW3[i] = CuentaCargas(f, c3, MaxCargas10, i);
-    for (int k = 1; k <= m.CantW3[i]; ++k) {
-      m.W3_[i][k] = f.Largo(w3[k]);
-      m.La3_[i][k] = f.Doble(la3[k]);
-      m.Lb3_[i][k] = f.Doble(lb3[k]);
+    for (int k = 1; k <= m.NumTiposDivuz; ++k) {
+      if (!(m.B1[k] > 0)) m.B1[k] = concreto ? 0.3 : 0.0;
+      if (!(m.T1[k] > 0)) m.T1[k] = concreto ? 0.5 : 0.0;
     }
-    m.W4[i] = f.Largo(w4);
-    m.W5[i] = f.Largo(w5);
-    m.la5[i] = f.Doble(la5);
-    m.CantW6[i] = CuentaCargas(f, c6, MaxCargas5, i);
-    for (int k = 1; k <= m.CantW6[i]; ++k) {
-      m.W6_[i][k] = f.Largo(w6[k]);
-      m.La6_[i][k] = f.Doble(la6[k]);
-      m.Lb6_[i][k] = f.Doble(lb6[k]);
-    }
-    m.CantW7[i] = CuentaCargas(f, c7, MaxCargas5, i);
-    for (int k = 1; k <= m.CantW7[i]; ++k) {
-      m.W7_[i][k] = f.Largo(w7[k]);
-      m.La7_[i][k] = f.Doble(la7[k]);
-      m.Lb7_[i][k] = f.Doble(lb7[k]);
-    }
-    m.CantW8[i] = CuentaCargas(f, c8, MaxCargas5, i);
-    for (int k = 1; k <= m.CantW8[i]; ++k) {
-      m.WIzq8_[i][k] = f.Largo(wi8[k]);
-      m.WDer8_[i][k] = f.Largo(wd8[k]);
-      m.La8_[i][k] = f.Doble(la8[k]);
-      m.Lb8_[i][k] = f.Doble(lb8[k]);
-    }
-  });
+  }
 }
 
 // ---------------------------------------------------------------- writing
 
-// An INSERT prepared once per column list and reused for every row that sets the
-// same columns.
+// The INSERT of one table, prepared once for each set of columns its rows set (the
+// load counts decide the slots a CargasTramos row sets) and reused for every row.
 class Insercion {
  public:
-  Insercion(BaseDatos& bd, std::string tabla) : bd_(bd), tabla_(std::move(tabla)) {}
-  void Columna(const std::string& nombre, Valor v) {
-    columnas_.push_back(&nombre);
-    valores_.push_back(std::move(v));
-  }
-  void Fila() {
-    auto& s = preparadas_[columnas_];
-    if (!s) s = std::make_unique<Sentencia>(bd_, Sql());
-    for (size_t i = 0; i < valores_.size(); ++i) s->Enlazar(static_cast<int>(i) + 1, valores_[i]);
-    s->Ejecutar();
-    s->Reiniciar();
-    columnas_.clear();
-    valores_.clear();
+  Insercion(BaseDatos& bd, const TablaViga& t) : bd_(bd), t_(t) {}
+
+  // Adds the row of entry i under `nombre`. With `apoyada`, the support sizes of
+  // a joint not held vertically are stored as 0.
+  void Fila(const ModeloViga& m, size_t i, const std::string& nombre, const std::vector<bool>* apoyada) {
+    Sentencia& s = Preparada(m, i);
+    int n = 1;
+    s.Enlazar(n++, nombre);
+    if (!t_.numero.empty()) s.Enlazar(n++, static_cast<int64_t>(i));
+    const bool cero = apoyada && !(*apoyada)[i];
+    ColumnasDeFila(t_, m, i, [&](const ColumnaViga& c, int k) {
+      if (cero && c.trato == Trato::MedidaApoyo)
+        s.Enlazar(n++, 0.0);
+      else
+        std::visit([&](auto p) { s.Enlazar(n++, ValorCelda(Celda(m, p, i, k))); }, c.campo);
+    });
+    s.Ejecutar();
+    s.Reiniciar();
   }
 
  private:
-  std::string Sql() const {
-    std::string cols, marcas;
-    for (size_t i = 0; i < columnas_.size(); ++i) {
-      cols += (i ? ", " : "") + *columnas_[i];
-      marcas += (i ? ", ?" : "?") + std::to_string(i + 1);
-    }
-    return "INSERT INTO " + tabla_ + " (" + cols + ") VALUES (" + marcas + ")";
+  using Clave = std::array<int16_t, KCargas>;
+
+  Sentencia& Preparada(const ModeloViga& m, size_t i) {
+    Clave clave{};
+    for (size_t q = 0; q < t_.cargas.size(); ++q) clave[q] = CuentaDe(t_.cargas[q], m, i);
+    auto& s = preparadas_[clave];
+    if (!s) s = std::make_unique<Sentencia>(bd_, Sql(m, i));
+    return *s;
   }
+
+  std::string Sql(const ModeloViga& m, size_t i) const {
+    std::string columnas = "NombreViga";
+    if (!t_.numero.empty()) columnas += ", " + std::string(t_.numero);
+    size_t n = t_.numero.empty() ? 1 : 2;
+    ColumnasDeFila(t_, m, i, [&](const ColumnaViga& c, int k) {
+      columnas += ", " + NombreColumna(c, k);
+      ++n;
+    });
+    return "INSERT INTO " + std::string(t_.nombre) + " (" + columnas + ") VALUES (" + Marcas(n) + ")";
+  }
+
   BaseDatos& bd_;
-  std::string tabla_;
-  std::vector<const std::string*> columnas_;
-  std::vector<Valor> valores_;
-  // Keyed by the column names' addresses: each name is one constant string.
-  std::map<std::vector<const std::string*>, std::unique_ptr<Sentencia>> preparadas_;
+  const TablaViga& t_;
+  std::map<Clave, std::unique_ptr<Sentencia>> preparadas_;
 };
-
-// Column names as stable strings for Insercion.
-const std::string kNombreViga = "NombreViga", kTramo = "Tramo", kLT = "LT", kVT = "VT",
-                  kNumero = "Numero", kEje = "NombreEje", kLDer = "LDer", kLIzq = "LIzq", kHC = "HC",
-                  kR3 = "R3", kXX = "XX", kYY = "YY", kR1 = "R1", kApoyo = "Apoyo", kR10 = "R10",
-                  kSH10 = "SH10", kSV10 = "SV10", kSM10 = "SM10", kTipo = "Tipo", kB1 = "B1",
-                  kT1 = "T1", kDesignacion = "Designacion", kW1 = "W1", kGravedad = "Gravedad",
-                  kCantW2 = "CantW2", kCantW3 = "CantW3", kW4 = "W4", kW5 = "W5", kla5 = "la5",
-                  kCantW6 = "CantW6", kCantW7 = "CantW7", kCantW8 = "CantW8", kR2 = "R2",
-                  kQC1 = "QC1", kQC2 = "QC2", kQC3 = "QC3";
-
-Valor E(int64_t v) { return v; }
-Valor D(double v) { return v; }
 
 // Joints that keep their support dimensions: those held vertically by a restraint
 // other than "Rodillo en Y" or by a spring with vertical stiffness.
-std::vector<bool> JuntasApoyadas(const ModeloViga& m, int juntas) {
-  std::vector<bool> apoyada(static_cast<size_t>(juntas) + 1, false);
+std::vector<bool> JuntasApoyadas(const ModeloViga& m, size_t juntas) {
+  std::vector<bool> apoyada(juntas + 1, false);
   for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
-    if (m.Apoyo[k] != RodilloEnY) apoyada[m.R1[k]] = true;
+    if (m.Apoyo[k] != RodilloEnY) apoyada[static_cast<size_t>(m.R1[k])] = true;
   for (int k = 1; k <= m.NumJuntasResortes; ++k)
-    if (m.SV10[k] != 0) apoyada[m.R10[k]] = true;
+    if (m.SV10[k] != 0) apoyada[static_cast<size_t>(m.R10[k])] = true;
   return apoyada;
 }
 
@@ -285,126 +232,35 @@ void Borrar(BaseDatos& bd, std::string_view tabla, const std::string& nombre) {
   bd.Ejecutar("DELETE FROM " + std::string(tabla) + PorNombre, {nombre});
 }
 
-void EscribirCargas(Insercion& ins, const ModeloViga& m, int i) {
-  ins.Columna(kW1, E(m.W1[i]));
-  ins.Columna(kGravedad, E(m.Gravedad[i]));
-  ins.Columna(kCantW2, E(m.CantW2[i]));
-  for (int k = 1; k <= m.CantW2[i]; ++k) {
-    ins.Columna(kP[k], E(m.P[i][k]));
-    ins.Columna(kLp[k], D(m.Lp[i][k]));
-  }
-  ins.Columna(kCantW3, E(m.CantW3[i]));
-  for (int k = 1; k <= m.CantW3[i]; ++k) {
-    ins.Columna(kW3[k], E(m.W3_[i][k]));
-    ins.Columna(kLa3[k], D(m.La3_[i][k]));
-    ins.Columna(kLb3[k], D(m.Lb3_[i][k]));
-  }
-  ins.Columna(kW4, E(m.W4[i]));
-  ins.Columna(kW5, E(m.W5[i]));
-  ins.Columna(kla5, D(m.la5[i]));
-  ins.Columna(kCantW6, E(m.CantW6[i]));
-  for (int k = 1; k <= m.CantW6[i]; ++k) {
-    ins.Columna(kW6[k], E(m.W6_[i][k]));
-    ins.Columna(kLa6[k], D(m.La6_[i][k]));
-    ins.Columna(kLb6[k], D(m.Lb6_[i][k]));
-  }
-  ins.Columna(kCantW7, E(m.CantW7[i]));
-  for (int k = 1; k <= m.CantW7[i]; ++k) {
-    ins.Columna(kW7[k], E(m.W7_[i][k]));
-    ins.Columna(kLa7[k], D(m.La7_[i][k]));
-    ins.Columna(kLb7[k], D(m.Lb7_[i][k]));
-  }
-  ins.Columna(kCantW8, E(m.CantW8[i]));
-  for (int k = 1; k <= m.CantW8[i]; ++k) {
-    ins.Columna(kWIzq8[k], E(m.WIzq8_[i][k]));
-    ins.Columna(kWDer8[k], E(m.WDer8_[i][k]));
-    ins.Columna(kLa8[k], D(m.La8_[i][k]));
-    ins.Columna(kLb8[k], D(m.Lb8_[i][k]));
-  }
-}
-
 // The beam's rows of the eight tables other than GeneralViga, each table cleared
 // of the name first. `conApoyos`: joints without vertical support store 0 sizes.
 void EscribirTablas(BaseDatos& bd, const ModeloViga& m, const std::string& nombre, bool conApoyos) {
-  const int juntas = SumaCorta(m.NT, 1);
-  const std::vector<bool> apoyada = JuntasApoyadas(m, juntas);
-  auto tabla = [&](const char* t, auto&& filas) {
-    Borrar(bd, t, nombre);
+  const std::vector<bool> apoyada = JuntasApoyadas(m, JuntasDe(m));
+  for (const TablaViga& t : std::span(TablasViga).subspan(1)) {
+    Borrar(bd, t.nombre, nombre);
     Insercion ins(bd, t);
-    filas(ins, [&] { ins.Columna(kNombreViga, nombre); });
-  };
-  tabla("Tramos", [&](Insercion& ins, auto clave) {
-    for (int i = 1; i <= m.NT; ++i) {
-      clave();
-      ins.Columna(kTramo, E(i)); ins.Columna(kLT, D(m.LT[i])); ins.Columna(kVT, D(m.VT[i]));
-      ins.Fila();
-    }
-  });
-  tabla("Juntas", [&](Insercion& ins, auto clave) {
-    for (int j = 1; j <= juntas; ++j) {
-      const bool medidas = !conApoyos || apoyada[j];
-      clave();
-      ins.Columna(kNumero, E(j));
-      ins.Columna(kEje, m.NombreEje[j]);
-      ins.Columna(kLDer, D(medidas ? m.LDer[j] : 0));
-      ins.Columna(kLIzq, D(medidas ? m.LIzq[j] : 0));
-      ins.Columna(kHC, D(medidas ? m.HC[j] : 0));
-      ins.Fila();
-    }
-  });
-  tabla("JuntasDesplazadas", [&](Insercion& ins, auto clave) {
-    for (int k = 1; k <= m.NumJuntasDesplazadas; ++k) {
-      clave();
-      ins.Columna(kR3, E(m.R3[k])); ins.Columna(kXX, D(m.XX[k])); ins.Columna(kYY, D(m.YY[k]));
-      ins.Fila();
-    }
-  });
-  tabla("Juntasrestringidas", [&](Insercion& ins, auto clave) {
-    for (int k = 1; k <= m.NumJuntasRestringidas; ++k) {
-      clave();
-      ins.Columna(kR1, E(m.R1[k])); ins.Columna(kApoyo, E(m.Apoyo[k]));
-      ins.Fila();
-    }
-  });
-  tabla("JuntasResortes", [&](Insercion& ins, auto clave) {
-    for (int k = 1; k <= m.NumJuntasResortes; ++k) {
-      clave();
-      ins.Columna(kR10, E(m.R10[k])); ins.Columna(kSH10, D(m.SH10[k]));
-      ins.Columna(kSV10, D(m.SV10[k])); ins.Columna(kSM10, D(m.SM10[k]));
-      ins.Fila();
-    }
-  });
-  tabla("TiposDivuz", [&](Insercion& ins, auto clave) {
-    for (int k = 1; k <= m.NumTiposDivuz; ++k) {
-      clave();
-      ins.Columna(kTipo, E(k)); ins.Columna(kB1, D(m.B1[k])); ins.Columna(kT1, D(m.T1[k]));
-      ins.Columna(kDesignacion, m.Designacion[k]);
-      ins.Fila();
-    }
-  });
-  tabla("CargasTramos", [&](Insercion& ins, auto clave) {
-    for (int i = 1; i <= m.NT; ++i) {
-      clave();
-      ins.Columna(kTramo, E(i));
-      EscribirCargas(ins, m, i);
-      ins.Fila();
-    }
-  });
-  tabla("AccionesNodales", [&](Insercion& ins, auto clave) {
-    for (int k = 1; k <= m.NumAccionesNodales; ++k) {
-      clave();
-      ins.Columna(kR2, E(m.R2[k])); ins.Columna(kQC1, D(m.QC1[k]));
-      ins.Columna(kQC2, D(m.QC2[k])); ins.Columna(kQC3, D(m.QC3[k]));
-      ins.Fila();
-    }
-  });
+    const bool medidas = conApoyos && t.filas == FilasTabla::Juntas;
+    const size_t n = EntradasDe(t, m);
+    for (size_t i = 1; i <= n; ++i) ins.Fila(m, i, nombre, medidas ? &apoyada : nullptr);
+  }
 }
 
 void InsertarCabecera(BaseDatos& bd, const ModeloViga& m, const std::string& nombre) {
-  bd.Ejecutar("INSERT INTO GeneralViga (NombreViga, NT, OpcionConcreto, OpcionCarga, FMayoracionTC, "
-              "FMayoracion) VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
-              {nombre, E(m.NT), E(m.OpcionConcreto), E(m.OpcionCarga), D(m.FMayoracionTC),
-               D(m.FMayoracion)});
+  Insercion(bd, TablaGeneralViga).Fila(m, 0, nombre, nullptr);
+}
+
+// Updates the header of the beam's GeneralViga rows; returns the rows changed.
+int ActualizarCabecera(BaseDatos& bd, const ModeloViga& m, const std::string& nombre) {
+  std::string sql;
+  int n = 1;
+  for (const ColumnaViga& c : TablaGeneralViga.columnas)
+    sql += (sql.empty() ? "" : ", ") + std::string(c.nombre) + " = ?" + std::to_string(++n);
+  Sentencia s(bd, "UPDATE " + std::string(TablaGeneralViga.nombre) + " SET " + sql + PorNombre);
+  s.Enlazar(1, nombre);
+  n = 1;
+  for (const ColumnaViga& c : TablaGeneralViga.columnas)
+    std::visit([&](auto p) { s.Enlazar(++n, ValorCelda(Celda(m, p, 0, 0))); }, c.campo);
+  return s.Ejecutar();
 }
 
 std::vector<int64_t> RowidsViga(BaseDatos& bd, const std::string& nombre) {
@@ -426,39 +282,16 @@ BaseDatos AbrirProyecto(const std::string& ruta) { return BaseDatos(ruta, Tablas
 void LeerViga(BaseDatos& bd, ModeloViga& m) {
   ModeloViga v;
   v.NombreVigaActual = m.NombreVigaActual;
-  {
-    auto s = Filas(bd, "GeneralViga", "rowid", v.NombreVigaActual);
-    if (!s->Paso()) {
-      ValoresInicialesViga(m);
-      return;
-    }
-    const Columnas c{*s};
-    v.NT = s->Corto(c("NT"));
-    v.OpcionConcreto = s->Byte(c("OpcionConcreto"));
-    v.OpcionCarga = s->Byte(c("OpcionCarga"));
-    v.FMayoracionTC = s->Doble(c("FMayoracionTC"));
-    v.FMayoracion = s->Doble(c("FMayoracion"));
+  if (!LeerTabla(bd, TablaGeneralViga, v)) {
+    ValoresInicialesViga(m);
+    return;
   }
   if (v.NT < 0)
-    throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: el número de tramos es negativo.");
+    throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: el campo NT vale " + std::to_string(v.NT) +
+                                          ", un número de tramos negativo" +
+                                          LugarEnArchivo(TablaGeneralViga, v.NombreVigaActual, 0) + ".");
   VaciarModelo(v);
-
-  LeerTramos(bd, v);
-  LeerJuntas(bd, v);
-  LeerListas(bd, v);
-  LeerTipos(bd, v);
-  LeerCargas(bd, v);
-  {
-    auto s = Filas(bd, "AccionesNodales", "R2", v.NombreVigaActual);
-    const Columnas c{*s};
-    const int r2 = c("R2"), q1 = c("QC1"), q2 = c("QC2"), q3 = c("QC3");
-    v.NumAccionesNodales = Todas(*s, [&] {
-      v.R2.push_back(s->Corto(r2));
-      v.QC1.push_back(s->Doble(q1));
-      v.QC2.push_back(s->Doble(q2));
-      v.QC3.push_back(s->Doble(q3));
-    });
-  }
+  for (const TablaViga& t : std::span(TablasViga).subspan(1)) Completar(t, LeerTabla(bd, t, v), v);
   ComprobarModelo(v);
   m = std::move(v);
 }
@@ -477,11 +310,7 @@ void SalvarViga(ProyectoAbierto& p, const ModeloViga& m) {
       InsertarCabecera(bd, m, nombre);
       rowid = bd.UltimoRowid();
     } else {
-      const int cambiadas = bd.Ejecutar(
-          std::string("UPDATE GeneralViga SET NT = ?2, OpcionConcreto = ?3, OpcionCarga = ?4, "
-                      "FMayoracionTC = ?5, FMayoracion = ?6") + PorNombre,
-          {nombre, E(m.NT), E(m.OpcionConcreto), E(m.OpcionCarga), D(m.FMayoracionTC),
-           D(m.FMayoracion)});
+      const int cambiadas = ActualizarCabecera(bd, m, nombre);
       if (cambiadas != 1)
         throw ErrorQor(ErrSinRegistroActual,
                        cambiadas == 0

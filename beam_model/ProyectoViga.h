@@ -3,7 +3,6 @@
 // tables. Every beam table holds the beam's name in NombreViga; names are matched
 // without regard to case (see Nombres.h) and enter SQL only as bound values. Every
 // write of several statements is one transaction: all or nothing.
-#include <array>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -12,13 +11,7 @@
 #include "DatosProyecto.h"
 #include "ModeloViga.h"
 #include "Registros.h"
-
-// The ten tables of a project file, GeneralProyecto first, then the nine beam
-// tables in the order the beam writers use (GeneralViga first).
-inline constexpr std::array<std::string_view, 10> TablasProyecto{
-    "GeneralProyecto", "GeneralViga",        "Tramos",         "Juntas",
-    "JuntasDesplazadas", "Juntasrestringidas", "JuntasResortes", "TiposDivuz",
-    "CargasTramos",    "AccionesNodales"};
+#include "TablasProyecto.h"
 
 // The open project: the shell owns one; tests build their own.
 struct ProyectoAbierto {
@@ -37,8 +30,8 @@ BaseDatos AbrirProyecto(const std::string& ruta);
 // Loads the beam named m.NombreVigaActual. A beam without a GeneralViga row gets
 // ValoresInicialesViga. The model is replaced only when the whole read succeeded;
 // a damaged beam (too few rows, a Null, a value out of range, a count above its
-// cap, a joint or type number outside the beam) raises ErrorQor and leaves it as
-// it was.
+// cap, a joint or type number outside the beam) raises ErrorQor naming the table,
+// the field and the row, and leaves it as it was.
 void LeerViga(BaseDatos& bd, ModeloViga& m);
 
 // Writes the model under its own name in one transaction: adds the GeneralViga

@@ -182,10 +182,7 @@ int Sentencia::Ejecutar() {
   return sqlite3_changes(db_);
 }
 
-void Sentencia::Reiniciar() {
-  sqlite3_reset(st_);
-  sqlite3_clear_bindings(st_);
-}
+void Sentencia::Reiniciar() { sqlite3_reset(st_); }
 
 int Sentencia::Columnas() const { return sqlite3_column_count(st_); }
 

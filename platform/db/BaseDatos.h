@@ -64,7 +64,8 @@ class Sentencia {
   bool Paso();
   // Runs to the end; returns the rows changed.
   int Ejecutar();
-  // Ready to run again with new values (bindings cleared).
+  // Ready to run again. The values stay bound until replaced: a caller that binds
+  // every parameter for each run pays no clearing.
   void Reiniciar();
 
   int Columnas() const;
