@@ -3,6 +3,7 @@
 
 #include "DialogosQt.h"
 #include "Fuentes.h"
+#include "ImpreComando.h"
 #include "Inicio.h"
 #include "Sesion.h"
 #include "Splash.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
   DialogosQt dialogos;
   Sesion sesion;
   sesion.Dialogos = &dialogos;
+  // The project window's commands whose windows live above the shell.
+  RegistrarComandoReporte(sesion.Comandos);
   Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   return aplicacion.exec();
 }
