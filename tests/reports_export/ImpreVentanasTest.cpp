@@ -169,7 +169,9 @@ TEST_F(VentanasReporte, CadaFormatoPideSuArchivoYPreguntaSiAbrirlo) {
     EXPECT_EQ(m.icono, IconoMensaje::Pregunta);
     EXPECT_GT(QFileInfo(Exportados(c.archivo)).size(), 1000);
     EXPECT_EQ(guion_.Abiertos().size(), abiertos + (c.respuesta == RespuestaSi ? 1 : 0));
-    if (c.respuesta == RespuestaSi) EXPECT_EQ(guion_.Abiertos().last(), Exportados(c.archivo));
+    if (c.respuesta == RespuestaSi) {
+      EXPECT_EQ(guion_.Abiertos().last(), Exportados(c.archivo));
+    }
     EXPECT_EQ(w.OpcionSalida, 0);
     EXPECT_TRUE(w.isVisible()) << "the dialog stays open";
   }
