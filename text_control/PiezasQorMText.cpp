@@ -158,7 +158,11 @@ void CajaTexto::keyPressEvent(QKeyEvent* e) {
     if (control_.AutoCase == 1 && keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
     else if (control_.AutoCase == 2 && keyAscii >= 'A' && keyAscii <= 'Z') keyAscii += 32;
     emit q.KeyPress(keyAscii);
-    if (keyAscii == 0) return;
+    if (keyAscii == 0) {
+      // Nothing goes in; Esc still reaches the window (a dialog's cancel).
+      e->setAccepted(original != 27);
+      return;
+    }
     const QChar caracter{char16_t(quint16(keyAscii))};
     const bool inserta = caracter.isPrint() || caracter == u'\r';
     if (inserta && !isReadOnly() && !Cabe(*this, MaxLength, 1)) return;
@@ -185,28 +189,37 @@ void CajaTexto::focusInEvent(QFocusEvent* e) {
 }
 
 // Mouse positions reach the host in the box's own pixels, its top-left corner 0, 0.
-void CajaTexto::mousePressEvent(QMouseEvent* e) {
-  QPlainTextEdit::mousePressEvent(e);
+void CajaTexto::Reenvie(SenalRaton senal, QMouseEvent* e, Qt::MouseButtons botones) {
   const QPointF p = e->position() + viewport()->pos();
-  qint16 boton = Botones(e->button()), shift = Mayusculas(e->modifiers());
+  qint16 boton = Botones(botones), shift = Mayusculas(e->modifiers());
   float x = float(p.x()), y = float(p.y());
-  emit control_.q.MouseDown(boton, shift, x, y);
+  emit (control_.q.*senal)(boton, shift, x, y);
+}
+
+void CajaTexto::mousePressEvent(QMouseEvent* e) {
+  // Without automatic dragging a press inside the selection places the caret there,
+  // as anywhere else, instead of picking the text up.
+  if (OLEDragMode == 0 && e->button() == Qt::LeftButton && textCursor().hasSelection()) {
+    const QTextCursor cursor = textCursor();
+    const int posicion = cursorForPosition(e->position().toPoint()).position();
+    if (posicion >= cursor.selectionStart() && posicion <= cursor.selectionEnd()) {
+      QTextCursor caret = cursor;
+      caret.setPosition(posicion);
+      setTextCursor(caret);
+    }
+  }
+  QPlainTextEdit::mousePressEvent(e);
+  Reenvie(&QorMText::MouseDown, e, e->button());
 }
 
 void CajaTexto::mouseMoveEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseMoveEvent(e);
-  const QPointF p = e->position() + viewport()->pos();
-  qint16 botones = Botones(e->buttons()), shift = Mayusculas(e->modifiers());
-  float x = float(p.x()), y = float(p.y());
-  emit control_.q.MouseMove(botones, shift, x, y);
+  Reenvie(&QorMText::MouseMove, e, e->buttons());
 }
 
 void CajaTexto::mouseReleaseEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseReleaseEvent(e);
-  const QPointF p = e->position() + viewport()->pos();
-  qint16 boton = Botones(e->button()), shift = Mayusculas(e->modifiers());
-  float x = float(p.x()), y = float(p.y());
-  emit control_.q.MouseUp(boton, shift, x, y);
+  Reenvie(&QorMText::MouseUp, e, e->button());
   if (e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint()))
     emit control_.q.Click();
 }

@@ -71,11 +71,11 @@ class BotonReporte : public ::testing::Test {
   // `salida`, when the output dialog opens, in it.
   void Reporte(DivuzProyecto& w, std::function<void(ImpreDivuz&)> opciones,
                std::function<void(ImpreReport&)> salida = {}) {
-    AlAbrirseModal([opciones, salida](QWidget* v) {
+    AlAbrirseModal("ImpreDivuz", [opciones, salida](QWidget* v) {
       auto* d = qobject_cast<ImpreDivuz*>(v);
       ASSERT_TRUE(d) << v->objectName().toStdString();
       if (salida)
-        AlAbrirseModal([salida](QWidget* r) {
+        AlAbrirseModal("ImpreReport", [salida](QWidget* r) {
           auto* rep = qobject_cast<ImpreReport*>(r);
           ASSERT_TRUE(rep) << r->objectName().toStdString();
           salida(*rep);

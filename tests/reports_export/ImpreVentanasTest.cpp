@@ -49,9 +49,9 @@ class VentanasReporte : public TrabajoReporte {
 
   // One output run with the option of that number; `mientras` acts on a window the
   // run opens modally.
-  void Corra(ImpreReport& w, int opcion, std::function<void(QWidget*)> mientras = {}) {
+  void Corra(ImpreReport& w, int opcion, const QString& ventana = {}, std::function<void(QWidget*)> mientras = {}) {
     QTest::mouseClick(w.Opcion(opcion), Qt::LeftButton);
-    if (mientras) AlAbrirseModal(mientras);
+    if (mientras) AlAbrirseModal(ventana, mientras);
     QTest::mouseClick(w.Boton("TxButton8"), Qt::LeftButton);
   }
   ImpreReport& Abra() {
@@ -108,7 +108,7 @@ TEST_F(VentanasReporte, OpcionesDeImpresion) {
     s_.DialogoAceptado = true;
     bool habilitado = false, marcado = false;
     QStringList lista;
-    AlAbrirseModal([&](QWidget* w) {
+    AlAbrirseModal("ImpreDivuz", [&](QWidget* w) {
       auto* d = qobject_cast<ImpreDivuz*>(w);
       ASSERT_TRUE(d);
       // Every opening starts afresh.
@@ -195,7 +195,7 @@ TEST_F(VentanasReporte, CancelarElArchivoNoEscribeNada) {
 TEST_F(VentanasReporte, ElAsistenteEligeFormatoYArchivoSinPreguntar) {
   ImpreReport& w = Abra();
   guion_.ResponderGuardar(Exportados("asistente.rtf"));
-  Corra(w, 5, [](QWidget* asistente) {
+  Corra(w, 5, "AsistenteExportacion", [](QWidget* asistente) {
     ASSERT_EQ(asistente->objectName(), "AsistenteExportacion");
     QTest::mouseClick(asistente->findChild<QorOption*>("Formato4"), Qt::LeftButton);
     QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
@@ -207,7 +207,7 @@ TEST_F(VentanasReporte, ElAsistenteEligeFormatoYArchivoSinPreguntar) {
   EXPECT_TRUE(Llamadas(TipoDialogo::Mensaje).empty()) << "no question after the wizard";
 
   // Cancelled in the wizard: nothing asked, nothing written.
-  Corra(w, 5, [](QWidget* asistente) {
+  Corra(w, 5, "AsistenteExportacion", [](QWidget* asistente) {
     QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
   });
   EXPECT_EQ(Llamadas(TipoDialogo::GuardarArchivo).size(), 1u);
@@ -281,7 +281,7 @@ TEST_F(VentanasReporte, VisorMaximizadoImprimeYRetornaAlDialogo) {
   const QString impreso = s_.CarpetaDatos + "/impreso.pdf";
   guion_.ResponderImpresora(impreso);
   int paginasVisor = 0;
-  Corra(w, 0, [&](QWidget* ventana) {
+  Corra(w, 0, "VerReportes", [&](QWidget* ventana) {
     auto* v = qobject_cast<VerReportes*>(ventana);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->windowTitle(), "Qor-Visualizador de Reportes");

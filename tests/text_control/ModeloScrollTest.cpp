@@ -73,6 +73,17 @@ TEST(QorMTextModeloScroll, ElPulgarMideYSeColocaPorLasLineas) {
   EXPECT_FLOAT_EQ(barra->entorno.TopBarra, float(b.TopFondo() + 50));
   EXPECT_EQ(barra->entorno.PrimeraLinea, 10);
   EXPECT_EQ(barra->tamano, QSize(b.w, 25));
+
+  // The box scrolls by lines and stops at its ends.
+  b.control->hWnd()->verticalScrollBar()->setValue(0);
+  auto* caja = static_cast<qormtext::CajaTexto*>(b.control->hWnd());
+  caja->DesplaceLineas(-3);
+  EXPECT_EQ(caja->PrimeraLineaVisible(), 0);
+  caja->DesplaceLineas(4);
+  EXPECT_EQ(caja->PrimeraLineaVisible(), 4);
+  caja->DesplaceLineas(1000);
+  EXPECT_EQ(caja->PrimeraLineaVisible(), b.control->hWnd()->verticalScrollBar()->maximum());
+  EXPECT_GE(caja->PrimeraLineaVisible(), 20 - 5);
 }
 
 // 1000 lines, 10 shown, a track of 200: the computed 2 pixels are raised to 8, and near

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include "AplicacionQorMText.h"
 #include "PintorGrabador.h"
@@ -187,6 +188,12 @@ TEST(QorMTextPropiedades, PiezasYEnlaces) {
   EXPECT_NE(static_cast<QWidget*>(a.control->hWnd()), a.control->chWnd());
   EXPECT_EQ(a.control->chWnd(), a.control);
   EXPECT_EQ(a.control->hDC()->size(), a.control->size());
+  for (const auto& [nombre, intervalo] : {std::pair{"Timer1", 3}, {"Timer2", 500}, {"Timer3", 3}}) {
+    auto* temporizador = a.control->findChild<QTimer*>(QString::fromLatin1(nombre));
+    ASSERT_NE(temporizador, nullptr) << nombre;
+    EXPECT_EQ(temporizador->interval(), intervalo);
+    EXPECT_FALSE(temporizador->isActive());
+  }
   // No other program answers: the link methods report that no link is open.
   a.control->setLinkTopic(QStringLiteral("Hoja|Libro1"));
   EXPECT_FALSE(a.control->LinkRequest());
