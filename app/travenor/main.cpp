@@ -2,6 +2,7 @@
 #include "Aplicacion.h"
 #include "DialogosQt.h"
 #include "Fuentes.h"
+#include "ImpreComando.h"
 #include "Inicio.h"
 #include "Sesion.h"
 #include "Splash.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
   sesion.Dialogos = &dialogos;
   // The windows written in libraries above the shell (beam editor, catalogs, reports,
   // CAD export) register their commands here, on sesion.Comandos, by identifier.
+  RegistrarComandoReporte(sesion.Comandos);
   Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   return aplicacion.exec();
 }

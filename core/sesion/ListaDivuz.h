@@ -9,6 +9,7 @@
 #include "InformeFalla.h"
 
 class Grid;
+class LienzoImagen;
 struct EstadoVista;
 struct Sesion;
 
@@ -45,6 +46,14 @@ class ListaDivuz {
   // afresh), releases the pan tool, draws the home view, restores the pointer and
   // gives the picture the focus. With no beams the picture shows the grid alone.
   virtual void RestaurarTrasComando() = 0;
+
+  // The report's hidden render surface (Picture4): a white 51 x 51 picture at rest.
+  virtual LienzoImagen& Picture4() = 0;
+  // The progress panel (TxPanelP): brought to the front and shown with its label
+  // and bar set, repainted at once.
+  virtual void MuestreProgreso(float porcentaje, const QString& etiqueta) = 0;
+  // Hides the progress panel and sends it to the back.
+  virtual void OculteProgreso() = 0;
 };
 
 // The move buttons for the RsDivuz position `posicion` (from 0) of `cantidad` rows:

@@ -1,5 +1,7 @@
 #include "DialogosGuion.h"
 
+#include <QPrinter>
+
 namespace {
 
 const char* Nombre(TipoDialogo tipo) {
@@ -10,6 +12,7 @@ const char* Nombre(TipoDialogo tipo) {
     case TipoDialogo::GuardarArchivo: return "guardar archivo";
     case TipoDialogo::Carpeta: return "carpeta";
     case TipoDialogo::Color: return "color";
+    case TipoDialogo::Impresora: return "impresora";
   }
   return "?";
 }
@@ -33,6 +36,10 @@ void DialogosGuion::ResponderCarpeta(const QString& ruta) {
 }
 void DialogosGuion::ResponderColor(std::optional<uint32_t> color) {
   respuestas_.push_back({TipoDialogo::Color, 0, {}, !color, color.value_or(0)});
+}
+
+void DialogosGuion::ResponderImpresora(const QString& rutaPdf) {
+  respuestas_.push_back({TipoDialogo::Impresora, 0, rutaPdf, false, 0});
 }
 
 std::optional<DialogosGuion::Respuesta> DialogosGuion::Tome(TipoDialogo tipo,
@@ -90,6 +97,15 @@ std::optional<uint32_t> DialogosGuion::ElegirColor(uint32_t colorInicial) {
   const auto r = Tome(TipoDialogo::Color, QString::number(colorInicial, 16));
   if (!r || r->cancelado) return std::nullopt;
   return r->color;
+}
+
+bool DialogosGuion::ElegirImpresora(QPrinter& impresora) {
+  llamadas_.push_back({TipoDialogo::Impresora, {}, {}, {}, 0});
+  const auto r = Tome(TipoDialogo::Impresora, "Imprimir");
+  if (!r || r->texto.isEmpty()) return false;
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(r->texto);
+  return true;
 }
 
 bool DialogosGuion::AbrirConEscritorio(const QString& ruta) {

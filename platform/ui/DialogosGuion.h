@@ -9,7 +9,7 @@
 
 #include "ServicioDialogos.h"
 
-enum class TipoDialogo { Mensaje, Entrada, AbrirArchivo, GuardarArchivo, Carpeta, Color };
+enum class TipoDialogo { Mensaje, Entrada, AbrirArchivo, GuardarArchivo, Carpeta, Color, Impresora };
 
 struct LlamadaDialogo {
   TipoDialogo tipo;
@@ -28,6 +28,8 @@ class DialogosGuion : public ServicioDialogos {
   void ResponderGuardar(const QString& ruta);  // "" cancels
   void ResponderCarpeta(const QString& ruta);  // "" cancels
   void ResponderColor(std::optional<uint32_t> color);
+  // The print dialog prints to this PDF file; "" cancels.
+  void ResponderImpresora(const QString& rutaPdf);
   // What AbrirConEscritorio answers (true by default).
   void EscritorioResponde(bool exito) { escritorioExito_ = exito; }
 
@@ -44,6 +46,7 @@ class DialogosGuion : public ServicioDialogos {
   QString GuardarArchivo(const PeticionArchivo& peticion) override;
   QString ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
   std::optional<uint32_t> ElegirColor(uint32_t colorInicial) override;
+  bool ElegirImpresora(QPrinter& impresora) override;
   bool AbrirConEscritorio(const QString& ruta) override;
   void Pitido() override { ++pitidos_; }
 

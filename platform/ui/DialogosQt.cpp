@@ -5,7 +5,11 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QUrl>
 #include <utility>
@@ -75,9 +79,25 @@ QString ElijaArchivo(const PeticionArchivo& p, QFileDialog::AcceptMode modo) {
   dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
   EtiquetasEspanol(dialogo, modo == QFileDialog::AcceptOpen ? "Abrir" : "Guardar");
+  if (p.preguntarReemplazo) {
+    // Qt's own question is English: ours follows the choice.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.setDefaultSuffix(SufijoDeFiltro(p.filtro));
+  }
   if (!p.nombre.isEmpty()) dialogo.selectFile(p.nombre);
-  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-  return dialogo.selectedFiles().constFirst();
+  while (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
+    const QString ruta = dialogo.selectedFiles().constFirst();
+    if (!p.preguntarReemplazo || !QFileInfo::exists(ruta)) return ruta;
+    QMessageBox pregunta(QMessageBox::Warning, p.titulo,
+                         "El archivo " + QFileInfo(ruta).fileName() +
+                             " ya existe.\n¿Desea reemplazarlo?",
+                         QMessageBox::NoButton, &dialogo);
+    QPushButton* si = pregunta.addButton("Sí", QMessageBox::YesRole);
+    pregunta.setDefaultButton(pregunta.addButton("No", QMessageBox::NoRole));
+    pregunta.exec();
+    if (pregunta.clickedButton() == si) return ruta;
+  }
+  return {};
 }
 
 }  // namespace
@@ -135,6 +155,17 @@ std::optional<uint32_t> DialogosQt::ElegirColor(uint32_t colorInicial) {
   if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
   const QColor c = dialogo.selectedColor();
   return uint32_t(c.red()) | uint32_t(c.green()) << 8 | uint32_t(c.blue()) << 16;
+}
+
+QString SufijoDeFiltro(const QString& filtro) {
+  static const QRegularExpression patron(R"(\*\.([A-Za-z0-9]+))");
+  return patron.match(filtro).captured(1);
+}
+
+bool DialogosQt::ElegirImpresora(QPrinter& impresora) {
+  QPrintDialog dialogo(&impresora, Dueno());
+  dialogo.setWindowTitle("Imprimir");
+  return dialogo.exec() == QDialog::Accepted;
 }
 
 bool DialogosQt::AbrirConEscritorio(const QString& ruta) {

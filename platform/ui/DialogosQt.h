@@ -12,6 +12,7 @@ class DialogosQt : public ServicioDialogos {
   QString GuardarArchivo(const PeticionArchivo& peticion) override;
   QString ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
   std::optional<uint32_t> ElegirColor(uint32_t colorInicial) override;
+  bool ElegirImpresora(QPrinter& impresora) override;
   bool AbrirConEscritorio(const QString& ruta) override;
   void Pitido() override;
 };

@@ -5,6 +5,8 @@
 // modal flow headless with the scripted DialogosGuion.
 #include <QString>
 #include <cstdint>
+
+class QPrinter;
 #include <optional>
 
 // Buttons of a message box, by the numbers the windows store and compare.
@@ -49,6 +51,9 @@ struct PeticionArchivo {
   QString carpeta;  // folder shown first
   QString nombre;   // file name proposed (save dialogs)
   QString filtro;   // Qt filter text, e.g. "Proyectos (*.vig)"
+  // Save dialogs: ask in Spanish before an existing file is replaced, and give a
+  // bare name the suffix of the filter's first pattern.
+  bool preguntarReemplazo = false;
 };
 
 class ServicioDialogos {
@@ -71,6 +76,10 @@ class ServicioDialogos {
   // Colours are colour values 00BBGGRR; std::nullopt when the user cancels.
   virtual std::optional<uint32_t> ElegirColor(uint32_t colorInicial) = 0;
 
+  // The print dialog on a printer the caller prepared (paper, pages); false when
+  // the user cancels.
+  virtual bool ElegirImpresora(QPrinter& impresora) = 0;
+
   // Opens a file or folder with the desktop's program for it; false when that fails.
   virtual bool AbrirConEscritorio(const QString& ruta) = 0;
 
@@ -82,3 +91,7 @@ class ServicioDialogos {
     return MostrarMensaje(PeticionMensaje{texto, botones, icono, titulo, predeterminado});
   }
 };
+
+// The suffix of the first pattern of a file filter ("*.pdf (*.pdf)" gives "pdf"); the
+// save dialog gives it to a name typed without one.
+QString SufijoDeFiltro(const QString& filtro);

@@ -133,6 +133,7 @@ void DivuzProyecto::CreeControles() {
   (new QVBoxLayout(txPanelP_))->addWidget(txFrameP);
   txPanelP_->resize(Pixeles(5400), Pixeles(1800));
   txPanelP_->hide();
+  picture4_ = std::make_unique<LienzoImagen>(Pixeles(765), Pixeles(765));
 
   tip1_ = new QorToolTip(this);
 }
@@ -348,6 +349,19 @@ void DivuzProyecto::DibujeSinVigas() {
   picture1_->Mostrar();
 }
 
+void DivuzProyecto::MuestreProgreso(float porcentaje, const QString& etiqueta) {
+  txPanelP_->raise();
+  txPanelP_->show();
+  progressBar1_->setValue(qRound(porcentaje));
+  txLabel4_->setText(etiqueta);
+  txPanelP_->repaint();
+}
+
+void DivuzProyecto::OculteProgreso() {
+  txPanelP_->hide();
+  txPanelP_->lower();
+}
+
 void DivuzProyecto::RestaurarTrasComando() {
   Registros& rs = sesion_.Proyecto.RsDivuz;
   if (rs.Cantidad() > 0) {
@@ -358,18 +372,12 @@ void DivuzProyecto::RestaurarTrasComando() {
   EstadoVista& v = sesion_.Vista;
   VistaDeSeleccion(v);
   v.VistaEditor = 0;
-  switch (PestanaActiva()) {
-    case 1: v.VerDiagramas = v.VerDiseno = false; break;
-    case 2:
-      v.VerDiagramas = true;
-      v.VerDiseno = false;
-      break;
-    case 3:
-      v.VerDiagramas = false;
-      v.VerDiseno = true;
-      break;
-    default: break;  // the reactions stay as the tab set them
-  }
+  // The drawing of the active tab, whatever the command left set (a report leaves
+  // the flag of its last picture).
+  const int pestana = PestanaActiva();
+  v.VerDiagramas = pestana == 2;
+  v.VerDiseno = pestana == 3;
+  v.VerReacciones = pestana == 4;
   {
     CongelarDibujo congelado(picture1_);
     menu1_->Presionar("ID_PanRealtime", false);

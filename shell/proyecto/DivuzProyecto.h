@@ -4,6 +4,7 @@
 // design strip, reactions and displacements), view tools on top, beam commands at
 // the bottom. A result tab always shows the results of the beam on screen.
 #include <QDialog>
+#include <memory>
 
 #include "Comandos.h"
 #include "ListaDivuz.h"
@@ -11,6 +12,7 @@
 #include "VentanaUnica.h"
 
 class BarraHerramientas;
+class LienzoImagen;
 class CuadroDibujo;
 class QHBoxLayout;
 class QMenu;
@@ -71,6 +73,10 @@ class DivuzProyecto : public QDialog, public ListaDivuz, public ConVentanaUnica<
   void FocoDibujo() override;
   bool Cargando() const override { return cargando_; }
   void RestaurarTrasComando() override;
+  LienzoImagen& Picture4() override { return *picture4_; }
+  void MuestreProgreso(float porcentaje, const QString& etiqueta) override;
+  void OculteProgreso() override;
+  QorPanel* TxPanelP() const { return txPanelP_; }
 
   // The commands of the tools and buttons; a test may register more on the session
   // before the window is built.
@@ -135,6 +141,7 @@ class DivuzProyecto : public QDialog, public ListaDivuz, public ConVentanaUnica<
   QorLabel* txLabel4_ = nullptr;
   QProgressBar* progressBar1_ = nullptr;
   QorToolTip* tip1_ = nullptr;
+  std::unique_ptr<LienzoImagen> picture4_;
   NavegacionVista* navegacion_ = nullptr;
   TablaComandos comandos_;
 

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <filesystem>
 #include <memory>
@@ -112,4 +113,10 @@ inline Corrida Ejecutar(const QString& programa, const QStringList& argumentos) 
 inline QJsonObject LeaConPython(const QString& formato, const QString& archivo) {
   const Corrida c = Ejecutar(PYTHON_SISTEMA, {LECTOR_REPORTE, formato, archivo});
   return QJsonDocument::fromJson(c.salida).object();
+}
+
+// Pages of a PDF file, as pdfinfo counts them.
+inline int Paginas(const QString& pdf) {
+  const QString info = QString::fromUtf8(Ejecutar("pdfinfo", {pdf}).salida);
+  return QRegularExpression(R"(Pages:\s+(\d+))").match(info).captured(1).toInt();
 }

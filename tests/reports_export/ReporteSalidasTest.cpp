@@ -38,10 +38,6 @@ class SalidasReporte : public TrabajoReporte {
   std::vector<Grafico> graficos_;
 };
 
-int Paginas(const QString& pdf) {
-  const QString info = QString::fromUtf8(Ejecutar("pdfinfo", {pdf}).salida);
-  return QRegularExpression(R"(Pages:\s+(\d+))").match(info).captured(1).toInt();
-}
 
 TEST_F(SalidasReporte, PdfConTextosImagenesYLasPaginasDeLaImpresion) {
   const QString pdf = Exporte(FormatoReporte::Pdf, "reporte.pdf");

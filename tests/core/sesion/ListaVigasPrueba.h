@@ -12,6 +12,7 @@
 
 #include "DialogosGuion.h"
 #include "Grid.h"
+#include "LienzoImagen.h"
 #include "ListaDivuz.h"
 #include "ProyectoViga.h"
 #include "Puntero.h"
@@ -72,8 +73,14 @@ class VentanaFalsa : public ListaDivuz {
   void FocoDibujo() override { ++focos; }
   bool Cargando() const override { return cargando; }
   void RestaurarTrasComando() override { ++restauraciones; }
+  LienzoImagen& Picture4() override { return picture4; }
+  void MuestreProgreso(float valor, const QString& etiqueta) override { progreso.emplace_back(valor, etiqueta); }
+  void OculteProgreso() override { ++ocultados; }
 
   Grid lista;
+  LienzoImagen picture4{51, 51};
+  std::vector<std::pair<float, QString>> progreso;
+  int ocultados = 0;
   QString nombre;
   bool anterior = false, siguiente = false;
   int pestana = 1;

@@ -1,0 +1,75 @@
+#include "ImpreFormatos.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ControlesQor.h"
+#include "Puntero.h"
+#include "ServicioDialogos.h"
+
+namespace {
+
+const FormatoGuardado Formatos[] = {
+    {FormatoReporte::Pdf, "Adobe Acrobat (PDF)", "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf (*.pdf)"},
+    {FormatoReporte::Html, "HTML 4.0 (Para la Web)", "Exportar el Reporte a formato: HTLM 4.0", "*.htm (*.htm)"},
+    // An Excel workbook with pictures is written as .xlsx (see ReporteArchivos.h).
+    {FormatoReporte::Excel, "Microsoft Excel Normal", "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)",
+     "*.xlsx (*.xlsx)"},
+    {FormatoReporte::Rtf, "Microsoft Word (RTF)", "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf (*.rtf)"},
+};
+
+}  // namespace
+
+const FormatoGuardado& DatosFormato(FormatoReporte formato) { return Formatos[static_cast<int>(formato) - 1]; }
+
+QString PidaArchivo(ServicioDialogos& dialogos, FormatoReporte formato, const QString& carpeta) {
+  const FormatoGuardado& f = DatosFormato(formato);
+  PeticionArchivo p;
+  p.titulo = QString::fromUtf8(f.titulo);
+  p.carpeta = carpeta;
+  p.filtro = f.filtro;
+  p.preguntarReemplazo = true;
+  return dialogos.GuardarArchivo(p);
+}
+
+int ElijaFormato(QWidget* padre) {
+  QDialog dialogo(padre);
+  dialogo.setObjectName("AsistenteExportacion");
+  dialogo.setWindowTitle("Asistente de Exportación");
+  auto* marco = new QorFrame(&dialogo, "Formato del Reporte:");
+  auto* opciones = new QVBoxLayout(marco);
+  QorOption* elegidas[4];
+  for (int i = 0; i < 4; ++i) {
+    elegidas[i] = new QorOption(marco, QString::fromUtf8(Formatos[i].opcion));
+    elegidas[i]->setObjectName(QString("Formato%1").arg(i + 1));
+    opciones->addWidget(elegidas[i]);
+  }
+  elegidas[0]->FijarValor(true);
+  auto* botones = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialogo);
+  botones->button(QDialogButtonBox::Ok)->setText("Aceptar");
+  botones->button(QDialogButtonBox::Cancel)->setText("Cancelar");
+  QObject::connect(botones, &QDialogButtonBox::accepted, &dialogo, &QDialog::accept);
+  QObject::connect(botones, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+  auto* columna = new QVBoxLayout(&dialogo);
+  columna->addWidget(marco);
+  columna->addWidget(botones);
+  PunteroPantalla(Puntero::Normal);
+  if (dialogo.exec() != QDialog::Accepted) return 0;
+  for (int i = 0; i < 4; ++i)
+    if (elegidas[i]->Valor()) return i + 1;
+  return 0;
+}
+
+void ExporteConAsistente(ServicioDialogos& dialogos, const DocumentoReporte& doc, const QString& carpeta,
+                         QWidget* padre) {
+  const int numero = ElijaFormato(padre);
+  if (numero == 0) return;
+  const auto formato = static_cast<FormatoReporte>(numero);
+  const QString ruta = PidaArchivo(dialogos, formato, carpeta);
+  if (ruta.isEmpty()) return;
+  PunteroPantalla(Puntero::Espera);
+  ExportarDocumento(doc, formato, ruta);
+  PunteroPantalla(Puntero::Normal);
+}

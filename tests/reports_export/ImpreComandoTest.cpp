@@ -1,0 +1,169 @@
+// The report button of the project window: print options, the fill with its
+// progress panel, the output dialog, and the selected beam and its tab brought back
+// afterwards, also when the fill fails.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTabBar>
+#include <QTest>
+
+#include "Analisis.h"
+#include "ControlesQor.h"
+#include "DialogosGuion.h"
+#include "DivuzProyecto.h"
+#include "Grid.h"
+#include "ImpreComando.h"
+#include "ImpreDivuz.h"
+#include "ImpreReport.h"
+#include "LienzoImagen.h"
+#include "Sesion.h"
+#include "VentanasPrueba.h"
+
+namespace {
+
+const char* const kEjemplo = "Ejemplo Demostrativo.vig";
+
+class BotonReporte : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AplicacionVentanas();
+    ASSERT_TRUE(carpeta_.isValid());
+    QDir datos(carpeta_.path());
+    datos.mkpath("Proyectos");
+    datos.mkpath("Trabajo");
+    datos.mkpath("ReportesExportados");
+    s_.CarpetaDatos = carpeta_.path();
+    s_.CarpetaProyectos = datos.filePath("Proyectos");
+    s_.CarpetaPrograma = TRAVENOR_CARPETA_PROGRAMA;
+    s_.VersionPrograma = "6.0";
+    s_.NombreUsuario = "ana";
+    s_.Dialogos = &guion_;
+    const QString imagen = QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/";
+    QFile::copy(imagen + kEjemplo, datos.filePath(QString("Proyectos/") + kEjemplo));
+    QFile::copy(imagen + "Temporal.qor", datos.filePath("Trabajo/Temporal.mdb"));
+    for (const char* f : {"Proyectos/Ejemplo Demostrativo.vig", "Trabajo/Temporal.mdb"})
+      QFile::setPermissions(datos.filePath(f), QFile::ReadOwner | QFile::WriteOwner);
+    s_.NombreProyecto = kEjemplo;
+    RegistrarComandoReporte(s_.Comandos);
+  }
+  void TearDown() override {
+    DivuzProyecto::Unica().Descargar();
+    s_.Proyecto.RsDivuz = Registros();
+    s_.Proyecto.BDProyecto.Cerrar();
+    EXPECT_TRUE(guion_.Errores().isEmpty()) << guion_.Errores().join("; ").toStdString();
+  }
+
+  DivuzProyecto& Abrir() {
+    DivuzProyecto& w = DivuzProyecto::Unica().Instancia(s_);
+    w.Form_Load();
+    w.showNormal();
+    w.resize(1200, 800);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    return w;
+  }
+  void Seleccione(DivuzProyecto& w, int fila, int pestana) {
+    Grid& g = w.Spread1();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.RectCelda(1, fila).center());
+    QTest::mouseClick(w.Tab1(), Qt::LeftButton, {}, w.Tab1()->tabRect(pestana - 1).center());
+  }
+  // Presses the report button; `opciones` acts in the print options dialog and
+  // `salida`, when the output dialog opens, in it.
+  void Reporte(DivuzProyecto& w, std::function<void(ImpreDivuz&)> opciones,
+               std::function<void(ImpreReport&)> salida = {}) {
+    AlAbrirseModal("ImpreDivuz", [opciones, salida](QWidget* v) {
+      auto* d = qobject_cast<ImpreDivuz*>(v);
+      ASSERT_TRUE(d) << v->objectName().toStdString();
+      if (salida)
+        AlAbrirseModal("ImpreReport", [salida](QWidget* r) {
+          auto* rep = qobject_cast<ImpreReport*>(r);
+          ASSERT_TRUE(rep) << r->objectName().toStdString();
+          salida(*rep);
+        });
+      opciones(*d);
+    });
+    QTest::mouseClick(w.Boton("TxButton15"), Qt::LeftButton);
+  }
+  int Graficos() {
+    BaseDatos bd(RutaTemporal(s_.CarpetaDatos).toStdString());
+    Sentencia st(bd, "SELECT count(*) FROM Graficos");
+    st.Paso();
+    return st.Largo(0);
+  }
+  static void ConDiagramas(ImpreDivuz& d) {
+    QTest::mouseClick(d.Check1(), Qt::LeftButton);
+    QTest::mouseClick(d.TxButton2(), Qt::LeftButton);
+  }
+  static void Cerrar(ImpreReport& r) { QTest::mouseClick(r.Boton("TxButton6"), Qt::LeftButton); }
+
+  QTemporaryDir carpeta_;
+  Sesion s_;
+  DialogosGuion guion_;
+};
+
+TEST_F(BotonReporte, DevuelveLaVigaYSuPestanaTrasElReporte) {
+  DivuzProyecto& w = Abrir();
+  EXPECT_TRUE(w.Boton("TxButton15")->isEnabled());
+  for (int pestana = 1; pestana <= 4; ++pestana) {
+    SCOPED_TRACE("pestaña " + std::to_string(pestana));
+    Seleccione(w, 2, pestana);
+    s_.Vista.FactorTexto = 2.0;
+    s_.Vista.DivisionesDiseno = 7;
+    const std::string nombre = w.Spread1().Texto(1, 2).toStdString();
+    Reporte(w, ConDiagramas, Cerrar);
+    EXPECT_EQ(Graficos(), 2 * w.Spread1().Filas());
+    EXPECT_EQ(s_.Viga.NombreVigaActual, nombre);
+    EXPECT_EQ(w.Spread1().FilaActiva(), 2);
+    EXPECT_EQ(w.PestanaActiva(), pestana);
+    EXPECT_EQ(s_.Vista.VerDiagramas, pestana == 2);
+    EXPECT_EQ(s_.Vista.VerDiseno, pestana == 3);
+    EXPECT_EQ(s_.Vista.VerReacciones, pestana == 4);
+    EXPECT_TRUE(s_.Vista.DibujoPantalla);
+    EXPECT_EQ(s_.Vista.FactorZoom, 1.0);
+    EXPECT_EQ(s_.Vista.FactorTexto, 1.0);
+    EXPECT_EQ(s_.Vista.DivisionesTramo, 10);
+    EXPECT_EQ(s_.Vista.DivisionesDiseno, 2);
+    EXPECT_FALSE(s_.DialogoAceptado);
+    if (pestana >= 2) {  // analysed afresh: the results are the selected beam's
+      ResultadosAnalisis r;
+      DatosProyecto d = s_.Datos;
+      AnalizarViga(s_.Viga, d, r);
+      EXPECT_EQ(s_.Resultados.ReaccionVertical, r.ReaccionVertical);
+    }
+    EXPECT_EQ(w.Picture4().Imagen().size(), QSize(51, 51));
+    EXPECT_FALSE(w.TxPanelP()->isVisible());
+  }
+}
+
+TEST_F(BotonReporte, CancelarLasOpcionesNoEscribeNada) {
+  DivuzProyecto& w = Abrir();
+  Seleccione(w, 3, 2);
+  const std::string nombre = s_.Viga.NombreVigaActual;
+  Reporte(w, [](ImpreDivuz& d) { QTest::mouseClick(d.Button2(), Qt::LeftButton); });
+  EXPECT_EQ(Graficos(), 0);
+  EXPECT_FALSE(ImpreReport::Unica().Existe());
+  EXPECT_EQ(s_.Viga.NombreVigaActual, nombre);
+  EXPECT_TRUE(s_.Vista.VerDiagramas);
+}
+
+TEST_F(BotonReporte, UnaVigaDanadaSeInformaYLaVentanaVuelve) {
+  DivuzProyecto& w = Abrir();
+  Seleccione(w, 1, 2);
+  const std::string nombre = s_.Viga.NombreVigaActual;
+  const std::string danada = w.Spread1().Texto(1, 3).toStdString();
+  s_.Proyecto.BDProyecto.Ejecutar("UPDATE Tramos SET LT = 'x' WHERE NombreViga = ?1", {danada});
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Reporte(w, ConDiagramas);  // the output dialog never opens
+  ASSERT_EQ(guion_.Llamadas().size(), 1u);
+  EXPECT_TRUE(guion_.Llamadas()[0].mensaje.titulo.startsWith("Error Número: "));
+  EXPECT_FALSE(ImpreReport::Unica().Existe());
+  EXPECT_FALSE(w.TxPanelP()->isVisible());
+  EXPECT_EQ(w.Picture4().Imagen().size(), QSize(51, 51));
+  EXPECT_EQ(s_.Viga.NombreVigaActual, nombre);
+  EXPECT_EQ(w.PestanaActiva(), 2);
+  EXPECT_TRUE(s_.Vista.VerDiagramas);
+  EXPECT_TRUE(s_.Vista.DibujoPantalla);
+  EXPECT_EQ(Graficos(), 0) << "nothing of the failed fill is kept";
+}
+
+}  // namespace

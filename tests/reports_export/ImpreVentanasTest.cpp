@@ -1,0 +1,308 @@
+// The print options dialog, the report output dialog with its save dialogs,
+// question and failure box, the export wizard and the viewer, each driven as a user
+// would with scripted desktop dialogs.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QPrintPreviewWidget>
+#include <QTest>
+
+#include "ControlesQor.h"
+#include "DialogosGuion.h"
+#include "ImpreDivuz.h"
+#include "ImpreReport.h"
+#include "ReporteArchivos.h"
+#include "ReporteDocumento.h"
+#include "ReportePlantilla.h"
+#include "ReportePrueba.h"
+#include "Sesion.h"
+#include "Twips.h"
+#include "VerReportes.h"
+
+namespace {
+
+class VentanasReporte : public TrabajoReporte {
+ protected:
+  void SetUp() override {
+    TrabajoReporte::SetUp();
+    Llenar({0, 1, 1});
+    s_.Dialogos = &guion_;
+    s_.CarpetaDatos = QString::fromStdString(dir_.string());
+    s_.CarpetaPrograma = TRAVENOR_CARPETA_PROGRAMA;
+    QDir(s_.CarpetaDatos).mkpath("ReportesExportados");
+  }
+  void TearDown() override {
+    ImpreReport::Unica().Descargar();
+    ImpreDivuz::Unica().Descargar();
+    EXPECT_TRUE(guion_.Errores().isEmpty()) << guion_.Errores().join("; ").toStdString();
+    EXPECT_EQ(guion_.Pendientes(), 0) << "scripted answers left unused";
+    TrabajoReporte::TearDown();
+  }
+  QString Exportados(const QString& nombre) const { return s_.CarpetaDatos + "/ReportesExportados/" + nombre; }
+  std::vector<LlamadaDialogo> Llamadas(TipoDialogo tipo) const {
+    std::vector<LlamadaDialogo> r;
+    for (const LlamadaDialogo& l : guion_.Llamadas())
+      if (l.tipo == tipo) r.push_back(l);
+    return r;
+  }
+
+  // One output run with the option of that number; `mientras` acts on a window the
+  // run opens modally.
+  void Corra(ImpreReport& w, int opcion, const QString& ventana = {}, std::function<void(QWidget*)> mientras = {}) {
+    QTest::mouseClick(w.Opcion(opcion), Qt::LeftButton);
+    if (mientras) AlAbrirseModal(ventana, mientras);
+    QTest::mouseClick(w.Boton("TxButton8"), Qt::LeftButton);
+  }
+  ImpreReport& Abra() {
+    ImpreReport& w = ImpreReport::Unica().Instancia(s_);
+    w.show();
+    return w;
+  }
+
+  Sesion s_;
+  DialogosGuion guion_;
+};
+
+TEST_F(VentanasReporte, OpcionesDeImpresion) {
+  struct Caso {
+    const char* nombre;
+    OpcionesImpresion antes;
+    std::function<void(ImpreDivuz&)> actuar;  // ends by accepting, cancelling or closing
+    OpcionesImpresion despues;
+    bool aceptado;
+    bool check2Habilitado, check2Marcado;
+  };
+  auto aceptar = [](ImpreDivuz& d) { QTest::mouseClick(d.TxButton2(), Qt::LeftButton); };
+  const std::vector<Caso> casos = {
+      {"aceptar sin tocar nada", {2, 1, 1}, aceptar, {0, 0, 0}, true, false, false},
+      {"tercera viga con diagramas",
+       {},
+       [&](ImpreDivuz& d) {
+         d.Combo1()->setCurrentIndex(3);
+         QTest::mouseClick(d.Check1(), Qt::LeftButton);
+         aceptar(d);
+       },
+       {3, 1, 0}, true, true, false},
+      {"desplazamientos marcados y diagramas desmarcados",
+       {},
+       [&](ImpreDivuz& d) {
+         QTest::mouseClick(d.Check1(), Qt::LeftButton);
+         QTest::mouseClick(d.Check2(), Qt::LeftButton);
+         QTest::mouseClick(d.Check1(), Qt::LeftButton);
+         aceptar(d);
+       },
+       {0, 0, 1}, true, false, true},
+      {"cancelar tras una elección",
+       {3, 1, 0},
+       [](ImpreDivuz& d) {
+         QTest::mouseClick(d.Check1(), Qt::LeftButton);
+         QTest::mouseClick(d.Button2(), Qt::LeftButton);
+       },
+       {3, 1, 0}, false, true, false},
+      {"cerrar la ventana", {3, 1, 0}, [](ImpreDivuz& d) { d.close(); }, {3, 1, 0}, false, false, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    OpcionesImpresion o = c.antes;
+    s_.DialogoAceptado = true;
+    bool habilitado = false, marcado = false;
+    QStringList lista;
+    AlAbrirseModal("ImpreDivuz", [&](QWidget* w) {
+      auto* d = qobject_cast<ImpreDivuz*>(w);
+      ASSERT_TRUE(d);
+      // Every opening starts afresh.
+      EXPECT_EQ(d->windowTitle(), "Imprimir la Viga");
+      EXPECT_EQ(d->Combo1()->currentIndex(), 0);
+      EXPECT_EQ(d->Check1()->Valor(), 0);
+      EXPECT_FALSE(d->Check2()->isEnabled());
+      for (int i = 0; i < d->Combo1()->count(); ++i) lista << d->Combo1()->itemText(i);
+      c.actuar(*d);
+      habilitado = d->Check2()->isEnabled();
+      marcado = d->Check2()->Valor() == 1;
+    });
+    ImpreDivuz::Unica().Instancia(s_, QStringList{"A-1", "B-2", "C-3"}, o).exec();
+    EXPECT_EQ(lista, (QStringList{"TODAS LAS DIVUZ", "A-1", "B-2", "C-3"}));
+    EXPECT_EQ(o.VigaImprimir, c.despues.VigaImprimir);
+    EXPECT_EQ(o.AnexarDiagramas, c.despues.AnexarDiagramas);
+    EXPECT_EQ(o.AnexarDesplazamientos, c.despues.AnexarDesplazamientos);
+    EXPECT_EQ(s_.DialogoAceptado, c.aceptado);
+    EXPECT_EQ(habilitado, c.check2Habilitado);
+    EXPECT_EQ(marcado, c.check2Marcado);
+    EXPECT_FALSE(ImpreDivuz::Unica().Existe()) << "unloaded when it closes";
+  }
+}
+
+TEST_F(VentanasReporte, CadaFormatoPideSuArchivoYPreguntaSiAbrirlo) {
+  struct Caso {
+    int opcion;
+    const char* titulo;
+    const char* filtro;
+    const char* archivo;
+    int16_t respuesta;
+  };
+  const std::vector<Caso> casos = {
+      {1, "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf (*.pdf)", "r.pdf", RespuestaSi},
+      {2, "Exportar el Reporte a formato: HTLM 4.0", "*.htm (*.htm)", "r.htm", RespuestaNo},
+      {3, "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)", "*.xlsx (*.xlsx)", "r.xlsx", RespuestaSi},
+      {4, "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf (*.rtf)", "r.rtf", RespuestaNo},
+  };
+  ImpreReport& w = Abra();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.archivo);
+    const size_t antes = guion_.Llamadas().size();
+    const int abiertos = guion_.Abiertos().size();
+    guion_.ResponderGuardar(Exportados(c.archivo));
+    guion_.ResponderMensaje(c.respuesta);
+    Corra(w, c.opcion);
+    const auto& llamadas = guion_.Llamadas();
+    ASSERT_EQ(llamadas.size(), antes + 2);
+    const PeticionArchivo& p = llamadas[antes].archivo;
+    EXPECT_EQ(p.titulo, QString::fromUtf8(c.titulo));
+    EXPECT_EQ(p.filtro, c.filtro);
+    EXPECT_EQ(p.carpeta, s_.CarpetaDatos + "/ReportesExportados");
+    EXPECT_TRUE(p.preguntarReemplazo);
+    const PeticionMensaje& m = llamadas[antes + 1].mensaje;
+    EXPECT_EQ(m.texto, QString("¿Desea Abrir el Archivo %1?    ").arg(c.archivo));
+    EXPECT_EQ(m.titulo, "Abrir el Archivo Exportado");
+    EXPECT_EQ(m.botones, BotonesMensaje::SiNo);
+    EXPECT_EQ(m.icono, IconoMensaje::Pregunta);
+    EXPECT_GT(QFileInfo(Exportados(c.archivo)).size(), 1000);
+    EXPECT_EQ(guion_.Abiertos().size(), abiertos + (c.respuesta == RespuestaSi ? 1 : 0));
+    if (c.respuesta == RespuestaSi) {
+      EXPECT_EQ(guion_.Abiertos().last(), Exportados(c.archivo));
+    }
+    EXPECT_EQ(w.OpcionSalida, 0);
+    EXPECT_TRUE(w.isVisible()) << "the dialog stays open";
+  }
+  // A second run of the same format writes its own file from the same data.
+  guion_.ResponderGuardar(Exportados("otra.pdf"));
+  guion_.ResponderMensaje(RespuestaNo);
+  Corra(w, 1);
+  EXPECT_EQ(Paginas(Exportados("otra.pdf")), Paginas(Exportados("r.pdf")));
+}
+
+TEST_F(VentanasReporte, CancelarElArchivoNoEscribeNada) {
+  ImpreReport& w = Abra();
+  guion_.ResponderGuardar("");
+  Corra(w, 1);
+  EXPECT_TRUE(QDir(s_.CarpetaDatos + "/ReportesExportados").isEmpty());
+  EXPECT_TRUE(Llamadas(TipoDialogo::Mensaje).empty());
+  EXPECT_TRUE(w.Opcion(1)->Valor()) << "PDF stays chosen";
+  EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(VentanasReporte, ElAsistenteEligeFormatoYArchivoSinPreguntar) {
+  ImpreReport& w = Abra();
+  guion_.ResponderGuardar(Exportados("asistente.rtf"));
+  Corra(w, 5, "AsistenteExportacion", [](QWidget* asistente) {
+    ASSERT_EQ(asistente->objectName(), "AsistenteExportacion");
+    QTest::mouseClick(asistente->findChild<QorOption*>("Formato4"), Qt::LeftButton);
+    QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  const auto guardar = Llamadas(TipoDialogo::GuardarArchivo);
+  ASSERT_EQ(guardar.size(), 1u);
+  EXPECT_EQ(guardar[0].archivo.titulo, "Exportar el Reporte a formato: Microsoft Word (RTF)");
+  EXPECT_TRUE(QFile::exists(Exportados("asistente.rtf")));
+  EXPECT_TRUE(Llamadas(TipoDialogo::Mensaje).empty()) << "no question after the wizard";
+
+  // Cancelled in the wizard: nothing asked, nothing written.
+  Corra(w, 5, "AsistenteExportacion", [](QWidget* asistente) {
+    QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+  });
+  EXPECT_EQ(Llamadas(TipoDialogo::GuardarArchivo).size(), 1u);
+  EXPECT_EQ(QDir(s_.CarpetaDatos + "/ReportesExportados").entryList(QDir::Files).size(), 1);
+}
+
+// Every failure: one box "Error en Reporte", no question, the old file intact.
+TEST_F(VentanasReporte, CadaFallaUnMensajeYElArchivoAnteriorIntacto) {
+  const QString programaMalo = s_.CarpetaDatos + "/programa";
+  QDir(programaMalo).mkpath("Reportes");
+  auto escriba = [](const QString& ruta, const QByteArray& texto) {
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(texto);
+  };
+  QFile plantilla(RutaPlantillaReporte(TRAVENOR_CARPETA_PROGRAMA));
+  ASSERT_TRUE(plantilla.open(QIODevice::ReadOnly));
+  QByteArray sinTabla = plantilla.readAll();
+  sinTabla.replace("\"tablas\": [\"Generales\"]", "\"tablas\": []");
+  struct Caso {
+    const char* nombre;
+    std::function<void()> preparar;
+    QString destino;
+  };
+  const QString viejo = Exportados("viejo.pdf");
+  const std::vector<Caso> casos = {
+      {"plantilla que falta", [&] { s_.CarpetaPrograma = programaMalo; }, viejo},
+      {"plantilla que no es JSON",
+       [&] {
+         s_.CarpetaPrograma = programaMalo;
+         escriba(programaMalo + "/Reportes/ReporteDivuz.rpt", "{ no");
+       },
+       viejo},
+      {"tabla del subreporte sin ubicación",
+       [&] {
+         s_.CarpetaPrograma = programaMalo;
+         escriba(programaMalo + "/Reportes/ReporteDivuz.rpt", sinTabla);
+       },
+       viejo},
+      {"carpeta de sólo lectura", [] {}, "/proc/reporte.pdf"},
+      {"gráfico dañado en la base de trabajo",
+       [&] { BaseDatos(temporal_).Ejecutar("UPDATE Graficos SET Grafico = X'00' WHERE Numero = 4"); }, viejo},
+  };
+  ImpreReport& w = Abra();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    s_.CarpetaPrograma = TRAVENOR_CARPETA_PROGRAMA;
+    escriba(viejo, "contenido anterior");
+    c.preparar();
+    const size_t antes = guion_.Llamadas().size();
+    guion_.ResponderGuardar(c.destino);
+    guion_.ResponderMensaje(RespuestaAceptar);
+    Corra(w, 1);
+    const auto& llamadas = guion_.Llamadas();
+    ASSERT_EQ(llamadas.size(), antes + 2);
+    const PeticionMensaje& m = llamadas.back().mensaje;
+    EXPECT_EQ(m.titulo, "Error en Reporte");
+    EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
+    EXPECT_TRUE(m.texto.startsWith("Error Número: ")) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.contains("        \nDescripción: ")) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.endsWith("        "));
+    QFile f(viejo);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "contenido anterior");
+    EXPECT_TRUE(w.isVisible());
+  }
+}
+
+TEST_F(VentanasReporte, VisorMaximizadoImprimeYRetornaAlDialogo) {
+  ImpreReport& w = Abra();
+  const QString impreso = s_.CarpetaDatos + "/impreso.pdf";
+  guion_.ResponderImpresora(impreso);
+  int paginasVisor = 0;
+  Corra(w, 0, "VerReportes", [&](QWidget* ventana) {
+    auto* v = qobject_cast<VerReportes*>(ventana);
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->windowTitle(), "Qor-Visualizador de Reportes");
+    EXPECT_TRUE(v->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(v->CRViewer1()->zoomFactor(), 1.0);
+    paginasVisor = v->CRViewer1()->pageCount();
+    const QRect panel = v->TxPanel1()->geometry();
+    EXPECT_EQ(panel.top(), Pixeles(50));
+    EXPECT_EQ(panel.right() + 1, v->width() - Pixeles(100));
+    EXPECT_FALSE(v->Boton("TxButton5")->isEnabled());
+    QTest::mouseClick(v->Boton("TxButton4"), Qt::LeftButton);  // "Imprimir"
+    QTest::mouseClick(v->Boton("TxButton2"), Qt::LeftButton);  // " Retorno "
+  });
+  EXPECT_FALSE(VerReportes::Unica().Existe());
+  EXPECT_TRUE(w.isVisible()) << "the output dialog stays open";
+  EXPECT_TRUE(Llamadas(TipoDialogo::GuardarArchivo).empty()) << "the viewer asks for no file";
+  EXPECT_GT(paginasVisor, 9);
+  EXPECT_EQ(Paginas(impreso), paginasVisor);
+  EXPECT_EQ(Paginas(impreso), static_cast<int>(DocumentoDeReporte(RutaPlantillaReporte(s_.CarpetaPrograma),
+                                                                   QString::fromStdString(temporal_))
+                                                   .paginas.size()));
+}
+
+}  // namespace
