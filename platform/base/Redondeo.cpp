@@ -1,5 +1,6 @@
 #include "Redondeo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -37,6 +38,24 @@ double RoundQor(double valor, int decimales) {
   // as a user reading the decimal value expects.
   const double empuje = std::nextafter(std::fabs(escalado), INFINITY);
   return std::copysign(std::floor(empuje + 0.5), valor) / escala;
+}
+
+double RoundQorPar(double valor, int decimales) {
+  if (!std::isfinite(valor)) return valor;
+  const double escala = std::pow(10.0, decimales);
+  const double escalado = std::fabs(valor * escala);
+  if (!std::isfinite(escalado)) return valor;
+  const double abajo = std::floor(escalado);
+  // A decimal half lands a few units of the last place off .5 once scaled in binary
+  // (0.115 is stored as 0.11500000000000000499): within those it counts as a tie.
+  const double holgura = 8 * std::numeric_limits<double>::epsilon() * std::max(escalado, 1.0);
+  const double resto = escalado - abajo;
+  double entero;
+  if (std::fabs(resto - 0.5) <= holgura)
+    entero = std::fmod(abajo, 2.0) == 0 ? abajo : abajo + 1;
+  else
+    entero = std::floor(escalado + 0.5);
+  return std::copysign(entero, valor) / escala;
 }
 
 int16_t EnteroCorto(double valor) { return EnteroComprobado<int16_t>(valor); }

@@ -5,6 +5,9 @@
 
 // Rounds to a whole number of decimals, halves away from zero.
 double RoundQor(double valor, int decimales);
+// The same, but a value halfway in its decimal writing (0.125 to two decimals) goes
+// to the even last digit (0.12), as the CAD project's stirrup spacings are rounded.
+double RoundQorPar(double valor, int decimales);
 
 // The nearest whole number, halves to the even neighbour; NaN, infinity or a
 // value outside the target range raise ErrorQor(ErrDesbordamiento).

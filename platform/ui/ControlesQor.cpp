@@ -15,6 +15,18 @@ QorLabel::QorLabel(QWidget* padre, const QString& texto) : QLabel(texto, padre) 
 
 QorButton::QorButton(QWidget* padre, const QString& texto) : QPushButton(texto, padre) {}
 
+QorFrame::QorFrame(QWidget* padre, const QString& caption) : QGroupBox(caption, padre) {}
+
+QorOption::QorOption(QWidget* padre, const QString& caption) : QRadioButton(caption, padre) {
+  connect(this, &QRadioButton::toggled, this, [this](bool seleccionada) {
+    if (seleccionada) emit Click();
+  });
+}
+
+QorCheck::QorCheck(QWidget* padre, const QString& caption) : QCheckBox(caption, padre) {
+  connect(this, &QCheckBox::toggled, this, &QorCheck::Click);
+}
+
 QorPanel::QorPanel(QWidget* padre) : QFrame(padre) {
   setFrameShape(QFrame::Panel);
   setFrameShadow(QFrame::Raised);

@@ -2,11 +2,14 @@
 // Thin stand-ins for the maker's control family and the picture control, offering
 // the properties the windows use. Every control keeps a tag text (the tooltip
 // title that PrepararToolTips reads) in the dynamic property "Tag".
+#include <QCheckBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 
 void FijeTag(QWidget* control, const QString& tag);
@@ -30,6 +33,40 @@ class QorPanel : public QFrame {
   Q_OBJECT
  public:
   explicit QorPanel(QWidget* padre = nullptr);
+};
+
+// A frame with a caption around a group of controls.
+class QorFrame : public QGroupBox {
+  Q_OBJECT
+ public:
+  explicit QorFrame(QWidget* padre = nullptr, const QString& caption = {});
+  QString Caption() const { return title(); }
+  void FijarCaption(const QString& caption) { setTitle(caption); }
+};
+
+// An option of a group: the options with one parent exclude each other. Click is
+// raised whenever the option becomes selected, by the user or by code, as the
+// windows' material and kind choices expect.
+class QorOption : public QRadioButton {
+  Q_OBJECT
+ public:
+  explicit QorOption(QWidget* padre = nullptr, const QString& caption = {});
+  bool Valor() const { return isChecked(); }
+  void FijarValor(bool seleccionada) { setChecked(seleccionada); }
+ signals:
+  void Click();
+};
+
+// A tick box whose value is 0 (clear) or 1 (ticked). Click is raised whenever the
+// value changes, by the user or by code.
+class QorCheck : public QCheckBox {
+  Q_OBJECT
+ public:
+  explicit QorCheck(QWidget* padre = nullptr, const QString& caption = {});
+  int Valor() const { return isChecked() ? 1 : 0; }
+  void FijarValor(int valor) { setChecked(valor != 0); }
+ signals:
+  void Click();
 };
 
 // A horizontal line control.

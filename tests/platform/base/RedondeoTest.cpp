@@ -18,6 +18,19 @@ TEST(RoundQor, HalvesGoAwayFromZeroAtAnyDecimals) {
     EXPECT_DOUBLE_EQ(RoundQor(c.valor, c.decimales), c.esperado) << c.valor << " " << c.decimales;
 }
 
+TEST(RoundQorPar, DecimalHalvesGoToTheEvenDigit) {
+  struct Caso { double valor; int decimales; double esperado; };
+  const Caso casos[] = {
+      {0.125, 2, 0.12}, {0.135, 2, 0.14}, {0.115, 2, 0.12}, {0.145, 2, 0.14},
+      {-0.125, 2, -0.12}, {2.5, 0, 2}, {3.5, 0, 4}, {0.5 / 4, 2, 0.12},
+      // not halves: the nearest, whichever way
+      {0.1251, 2, 0.13}, {0.1249, 2, 0.12}, {0.14, 2, 0.14}, {0.56 / 4, 2, 0.14},
+      {0.56 / 2, 2, 0.28}, {1234567.125, 2, 1234567.12},
+  };
+  for (const auto& c : casos)
+    EXPECT_DOUBLE_EQ(RoundQorPar(c.valor, c.decimales), c.esperado) << c.valor << " " << c.decimales;
+}
+
 TEST(EnteroCorto, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(EnteroCorto(0.5), 0);
   EXPECT_EQ(EnteroCorto(1.5), 2);

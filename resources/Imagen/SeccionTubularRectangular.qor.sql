@@ -1,0 +1,22 @@
+-- Empty rectangular hollow section catalog: one description row and one row per
+-- section. ResistenciaFY and Numero are 16-bit whole numbers (range checked by the
+-- program); the designation "HxBxt" holds the sides; thickness and radius in mm,
+-- area cm2, moduli cm3, inertias cm4, radii of gyration cm.
+CREATE TABLE GeneralPerfil (
+  DescripcionTabla TEXT NOT NULL DEFAULT '',
+  ResistenciaFY INTEGER DEFAULT 0
+);
+
+CREATE TABLE DatosPerfil (
+  Numero INTEGER DEFAULT 0,
+  Designacion TEXT NOT NULL DEFAULT '',
+  Area REAL DEFAULT 0,
+  Espesor REAL DEFAULT 0,
+  Radio REAL DEFAULT 0,
+  InerciaX REAL DEFAULT 0,
+  ModuloSeccionX REAL DEFAULT 0,
+  RadioGiroX REAL DEFAULT 0,
+  InerciaY REAL DEFAULT 0,
+  ModuloSeccionY REAL DEFAULT 0,
+  RadioGiroY REAL DEFAULT 0
+);

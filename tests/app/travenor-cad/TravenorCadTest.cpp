@@ -1,0 +1,111 @@
+// The CAD export tool run as a user runs it, on the example project: the rows it
+// writes, read back with the sqlite3 shell, and its status and one line on failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QProcess>
+#include <QStringList>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Salida {
+  int estado;
+  std::string salida, error;
+};
+
+Salida Corra(const QString& programa, const std::vector<std::string>& argumentos) {
+  QStringList args;
+  for (const auto& a : argumentos) args << QString::fromStdString(a);
+  QProcess proceso;
+  proceso.start(programa, args);
+  EXPECT_TRUE(proceso.waitForFinished(60000));
+  return {proceso.exitCode(), proceso.readAllStandardOutput().toStdString(),
+          proceso.readAllStandardError().toStdString()};
+}
+
+std::string Bytes(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class TravenorCad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("travenor_cad_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    proyecto_ = (dir_ / "Ejemplo.vig").string();
+    fs::copy_file(std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig", proyecto_);
+    cad_ = (dir_ / "Ejemplo.Cad").string();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Rows of Proyecto and of the five tables the export fills.
+  std::string Cuentas() {
+    const Salida s = Corra(SQLITE3_SHELL, {cad_,
+        "SELECT (SELECT count(*) FROM Proyecto) || ' ' || (SELECT count(*) FROM VigaDatos) || ' ' || "
+        "(SELECT count(*) FROM VigaTramos) || ' ' || (SELECT count(*) FROM VigaEjes) || ' ' || "
+        "(SELECT count(*) FROM VigaEstribos) || ' ' || (SELECT count(*) FROM VigaRefTeorico)"});
+    EXPECT_EQ(s.estado, 0) << s.error;
+    return s.salida;
+  }
+
+  fs::path dir_;
+  std::string proyecto_, cad_;
+};
+
+// The example holds four concrete beams of 5, 3, 2 and 2 spans and one of steel.
+TEST_F(TravenorCad, ExportsEveryConcreteBeamOfTheExample) {
+  Salida s = Corra(TRAVENOR_CAD, {proyecto_, cad_, "--nuevo"});
+  ASSERT_EQ(s.estado, 0) << s.error;
+  EXPECT_EQ(s.salida, "Se exportaron 4 viga(s) a " + cad_ + "\n");
+  EXPECT_EQ(Cuentas(), "1 4 12 16 12 12\n");
+  s = Corra(TRAVENOR_CAD, {proyecto_, cad_, "--anexar", "--columnas"});
+  ASSERT_EQ(s.estado, 0) << s.error;
+  EXPECT_EQ(Cuentas(), "1 4 12 16 12 12\n");
+  const Salida ejes = Corra(SQLITE3_SHELL, {cad_, "SELECT DISTINCT OpcionColInf FROM VigaEjes"});
+  EXPECT_EQ(ejes.salida, "-1\n");
+  // Named beams only, by the project's name rule.
+  s = Corra(TRAVENOR_CAD, {proyecto_, cad_, "--nuevo", "v-3 volado"});
+  ASSERT_EQ(s.estado, 0) << s.error;
+  EXPECT_EQ(Cuentas(), "1 1 2 3 2 2\n");
+}
+
+TEST_F(TravenorCad, FailuresExitWithOneSpanishLineAndLeaveTheTargetAlone) {
+  ASSERT_EQ(Corra(TRAVENOR_CAD, {proyecto_, cad_, "--nuevo", "V-4 CUMBRERA"}).estado, 0);
+  const std::string antes = Bytes(cad_);
+  struct Caso {
+    std::vector<std::string> args;
+    std::string fragmento;
+  };
+  const Caso casos[] = {
+      {{proyecto_, cad_}, "Uso: travenor-cad"},
+      {{proyecto_, cad_, "--nuevo", "--anexar"}, "no ambos"},
+      {{proyecto_, cad_, "--nuevo", "--hoja"}, "Opción desconocida: --hoja"},
+      {{(dir_ / "falta.vig").string(), cad_, "--nuevo"}, "falta.vig"},
+      {{proyecto_, cad_, "--nuevo", "V-9"}, "V-9"},
+      {{proyecto_, cad_, "--anexar", "VM-1 CORREA METALICA"}, "no es de concreto"},
+      {{proyecto_, proyecto_, "--anexar"}, "Proyecto"},
+  };
+  for (const Caso& c : casos) {
+    const Salida s = Corra(TRAVENOR_CAD, c.args);
+    EXPECT_EQ(s.estado, 1) << c.fragmento;
+    EXPECT_NE(s.error.find(c.fragmento), std::string::npos) << s.error;
+    EXPECT_EQ(std::count(s.error.begin(), s.error.end(), '\n'), 1) << s.error;
+    EXPECT_EQ(Bytes(cad_), antes) << c.fragmento;
+  }
+  std::vector<std::string> archivos;
+  for (const auto& e : fs::directory_iterator(dir_)) archivos.push_back(e.path().filename().string());
+  std::sort(archivos.begin(), archivos.end());
+  EXPECT_EQ(archivos, (std::vector<std::string>{"Ejemplo.Cad", "Ejemplo.vig"}));
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include "PiezasQorMText.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "ColoresQorMText.h"
+#include "QorMTextPrivado.h"
+
+namespace qormtext {
+namespace {
+
+// Button bits of the control's events: left 1, right 2, middle 4.
+qint16 Botones(Qt::MouseButtons botones) {
+  return qint16((botones & Qt::LeftButton ? 1 : 0) | (botones & Qt::RightButton ? 2 : 0) |
+                (botones & Qt::MiddleButton ? 4 : 0));
+}
+
+// Shift bits: shift 1, control 2, alt 4.
+qint16 Mayusculas(Qt::KeyboardModifiers teclas) {
+  return qint16((teclas & Qt::ShiftModifier ? 1 : 0) | (teclas & Qt::ControlModifier ? 2 : 0) |
+                (teclas & Qt::AltModifier ? 4 : 0));
+}
+
+// The virtual-key number of a key (letters and digits are their upper-case codes).
+qint16 CodigoTecla(int tecla) {
+  if ((tecla >= Qt::Key_A && tecla <= Qt::Key_Z) || (tecla >= Qt::Key_0 && tecla <= Qt::Key_9))
+    return qint16(tecla);
+  if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F24) return qint16(112 + (tecla - Qt::Key_F1));
+  switch (tecla) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Pause: return 19;
+    case Qt::Key_CapsLock: return 20;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return 0;
+  }
+}
+
+// Drop actions and effects share their bits: copy 1, move 2, link 4.
+Qt::DropAction Accion(qint32 efecto) {
+  if (efecto & Qt::CopyAction) return Qt::CopyAction;
+  if (efecto & Qt::MoveAction) return Qt::MoveAction;
+  if (efecto & Qt::LinkAction) return Qt::LinkAction;
+  return Qt::IgnoreAction;
+}
+
+}  // namespace
+
+ParteScroll::ParteScroll(const QString& nombre, QWidget* padre) : QWidget(padre) {
+  setObjectName(nombre);
+  setFocusPolicy(Qt::NoFocus);
+  setMouseTracking(true);
+  fondo = ColorQt(TraduzcaColor(0x8000000Fu));  // button face
+}
+
+void ParteScroll::resizeEvent(QResizeEvent*) {
+  if (imagen.size() == size()) return;
+  imagen = QImage(size(), QImage::Format_RGB32);
+  imagen.fill(fondo);
+}
+
+void ParteScroll::paintEvent(QPaintEvent*) {
+  QPainter pintor(this);
+  pintor.drawImage(0, 0, imagen);
+}
+
+void ParteScroll::mousePressEvent(QMouseEvent* e) {
+  emit MouseDown(Botones(e->button()), Mayusculas(e->modifiers()), float(e->position().x()),
+                 float(e->position().y()));
+}
+void ParteScroll::mouseMoveEvent(QMouseEvent* e) {
+  emit MouseMove(Botones(e->buttons()), Mayusculas(e->modifiers()), float(e->position().x()),
+                 float(e->position().y()));
+}
+void ParteScroll::mouseReleaseEvent(QMouseEvent* e) {
+  emit MouseUp(Botones(e->button()), Mayusculas(e->modifiers()), float(e->position().x()),
+               float(e->position().y()));
+}
+void ParteScroll::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+
+CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(padre), control_(control) {
+  setObjectName(QStringLiteral("Text1"));
+  setFrameShape(QFrame::NoFrame);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);
+  viewport()->setMouseTracking(true);
+  AjusteArrastre();
+}
+
+bool CajaTexto::FijeAlineacion(int16_t valor) {
+  static constexpr Qt::Alignment alineaciones[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+  if (valor < 0 || valor > 2) return false;
+  Alignment = valor;
+  QTextOption opcion = document()->defaultTextOption();
+  opcion.setAlignment(alineaciones[valor]);
+  document()->setDefaultTextOption(opcion);
+  return true;
+}
+
+void CajaTexto::FijeDerechaIzquierda(bool valor) {
+  RightToLeft = valor;
+  setLayoutDirection(valor ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void CajaTexto::AjusteArrastre() { setAcceptDrops(OLEDropMode != 0); }
+
+int CajaTexto::PrimeraLineaVisible() const { return verticalScrollBar()->value(); }
+
+int CajaTexto::CuentaLineas() const { return document()->lineCount(); }
+
+void CajaTexto::DesplaceLineas(int lineas) {
+  QScrollBar* barra = verticalScrollBar();
+  barra->setValue(barra->value() + lineas);
+}
+
+// Whether `anadidos` more characters fit within `MaxLength`, the selection replaced.
+static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos) {
+  if (maximo <= 0) return true;
+  const QTextCursor cursor = caja.textCursor();
+  const qsizetype largo = caja.document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
+  return largo + anadidos <= maximo;
+}
+
+void CajaTexto::keyPressEvent(QKeyEvent* e) {
+  QorMText& q = control_.q;
+  qint16 keyCode = CodigoTecla(e->key());
+  qint16 shift = Mayusculas(e->modifiers());
+  control_.PasoBarraTecla(keyCode);
+  emit q.KeyDown(keyCode, shift);
+
+  const QString texto = e->text();
+  if (texto.size() == 1) {
+    const char16_t original = texto[0].unicode();
+    qint16 keyAscii = qint16(original);
+    if (keyAscii == 27) keyAscii = 0;
+    if (control_.AutoCase == 1 && keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
+    else if (control_.AutoCase == 2 && keyAscii >= 'A' && keyAscii <= 'Z') keyAscii += 32;
+    emit q.KeyPress(keyAscii);
+    if (keyAscii == 0) return;
+    const QChar caracter{char16_t(quint16(keyAscii))};
+    const bool inserta = caracter.isPrint() || caracter == u'\r';
+    if (inserta && !isReadOnly() && !Cabe(*this, MaxLength, 1)) return;
+    if (caracter.unicode() != original) {
+      // The host or the case rule changed the key: that character goes in instead.
+      if (inserta && !isReadOnly()) insertPlainText(caracter == u'\r' ? QStringLiteral("\n") : QString(caracter));
+      return;
+    }
+  }
+  QPlainTextEdit::keyPressEvent(e);
+}
+
+void CajaTexto::keyReleaseEvent(QKeyEvent* e) {
+  QPlainTextEdit::keyReleaseEvent(e);
+  qint16 keyCode = CodigoTecla(e->key());
+  qint16 shift = Mayusculas(e->modifiers());
+  control_.PasoBarraTecla(keyCode);
+  emit control_.q.KeyUp(keyCode, shift);
+}
+
+void CajaTexto::focusInEvent(QFocusEvent* e) {
+  QPlainTextEdit::focusInEvent(e);
+  control_.Text1_GotFocus();
+}
+
+// Mouse positions reach the host in the box's own pixels, its top-left corner 0, 0.
+void CajaTexto::mousePressEvent(QMouseEvent* e) {
+  QPlainTextEdit::mousePressEvent(e);
+  const QPointF p = e->position() + viewport()->pos();
+  qint16 boton = Botones(e->button()), shift = Mayusculas(e->modifiers());
+  float x = float(p.x()), y = float(p.y());
+  emit control_.q.MouseDown(boton, shift, x, y);
+}
+
+void CajaTexto::mouseMoveEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseMoveEvent(e);
+  const QPointF p = e->position() + viewport()->pos();
+  qint16 botones = Botones(e->buttons()), shift = Mayusculas(e->modifiers());
+  float x = float(p.x()), y = float(p.y());
+  emit control_.q.MouseMove(botones, shift, x, y);
+}
+
+void CajaTexto::mouseReleaseEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseReleaseEvent(e);
+  const QPointF p = e->position() + viewport()->pos();
+  qint16 boton = Botones(e->button()), shift = Mayusculas(e->modifiers());
+  float x = float(p.x()), y = float(p.y());
+  emit control_.q.MouseUp(boton, shift, x, y);
+  if (e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint()))
+    emit control_.q.Click();
+}
+
+void CajaTexto::mouseDoubleClickEvent(QMouseEvent* e) {
+  QPlainTextEdit::mouseDoubleClickEvent(e);
+  emit control_.q.DblClick();
+}
+
+// Drops: mode 0 takes none, mode 2 inserts the text itself, mode 1 (manual) tells the
+// host, whose handlers say by `Effect` what the drop does.
+namespace {
+
+template <typename Evento>
+qint32 ArrastreSobre(QorMText& q, Evento* e, const QPoint& origen, qint16 estado) {
+  qint32 efecto = qint32(e->possibleActions());
+  qint16 boton = Botones(e->buttons()), shift = Mayusculas(e->modifiers());
+  const QPointF p = e->position() + QPointF(origen);
+  float x = float(p.x()), y = float(p.y());
+  emit q.OLEDragOver(const_cast<QMimeData*>(e->mimeData()), efecto, boton, shift, x, y, estado);
+  if (Accion(efecto) == Qt::IgnoreAction) {
+    e->ignore();
+  } else {
+    e->setDropAction(Accion(efecto));
+    e->accept();
+  }
+  return efecto;
+}
+
+}  // namespace
+
+void CajaTexto::dragEnterEvent(QDragEnterEvent* e) {
+  if (OLEDropMode == 2) return QPlainTextEdit::dragEnterEvent(e);
+  if (OLEDropMode != 1) return e->ignore();
+  efectoArrastre_ = ArrastreSobre(control_.q, e, viewport()->pos(), 0);
+}
+
+void CajaTexto::dragMoveEvent(QDragMoveEvent* e) {
+  if (OLEDropMode == 2) return QPlainTextEdit::dragMoveEvent(e);
+  if (OLEDropMode != 1) return e->ignore();
+  efectoArrastre_ = ArrastreSobre(control_.q, e, viewport()->pos(), 2);
+}
+
+void CajaTexto::dragLeaveEvent(QDragLeaveEvent* e) {
+  if (OLEDropMode == 2) return QPlainTextEdit::dragLeaveEvent(e);
+  if (OLEDropMode != 1) return;
+  qint32 efecto = efectoArrastre_;
+  qint16 boton = 0, shift = 0, estado = 1;
+  float x = 0, y = 0;
+  emit control_.q.OLEDragOver(nullptr, efecto, boton, shift, x, y, estado);
+}
+
+void CajaTexto::dropEvent(QDropEvent* e) {
+  if (OLEDropMode == 2) return QPlainTextEdit::dropEvent(e);
+  if (OLEDropMode != 1) return e->ignore();
+  qint32 efecto = efectoArrastre_;
+  qint16 boton = Botones(e->buttons()), shift = Mayusculas(e->modifiers());
+  const QPointF p = e->position() + QPointF(viewport()->pos());
+  float x = float(p.x()), y = float(p.y());
+  emit control_.q.OLEDragDrop(const_cast<QMimeData*>(e->mimeData()), efecto, boton, shift, x, y);
+  if (Accion(efecto) == Qt::IgnoreAction) return e->ignore();
+  e->setDropAction(Accion(efecto));
+  e->accept();
+}
+
+bool CajaTexto::canInsertFromMimeData(const QMimeData* datos) const {
+  return datos->hasText() && QPlainTextEdit::canInsertFromMimeData(datos);
+}
+
+// Pasted or dropped text is cut to what `MaxLength` leaves room for.
+void CajaTexto::insertFromMimeData(const QMimeData* datos) {
+  if (!datos->hasText() || isReadOnly()) return;
+  QString texto = datos->text();
+  texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (MaxLength > 0) {
+    const QTextCursor cursor = textCursor();
+    const qsizetype libre = MaxLength - (document()->characterCount() - 1 -
+                                         (cursor.selectionEnd() - cursor.selectionStart()));
+    if (libre <= 0) return;
+    texto.truncate(libre);
+  }
+  insertPlainText(texto);
+}
+
+void CajaTexto::ArrastreSeleccion() {
+  auto* datos = new QMimeData;
+  datos->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+  qint32 permitidos = Qt::CopyAction | Qt::MoveAction;
+  emit control_.q.OLEStartDrag(datos, permitidos);
+  if (Accion(permitidos) == Qt::IgnoreAction) {
+    delete datos;
+    return;
+  }
+  QDrag arrastre(this);
+  arrastre.setMimeData(datos);
+  QObject::connect(&arrastre, &QDrag::actionChanged, this, [this](Qt::DropAction accion) {
+    qint32 efecto = accion;
+    bool cursoresPredeterminados = true;
+    emit control_.q.OLEGiveFeedback(efecto, cursoresPredeterminados);
+  });
+  qint32 efecto = arrastre.exec(Qt::DropActions(permitidos));
+  emit control_.q.OLECompleteDrag(efecto);
+}
+
+}  // namespace qormtext

@@ -1,0 +1,87 @@
+#pragma once
+// The child pieces of the control: the inner box `Text1` and the scroll-bar pictures.
+#include <QImage>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QWidget>
+#include <cstdint>
+
+namespace qormtext {
+
+class QorMTextPrivado;
+
+// A picture of the drawn scroll bar (`FondoScroll`, `Up`, `Down`, `Fondo`, `Barra`): it
+// shows its kept image, which its painter draws into; a new size gives a new image
+// cleared to the background colour. Its mouse events reach the control as signals, in
+// the part's own pixels.
+class ParteScroll : public QWidget {
+  Q_OBJECT
+ public:
+  ParteScroll(const QString& nombre, QWidget* padre);
+  QImage imagen;
+  QColor fondo;  // background the image is cleared to
+
+ signals:
+  void MouseDown(qint16 Button, qint16 Shift, float x, float Y);
+  void MouseMove(qint16 Button, qint16 Shift, float x, float Y);
+  void MouseUp(qint16 Button, qint16 Shift, float x, float Y);
+  void DblClick();
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+  void paintEvent(QPaintEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
+};
+
+// The inner box `Text1`: its key, mouse, focus and drag-and-drop events go to the
+// control's handlers first; it also keeps the settings a text box of its kind has and
+// a QPlainTextEdit lacks (maximum length, link settings, drag and drop modes, icon).
+class CajaTexto : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  CajaTexto(QorMTextPrivado& control, QWidget* padre);
+
+  int16_t Alignment = 0;
+  bool RightToLeft = false;
+  int32_t MaxLength = 0;  // 0: no limit; limits what the user types, pastes or drops
+  QString LinkItem, LinkTopic;
+  int16_t LinkMode = 0;
+  int16_t LinkTimeout = 50;
+  int16_t OLEDragMode = 0;
+  int16_t OLEDropMode = 0;
+  QPixmap MouseIcon;
+
+  bool FijeAlineacion(int16_t valor);  // false for a value other than 0, 1, 2
+  void FijeDerechaIzquierda(bool valor);
+  void AjusteArrastre();      // drops and drags as the two modes say
+  void ArrastreSeleccion();   // starts a drag of the selected text
+
+  // The box's own scrolling, in lines as shown (wrapped lines count).
+  int PrimeraLineaVisible() const;
+  int CuentaLineas() const;
+  void DesplaceLineas(int lineas);  // positive downward, stops at the ends
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void keyReleaseEvent(QKeyEvent* evento) override;
+  void focusInEvent(QFocusEvent* evento) override;
+  void mousePressEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
+  void mouseReleaseEvent(QMouseEvent* evento) override;
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  void dragEnterEvent(QDragEnterEvent* evento) override;
+  void dragMoveEvent(QDragMoveEvent* evento) override;
+  void dragLeaveEvent(QDragLeaveEvent* evento) override;
+  void dropEvent(QDropEvent* evento) override;
+  bool canInsertFromMimeData(const QMimeData* datos) const override;
+  void insertFromMimeData(const QMimeData* datos) override;
+
+ private:
+  QorMTextPrivado& control_;
+  int32_t efectoArrastre_ = 0;  // what the host's last OLEDragOver left in Effect
+};
+
+}  // namespace qormtext

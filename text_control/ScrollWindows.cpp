@@ -1,0 +1,23 @@
+// The Windows look's scroll-bar parts: the widget style, or the pictures of the
+// Blue, Silver and Olive schemes.
+#include "PintoresQorMText.h"
+
+namespace qormtext {
+
+void PintorWindows::DibujeUp(const EntornoPintor& entorno, QImage& parte, uint8_t) {
+  LimpieParte(entorno, parte);
+}
+void PintorWindows::DibujeDown(const EntornoPintor& entorno, QImage& parte, uint8_t) {
+  LimpieParte(entorno, parte);
+}
+void PintorWindows::DibujeFondo(const EntornoPintor& entorno, QImage& parte) {
+  LimpieParte(entorno, parte);
+}
+void PintorWindows::DibujeBarra(const EntornoPintor& entorno, QImage& parte, uint8_t) {
+  LimpieParte(entorno, parte);
+}
+void PintorWindows::DibujeFondoPush(const EntornoPintor& entorno, QImage& parte, uint8_t) {
+  LimpieParte(entorno, parte);
+}
+
+}  // namespace qormtext

@@ -1,0 +1,66 @@
+// The inner box's text: its changes, the case rule, and what happens when the focus
+// enters or leaves the control.
+#include "QorMTextPrivado.h"
+
+namespace qormtext {
+
+void QorMTextPrivado::Text1_Change() {
+  if (CargandoPropiedades == 1) return;
+  try {
+    ActualiceScroll();
+  } catch (...) {
+    // The bar catches up at the next change or pass; the host still hears of this one.
+  }
+  emit q.Change();
+}
+
+void QorMTextPrivado::Text1_GotFocus() { Text1->setCursorWidth(Show_Caret ? 1 : 0); }
+
+// The selection policy, applied each time the focus comes into the control.
+void QorMTextPrivado::UserControl_EnterFocus() {
+  QTextCursor cursor = Text1->textCursor();
+  const int largo = Text1->document()->characterCount() - 1;
+  if (SelLength == 0) {
+    cursor.setPosition(0);
+    cursor.setPosition(largo, QTextCursor::KeepAnchor);
+  } else if (SelStart == 1) {
+    cursor.setPosition(largo);
+  } else if (SelStart == 2) {
+    cursor.setPosition(0);
+  } else {
+    return;
+  }
+  Text1->setTextCursor(cursor);
+}
+
+void QorMTextPrivado::UserControl_ExitFocus() {
+  if (AutoCase >= 1 && AutoCase <= 3) AsigneTextoCaja(ConviertaCaso(Text1->toPlainText()));
+}
+
+// The text by the stored case rule: upper, lower, or each word's first letter upper and
+// the rest lower (a word starts after a blank, a tab, a line break, a form feed or a
+// null). Any other rule leaves the text as it is.
+QString QorMTextPrivado::ConviertaCaso(const QString& texto) const {
+  switch (AutoCase) {
+    case 1: return texto.toUpper();
+    case 2: return texto.toLower();
+    case 3: {
+      QString resultado = texto.toLower();
+      bool inicio = true;
+      for (QChar& c : resultado) {
+        if (inicio) c = c.toUpper();
+        const char16_t u = c.unicode();
+        inicio = u == ' ' || u == '\t' || u == '\n' || u == '\v' || u == '\f' || u == '\r' || u == 0;
+      }
+      return resultado;
+    }
+    default: return texto;
+  }
+}
+
+// The same text assigned again changes nothing and raises no Change.
+void QorMTextPrivado::AsigneTextoCaja(const QString& texto) {
+  if (texto != Text1->toPlainText()) Text1->setPlainText(texto);
+}
+
+}  // namespace qormtext
