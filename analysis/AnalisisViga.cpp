@@ -290,9 +290,7 @@ void ComprobarFinitos(const ResultadosAnalisis& r) {
         &r.DesplazamientoJuntaX, &r.DesplazamientoJuntaY, &r.GiroJunta})
     for (double x : *v)
       if (!std::isfinite(x))
-        DatosNoValidos(
-            "El análisis dio valores no finitos: revise las dimensiones, las cargas "
-            "y los resortes de la viga.");
+        NoFinito("un resultado del análisis", "las dimensiones, las cargas y los resortes de la viga");
 }
 
 void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {

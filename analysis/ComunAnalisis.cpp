@@ -1,9 +1,15 @@
 #include "ComunAnalisis.h"
 
+
 #include "ErrorQor.h"
 #include "Redondeo.h"
 
 void DatosNoValidos(const std::string& mensaje) { throw ErrorQor(ErrDatosNoValidos, mensaje); }
+
+void NoFinito(const std::string& que, const std::string& revise) {
+  throw ErrorQor(ErrDesbordamiento,
+                 "Desbordamiento: " + que + " no es un número finito; revise " + revise + ".");
+}
 
 void ComprobarTramo(const ModeloViga& viga, int tramo) {
   if (tramo < 1 || tramo > viga.NT)

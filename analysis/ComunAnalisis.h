@@ -10,6 +10,11 @@
 // Raises ErrorQor(ErrDatosNoValidos, mensaje).
 [[noreturn]] void DatosNoValidos(const std::string& mensaje);
 
+// Raises ErrorQor(ErrDesbordamiento) for a value that came out NaN or infinite,
+// naming it (`que`: "el momento mayorado del tramo 2") and what to check: no such
+// value reaches a result.
+[[noreturn]] void NoFinito(const std::string& que, const std::string& revise);
+
 // Span number within 1 to NT.
 void ComprobarTramo(const ModeloViga& viga, int tramo);
 

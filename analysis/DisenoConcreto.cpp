@@ -15,6 +15,7 @@ constexpr double BrazoLimite = 1 - 0.59 * CuantiaLimite;  // lever-arm factor at
 constexpr double EsEpsilonCu = 6300;    // steel modulus times ultimate concrete strain
 constexpr double AreaRama = 0.71;       // one leg of a 3/8" stirrup, cm2
 constexpr double SeparacionMinima = 8;  // below it, four legs
+constexpr char kRevise[] = "el factor de mayoración (FMayoracion) y las cargas de la viga";
 
 struct Seccion {
   double b, h, dp, d;  // width, depth, cover to the steel, effective depth
@@ -43,6 +44,7 @@ double Beta1(double fc) { return fc > 280 ? 0.85 - 0.05 * (fc - 280) / 70 : 0.85
 void DisenarFlexion(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo, double Mu,
                     double& AsSup, double& AsInf, bool& Excede) {
   const auto [b, h, dp, d] = SeccionDelTramo(viga, datos, tramo);
+  if (!std::isfinite(Mu)) NoFinito("el momento mayorado del tramo " + std::to_string(tramo), kRevise);
   const double fc = datos.FC, fy = datos.FY;
   const double Mn = RoundQor(std::fabs(Mu), 0) * 100 / FactorFlexion;
   const double Mlim = fc * CuantiaLimite * BrazoLimite * b * d * d;
@@ -78,6 +80,7 @@ void DisenarFlexion(const ModeloViga& viga, const DatosProyecto& datos, int16_t 
   const double AsMin = 14 / fy * b * d;
   AsSup = std::max(AsSup, AsMin);
   AsInf = std::max(AsInf, AsMin);
+  if (!std::isfinite(AsSup + AsInf)) NoFinito("el acero del tramo " + std::to_string(tramo), kRevise);
 }
 
 namespace {
@@ -106,6 +109,7 @@ bool TramoConZonas(const ModeloViga& viga, int i) {
 void DisenarCortante(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo, double Vu,
                      double x, double L, std::string& texto) {
   const auto [b, h, dp, d] = SeccionDelTramo(viga, datos, tramo);
+  if (!std::isfinite(Vu)) NoFinito("el cortante mayorado del tramo " + std::to_string(tramo), kRevise);
   const double Vc = 0.53 * std::sqrt(datos.FC) * b * d;
   const double Vs = std::fabs(Vu) / FactorCortante - Vc;
   int ramas = 2;

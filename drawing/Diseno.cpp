@@ -120,14 +120,14 @@ class Diseno {
       bool excede = false;
       DisenarFlexion(ctx.viga, ctx.proyecto, t.i, f.M, asSup, asInf, excede);
       Texto(xs, estribos, {R});
-      Texto(xs, excede ? ">FMáx" : FormatoNumero(asSup, 2), {R + 35 + g});
-      Texto(xs, excede ? ">FMáx" : FormatoNumero(asInf, 2), {R + 35 + 8 + g, true});
+      Texto(xs, excede ? ">FMáx" : NumeroRotulo(v, asSup, 2), {R + 35 + g});
+      Texto(xs, excede ? ">FMáx" : NumeroRotulo(v, asInf, 2), {R + 35 + 8 + g, true});
     }
     Texto(xs, f.M < 0 ? FormatoNumero(f.M, 0) : "0", {R + 105 + 2 * g, false, true});
     Texto(xs, f.M < 0 ? "0" : FormatoNumero(f.M, 0), {R + 105 + 5 + 2 * g, true, true});
     Texto(xs, FormatoNumero(f.V, 0), {R + 175 + 3 * g, false, true});
     // Measured from the nearer joint; the mid-span station counts from the first.
-    Texto(xs, FormatoNumero(x <= t.dx / 2 ? x : t.dx - x, 2), {R + 195 + 5 + 4 * g, true, true});
+    Texto(xs, NumeroRotulo(v, x <= t.dx / 2 ? x : t.dx - x, 2), {R + 195 + 5 + 4 * g, true, true});
   }
 
   // Room for the bar layout, midway between the "AS(I)" unit caption and the

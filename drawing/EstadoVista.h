@@ -7,6 +7,7 @@
 // The per-span highlight read by the span bodies is ModeloViga::TramoMarcado, sized
 // with the beam's other per-span arrays.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct EstadoVista {
@@ -24,6 +25,7 @@ struct EstadoVista {
   double FactorTexto = 1;        // text size factor of the design strip and reactions
   int16_t DivisionesTramo = 10;  // diagram stations per span; 0 is taken as 10
   int16_t DivisionesDiseno = 2;  // design stations per metre of horizontal length
+  std::string SeparadorDecimal = ".";  // the user's, UTF-8, in every number label
 
   // Outputs of the last drawing, whatever picture it went to.
   std::vector<double> JuntaX, JuntaY;  // 0 to NT + 1, metres, centred; JuntaY grows downward

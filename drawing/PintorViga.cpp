@@ -222,7 +222,7 @@ void DibujeCotas(Pase& p) {
   const double ym = yb + (v.VerDiseno ? 44 : 49) * K;
   for (int i = 1; i <= p.viga.NT; ++i) {
     // The horizontal distance as drawn, after the joint offsets.
-    const std::string texto = FormatoNumero(v.JuntaX[i + 1] - v.JuntaX[i], 2);
+    const std::string texto = NumeroRotulo(v, v.JuntaX[i + 1] - v.JuntaX[i], 2);
     const double xm = p.XMedio(i);
     l.DrawText(texto, Caja{Px(xm - 30 * K), Px(ym - 30 * K), Px(xm + 30 * K), Px(ym + 30 * K)},
                TextoCentrado);

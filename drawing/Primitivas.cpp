@@ -4,6 +4,13 @@
 
 int32_t Px(double valor) { return EnteroLargo(valor); }
 
+std::string NumeroRotulo(const EstadoVista& vista, double valor, int decimales) {
+  std::string texto = FormatoNumero(valor, decimales);
+  if (const auto punto = texto.find('.'); punto != std::string::npos)
+    texto.replace(punto, 1, vista.SeparadorDecimal);
+  return texto;
+}
+
 void DibujarLinea(Lienzo& lienzo, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
                   uint32_t color, int ancho, int estilo) {
   PlumaTemporal pluma(lienzo, Pluma{estilo, ancho, color});

@@ -2,6 +2,7 @@
 // Small drawing services shared by the beam painter and the result drawings.
 // Colours go through TraduzcaColor (Colores.h) before a pen is made of them.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "Colores.h"
@@ -11,6 +12,10 @@
 // A drawing coordinate: the nearest whole pixel, halves to even; NaN, infinity or
 // a value beyond 32 bits raise the overflow error.
 int32_t Px(double valor);
+
+// A number label with a fixed count of decimals (FormatoNumero) written with the
+// user's decimal separator, as the dialogs write numbers.
+std::string NumeroRotulo(const EstadoVista& vista, double valor, int decimales);
 
 // Selects a pen for a layer and gives the previous one back when the layer ends,
 // also when it ends by an error.

@@ -64,14 +64,14 @@ class Reacciones {
   void Desplazamientos(int j) {
     const double x = X(j), y = Y(j) + 195 * K;
     Color(r.DesplazamientoJuntaY.at(j));
-    const Medida dy = Rotule(l, "DY = " + FormatoNumero(r.DesplazamientoJuntaY.at(j), 6), puntos,
+    const Medida dy = Rotule(l, "DY = " + NumeroRotulo(v, r.DesplazamientoJuntaY.at(j), 6), puntos,
                              90, [&](Medida m) { return Esquina{x - m.h / 2.0, y + m.w}; });
     const double base = y + dy.w;
     Color(r.DesplazamientoJuntaX.at(j));
-    Rotule(l, "DX = " + FormatoNumero(r.DesplazamientoJuntaX.at(j), 6), puntos, 90,
+    Rotule(l, "DX = " + NumeroRotulo(v, r.DesplazamientoJuntaX.at(j), 6), puntos, 90,
            [&](Medida m) { return Esquina{x - 1.5 * m.h, base}; });
     Color(r.GiroJunta.at(j));
-    Rotule(l, "GR = " + FormatoNumero(r.GiroJunta.at(j), 6), puntos, 90,
+    Rotule(l, "GR = " + NumeroRotulo(v, r.GiroJunta.at(j), 6), puntos, 90,
            [&](Medida m) { return Esquina{x + m.h / 2.0 + K, base}; });
   }
 

@@ -10,7 +10,7 @@ std::string TextoSeccion(const Pase& p, int tramo) {
   const int t = TipoConSeccion(v, tramo);
   const double b = t ? v.B1[t] : 0, h = t ? v.T1[t] : 0;
   if (p.EsAcero()) return b > 0 ? v.Designacion[t] : std::string();
-  if (b > 0 && h > 0) return FormatoNumero(b, 2) + "x" + FormatoNumero(h, 2);
+  if (b > 0 && h > 0) return NumeroRotulo(p.vista, b, 2) + "x" + NumeroRotulo(p.vista, h, 2);
   return "0x0";
 }
 

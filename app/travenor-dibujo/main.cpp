@@ -1,5 +1,5 @@
 // travenor-dibujo PROYECTO.vig NOMBRE_VIGA salida.png [--ancho W --alto H] [--zoom Z]
-//                 [--vista diagramas|diseno|reacciones] [--reporte]
+//                 [--vista diagramas|diseno|reacciones] [--reporte] [--]
 //
 // Reads the project data and the beam, analyses it and paints its beam view into
 // a PNG with the painter the windows use; --vista adds the result drawing of that
@@ -7,23 +7,26 @@
 // failure: exit status 1 and one line in Spanish on standard error; nothing is
 // written.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 
-#include "Analisis.h"
+#include "Archivos.h"
 #include "DibujeViga.h"
 #include "ErrorQor.h"
 #include "Fuentes.h"
+#include "Herramienta.h"
 #include "LienzoImagen.h"
-#include "ProyectoViga.h"
 
 namespace {
+
+constexpr const char* Uso =
+    "Uso: travenor-dibujo PROYECTO.vig NOMBRE_VIGA salida.png [--ancho W --alto H] [--zoom Z] "
+    "[--vista diagramas|diseno|reacciones] [--reporte] (\"--\" antes de un nombre que empiece "
+    "por \"--\")";
 
 struct Opciones {
   std::string proyecto, viga, salida;
@@ -33,77 +36,51 @@ struct Opciones {
   bool reporte = false;
 };
 
-[[noreturn]] void Falla(const std::string& mensaje) {
-  std::string linea = mensaje;
-  for (char& c : linea)
-    if (c == '\n' || c == '\r') c = ' ';
-  std::fprintf(stderr, "%s\n", linea.c_str());
-  std::exit(1);
-}
+[[noreturn]] void Rechace(const std::string& mensaje) { throw ErrorQor(ErrDatosNoValidos, mensaje); }
 
 int Entero(const std::string& texto, const char* opcion) {
   bool ok = false;
   const int v = QString::fromStdString(texto).toInt(&ok);
   // Beyond this a picture no longer fits in memory comfortably.
   if (!ok || v < 1 || v > 20000)
-    Falla(std::string("El valor de ") + opcion + " debe ser un número entero de 1 a 20000: " + texto);
+    Rechace(std::string("El valor de ") + opcion + " debe ser un número entero de 1 a 20000: " + texto);
   return v;
 }
 
 double Zoom(const std::string& texto) {
   bool ok = false;
   const double v = QString::fromStdString(texto).toDouble(&ok);
-  if (!ok || !(v > 0) || v > 1000) Falla("El valor de --zoom debe ser un número mayor que 0 y hasta 1000: " + texto);
+  if (!ok || !(v > 0) || v > 1000)
+    Rechace("El valor de --zoom debe ser un número mayor que 0 y hasta 1000: " + texto);
   return v;
 }
 
 std::string Vista(const std::string& texto) {
   if (texto != "diagramas" && texto != "diseno" && texto != "reacciones")
-    Falla("El valor de --vista debe ser diagramas, diseno o reacciones: " + texto);
+    Rechace("El valor de --vista debe ser diagramas, diseno o reacciones: " + texto);
   return texto;
 }
 
 Opciones LeaOpciones(int argc, char** argv) {
+  const LineaOrdenes l =
+      LeaLineaOrdenes(argc, argv, {"--ancho", "--alto", "--zoom", "--vista"}, {"--reporte"}, Uso);
+  if (l.posicionales.size() != 3) Rechace(Uso);
   Opciones o;
-  std::vector<std::string> posicionales;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    const bool conValor = a == "--ancho" || a == "--alto" || a == "--zoom" || a == "--vista";
-    if (conValor && i + 1 >= argc) Falla("Falta el valor de " + a + ".");
-    if (a == "--ancho")
-      o.ancho = Entero(argv[++i], "--ancho");
-    else if (a == "--alto")
-      o.alto = Entero(argv[++i], "--alto");
-    else if (a == "--zoom")
-      o.zoom = Zoom(argv[++i]);
-    else if (a == "--vista")
-      o.vista = Vista(argv[++i]);
-    else if (a == "--reporte")
-      o.reporte = true;
-    else if (a.rfind("--", 0) == 0)
-      Falla("Opción desconocida: " + a);
-    else
-      posicionales.push_back(a);
+  o.proyecto = l.posicionales[0];
+  o.viga = l.posicionales[1];
+  o.salida = l.posicionales[2];
+  for (const auto& [opcion, valor] : l.valores) {
+    if (opcion == "--ancho") o.ancho = Entero(valor, "--ancho");
+    if (opcion == "--alto") o.alto = Entero(valor, "--alto");
+    if (opcion == "--zoom") o.zoom = Zoom(valor);
+    if (opcion == "--vista") o.vista = Vista(valor);
   }
-  if (posicionales.size() != 3)
-    Falla("Uso: travenor-dibujo PROYECTO.vig NOMBRE_VIGA salida.png [--ancho W --alto H] [--zoom Z] "
-          "[--vista diagramas|diseno|reacciones] [--reporte]");
-  o.proyecto = posicionales[0];
-  o.viga = posicionales[1];
-  o.salida = posicionales[2];
+  o.reporte = l.marcas.count("--reporte") > 0;
   return o;
 }
 
 QImage Dibuje(const Opciones& o) {
-  BaseDatos bd = AbrirProyecto(o.proyecto);
-  if (!ExisteViga(bd, o.viga)) Falla("La viga \"" + o.viga + "\" no existe en el proyecto " + o.proyecto + ".");
-  ModeloViga viga;
-  viga.NombreVigaActual = o.viga;
-  LeerViga(bd, viga);
-  DatosProyecto datos;
-  ResultadosAnalisis resultados;
-  AnalizarVigaContinua([&](DatosProyecto& d) { LeerDatosProyecto(bd, d); }, viga, datos, resultados);
-
+  VigaAnalizada a = AnaliceVigaDelProyecto(o.proyecto, o.viga);
   EstadoVista vista;
   vista.VerDiagramas = o.vista == "diagramas";
   vista.VerDiseno = o.vista == "diseno";
@@ -111,7 +88,7 @@ QImage Dibuje(const Opciones& o) {
   vista.DibujoPantalla = !o.reporte;
   ResumenAcero resumen;
   std::string error;
-  ContextoDibujo ctx{viga, datos, resultados, vista, resumen,
+  ContextoDibujo ctx{a.viga, a.datos, a.resultados, vista, resumen,
                      [&](const std::string& mensaje, const std::string& titulo) {
                        error = titulo + ": " + mensaje;
                      }};
@@ -121,30 +98,34 @@ QImage Dibuje(const Opciones& o) {
   vista.FactorZoom = o.zoom;
   DibujeViga(lienzo, ctx);
   while (!error.empty() && error.back() == ' ') error.pop_back();
-  if (!error.empty()) Falla("No se pudo dibujar la viga: " + error);
+  if (!error.empty()) Rechace("No se pudo dibujar la viga: " + error);
   return lienzo.Imagen();
 }
 
 void Guarde(const QImage& imagen, const std::string& ruta) {
-  // Written beside the target and renamed over it only when complete.
-  QSaveFile archivo(QString::fromStdString(ruta));
-  if (!archivo.open(QIODevice::WriteOnly) || !imagen.save(&archivo, "PNG") || !archivo.commit())
-    Falla("No se pudo escribir el archivo " + ruta + ".");
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !imagen.save(&buffer, "PNG"))
+    throw ErrorQor(ErrRuta, "No se pudo escribir el archivo " + ruta + ".");
+  ReemplaceArchivo(ruta, std::string_view(png.constData(), static_cast<size_t>(png.size())));
+}
+
+// The tool's only words on standard error are its own one line; Qt's warnings
+// (fonts, runtime folder) are not the user's business. A fatal one still shows.
+void CalleMensajesQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+  if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const Opciones o = LeaOpciones(argc, argv);
-  QGuiApplication app(argc, argv);
-  PrepareFuentes();
-  try {
+  qInstallMessageHandler(CalleMensajesQt);
+  return EjecuteHerramienta([&] {
+    const Opciones o = LeaOpciones(argc, argv);
+    int soloPrograma = 1;  // Qt reads no option of its own among the user's words
+    QGuiApplication app(soloPrograma, argv);
+    PrepareFuentes();
     Guarde(Dibuje(o), o.salida);
-  } catch (const ErrorQor& e) {
-    Falla(e.Descripcion());
-  } catch (const std::exception& e) {
-    Falla(e.what());
-  }
-  return 0;
+  });
 }

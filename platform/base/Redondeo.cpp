@@ -67,6 +67,7 @@ int16_t ProductoCorto(int32_t a, int32_t b) { return CorteComprobado(int64_t{a} 
 
 std::string FormatoNumero(double valor, int decimales) {
   double r = RoundQor(valor, decimales);
+  if (!std::isfinite(r)) Desbordamiento();  // never "inf" or "nan" in a label
   if (r == 0.0) r = 0.0;  // no "-0"
   // to_chars: the same digits as printf's "%.*f", without its locale and format parsing,
   // which the result drawings call thousands of times a picture.

@@ -21,4 +21,5 @@ int16_t ProductoCorto(int32_t a, int32_t b);
 
 // A number written with a fixed count of decimals ("0", "0.00", "0.000000"),
 // halves away from zero and a point as decimal separator; "-0" is written "0".
+// NaN or infinity raise ErrorQor(ErrDesbordamiento).
 std::string FormatoNumero(double valor, int decimales);

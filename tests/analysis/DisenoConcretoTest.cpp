@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -167,6 +168,24 @@ TEST(DisenoConcreto, SectionsThatCannotBeDesignedAreRefused) {
   v.VT[1] = 2;
   EsperarError([&] { DisenarFlexion(v, DatosDePrueba(), 1, 1000, a, c, e); }, ErrDatosNoValidos,
                "tipo de viga 2");
+}
+
+// An infinite load factor makes an infinite factored force: the overflow error,
+// naming the span, instead of steel areas or stirrups written from it.
+TEST(DisenoConcreto, NonFiniteForcesRaiseOverflowNamingTheSpan) {
+  const ModeloViga v = VigaDeTramos({5, 4});
+  const DatosProyecto datos = DatosDePrueba();
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double fuerza : {inf, -inf, std::nan("")}) {
+    double a = 0, c = 0;
+    bool e = false;
+    std::string texto = "sin cambio";
+    EsperarError([&] { DisenarFlexion(v, datos, 2, fuerza, a, c, e); }, ErrDesbordamiento,
+                 "el momento mayorado del tramo 2");
+    EsperarError([&] { DisenarCortante(v, datos, 2, fuerza, 1, 4, texto); }, ErrDesbordamiento,
+                 "el cortante mayorado del tramo 2");
+    EXPECT_EQ(texto, "sin cambio");
+  }
 }
 
 TEST(DisenarCortante, SpacingsAndLegs) {

@@ -2,7 +2,9 @@
 // results then describe no beam: all zeros, sized for the beam at hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "Analisis.h"
 #include "VigaPrueba.h"
@@ -97,6 +99,19 @@ TEST(Validacion, UnanalysableBeamsNameTheirCause) {
     ResultadosAnalisis r;
     SCOPED_TRACE(c.fragmento);
     EsperarError([&] { AnalizarViga(v, d, r); }, ErrDatosNoValidos, c.fragmento);
+    ExpectEnCero(r, v.NT);
+  }
+}
+
+// A joint action read as infinite or NaN: the overflow error, and
+// no infinity or NaN left in the results.
+TEST(Validacion, NonFiniteResultsRaiseOverflow) {
+  for (double accion : {-std::numeric_limits<double>::infinity(), std::nan("")}) {
+    ModeloViga v = VigaSana();
+    PonerAccion(v, 2, accion, accion, 0);
+    ResultadosAnalisis r;
+    EsperarError([&] { AnalizarViga(v, DatosDePrueba(), r); }, ErrDesbordamiento,
+                 "Desbordamiento: un resultado del análisis no es un número finito");
     ExpectEnCero(r, v.NT);
   }
 }

@@ -208,10 +208,10 @@ TEST_F(GuardarLeer, NamesMatchAndSortWithoutRegardToCase) {
   EXPECT_TRUE(ExisteViga(p_.BDProyecto, "Viga Ñandú"));
   EXPECT_FALSE(ExisteViga(p_.BDProyecto, "Viga Nandu"));
   AbrirRegistrosProyecto(p_);
-  // Letters fold to lower case and then sort by code point: "ñ" after "v".
-  EXPECT_EQ(Lista(), (std::vector<std::string>{"a1", "B2", "C3", "VIGA ÑANDÚ", "Ña", "ñu"}));
+  // Spanish alphabetical order, case ignored: "ñ" between "n" and "o".
+  EXPECT_EQ(Lista(), (std::vector<std::string>{"a1", "B2", "C3", "Ña", "ñu", "VIGA ÑANDÚ"}));
   EXPECT_TRUE(p_.RsDivuz.BuscarPrimero("NombreViga", std::string("ÑU")));
-  EXPECT_EQ(p_.RsDivuz.Posicion(), 5);
+  EXPECT_EQ(p_.RsDivuz.Posicion(), 4);
 
   // Saved under another spelling, the beam keeps one set of rows.
   m = VigaCompleta("Viga Ñandú", 1);

@@ -163,7 +163,7 @@ TEST_F(Herramienta, FailuresPrintOneSpanishLineAndNothingElse) {
   std::ofstream(dir_ / "texto.vig") << "no soy un proyecto\n";
   ExpectFallo({(dir_ / "falta.vig").string(), "BUENA"}, "falta.vig");
   ExpectFallo({(dir_ / "texto.vig").string(), "BUENA"}, "texto.vig");
-  ExpectFallo({ruta_, "OTRA"}, "no tiene la viga \"OTRA\"");
+  ExpectFallo({ruta_, "OTRA"}, "La viga \"OTRA\" no existe");
   ExpectFallo({ruta_, "SUELTA"}, "no tiene apoyos ni resortes");
   ExpectFallo({ruta_}, "Uso:");
   ExpectFallo({ruta_, "BUENA", "--estaciones", "0"}, "estaciones");

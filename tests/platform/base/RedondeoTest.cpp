@@ -68,4 +68,13 @@ TEST(FormatoNumero, FixedDecimalsWithoutNegativeZero) {
   EXPECT_EQ(FormatoNumero(2.675, 2), "2.68");
   EXPECT_EQ(FormatoNumero(0.0000125, 6), "0.000013");
   EXPECT_EQ(FormatoNumero(-3.14159, 2), "-3.14");
+  // No label ever reads "inf" or "nan".
+  for (double v : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                   std::nan("")})
+    EXPECT_THROW(
+        try { FormatoNumero(v, 2); } catch (const ErrorQor& e) {
+          EXPECT_EQ(e.Numero(), ErrDesbordamiento);
+          throw;
+        },
+        ErrorQor);
 }

@@ -165,7 +165,7 @@ TEST_F(Carpeta, TheNameCollationSortsAndMatchesInSql) {
   while (s.Paso()) orden.push_back(s.Texto(0));
   for (size_t i = 1; i < orden.size(); ++i)
     EXPECT_LT(CompararNombres(orden[i - 1], orden[i]), 0) << orden[i - 1] << " / " << orden[i];
-  EXPECT_EQ(orden.front(), "VIGA A");
+  EXPECT_EQ(orden, (std::vector<std::string>{"árbol", "ÑANDÚ", "ñu", "VIGA A", "viga b", "Viga C"}));
   Sentencia e(bd, std::string("SELECT count(*) FROM t WHERE n = ?1 COLLATE ") + ColacionNombres);
   e.Enlazar(1, std::string("ñandú"));
   e.Paso();

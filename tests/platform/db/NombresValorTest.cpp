@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "ErrorQor.h"
 #include "Nombres.h"
@@ -24,9 +27,27 @@ TEST(CompararNombres, CaseIsIgnoredForEveryLetter) {
   EXPECT_TRUE(MismoNombre("O'Brien", "o'brien"));
 }
 
+// Spanish alphabetical order: ñ between n and o, an accented vowel with its plain
+// one (the accent only orders two names otherwise equal), case never counts.
+TEST(CompararNombres, SpanishAlphabeticalOrder) {
+  const std::vector<std::string> esperado = {
+      "Ala", "álamo", "Árbol", "avión", "Jose", "JOSÉ", "Josue", "nube", "ÑANDÚ",
+      "Ñu",  "oca",   "Pena",  "Penal", "Peña", "Peñas", "Zorro"};
+  std::vector<std::string> nombres(esperado.rbegin(), esperado.rend());
+  std::sort(nombres.begin(), nombres.end(),
+            [](const std::string& a, const std::string& b) { return CompararNombres(a, b) < 0; });
+  EXPECT_EQ(nombres, esperado);
+  EXPECT_TRUE(MismoNombre("ñandú", "ÑANDÚ"));
+  EXPECT_TRUE(MismoNombre("José", "JOSÉ"));
+  EXPECT_FALSE(MismoNombre("José", "Jose"));
+  EXPECT_FALSE(MismoNombre("Peña", "Pena"));
+  // Composed and decomposed spellings of one name are the same name.
+  EXPECT_TRUE(MismoNombre("Pe\xc3\xb1" "a", "Pen\xcc\x83" "a"));
+}
+
 TEST(CompararNombres, AsciiAndAccentedNamesSortConsistently) {
   // The fast ASCII path and the Unicode path must give one total order.
-  const char* nombres[] = {"a", "B", "á", "Z", "_x", "ñ", "N", "viga10", "Viga2", "é"};
+  const char* nombres[] = {"a", "B", "á", "Z", "_x", "ñ", "N", "viga10", "Viga2", "é", "o", "Ño"};
   for (const char* x : nombres)
     for (const char* y : nombres)
       for (const char* z : nombres) {

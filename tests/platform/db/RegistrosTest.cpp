@@ -89,6 +89,22 @@ TEST_F(RegistrosTest, FindComparesTextsAsNames) {
   EXPECT_EQ(rs.Texto("NombreViga"), "B2");
 }
 
+// The list in SQL and a lookup in C++ go by one collation: the row a name is found
+// at is the row it is listed at.
+TEST_F(RegistrosTest, SpanishOrderInTheListAndItsRowNumbers) {
+  bd_.Ejecutar(
+      "INSERT INTO GeneralViga VALUES ('Zorro', 5, 0), ('ÑANDÚ', 6, 0), ('nube', 7, 0), "
+      "('oca', 8, 0), ('Álamo', 9, 0)");
+  Registros rs = Lista();
+  const std::vector<std::string> orden = {"a1", "Álamo", "B2", "C3", "nube", "ÑANDÚ", "ñu", "oca", "Zorro"};
+  EXPECT_EQ(Nombres(rs), orden);
+  for (size_t fila = 0; fila < orden.size(); ++fila) {
+    rs.MoverPrimero();
+    EXPECT_TRUE(rs.BuscarPrimero("NombreViga", std::string(fila == 5 ? "ñandú" : orden[fila])));
+    EXPECT_EQ(rs.Posicion(), static_cast<int>(fila)) << orden[fila];
+  }
+}
+
 TEST_F(RegistrosTest, AnAddedRowStaysLastUntilRequery) {
   Registros rs = Lista();
   rs.Agregar({{"NombreViga", std::string("A0")}, {"nt", int64_t{5}}});

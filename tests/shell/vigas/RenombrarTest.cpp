@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRenombre{"a name like a column", {"A\"B", "NOMBREVIGA", "NT"}, 2, "nt2", "NT2",
                      {"A\"B", "NT", "NT2"}},
         CasoRenombre{"accented name", {"VIGA A", "VIGA B"}, 2, " ñandú ", "ÑANDÚ",
-                     {"VIGA A", "ÑANDÚ"}}),
+                     {"ÑANDÚ", "VIGA A"}}),
     [](const auto& info) { return NombrePrueba(info.param.descripcion); });
 
 class RenombreEnPestana : public ListaVigas, public ::testing::WithParamInterface<int> {};

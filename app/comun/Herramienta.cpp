@@ -1,0 +1,66 @@
+#include "Herramienta.h"
+
+#include <cstdio>
+#include <exception>
+#include <new>
+
+#include "Analisis.h"
+#include "ErrorQor.h"
+#include "ProyectoViga.h"
+
+LineaOrdenes LeaLineaOrdenes(int argc, char** argv, const std::set<std::string>& conValor,
+                             const std::set<std::string>& marcas, const std::string& uso) {
+  LineaOrdenes l;
+  bool opciones = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (!opciones || a.rfind("--", 0) != 0) {
+      l.posicionales.push_back(a);
+    } else if (a == "--") {
+      opciones = false;
+    } else if (conValor.count(a)) {
+      if (i + 1 >= argc) throw ErrorQor(ErrDatosNoValidos, "Falta el valor de " + a + ". " + uso);
+      l.valores[a] = argv[++i];
+    } else if (marcas.count(a)) {
+      l.marcas.insert(a);
+    } else {
+      throw ErrorQor(ErrDatosNoValidos, "Opción desconocida: " + a + ". " + uso);
+    }
+  }
+  return l;
+}
+
+VigaAnalizada AnaliceVigaDelProyecto(const std::string& proyecto, const std::string& nombre,
+                                     const std::function<void(const ModeloViga&)>& antes) {
+  VigaAnalizada a;
+  {
+    BaseDatos bd = AbrirProyecto(proyecto);
+    if (!ExisteViga(bd, nombre))
+      throw ErrorQor(ErrDatosNoValidos,
+                     "La viga \"" + nombre + "\" no existe en el proyecto " + proyecto + ".");
+    a.viga.NombreVigaActual = nombre;
+    LeerViga(bd, a.viga);
+    LeerDatosProyecto(bd, a.datos);
+  }
+  if (antes) antes(a.viga);
+  AnalizarViga(a.viga, a.datos, a.resultados);
+  return a;
+}
+
+int EjecuteHerramienta(const std::function<void()>& trabajo) {
+  std::string mensaje;
+  try {
+    trabajo();
+    return 0;
+  } catch (const ErrorQor& e) {
+    mensaje = e.Descripcion();
+  } catch (const std::bad_alloc&) {
+    mensaje = "Memoria insuficiente.";
+  } catch (const std::exception& e) {
+    mensaje = std::string("Error: ") + e.what();
+  }
+  for (char& c : mensaje)
+    if (c == '\n' || c == '\r') c = ' ';
+  std::fprintf(stderr, "%s\n", mensaje.c_str());
+  return 1;
+}

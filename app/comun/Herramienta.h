@@ -1,0 +1,43 @@
+#pragma once
+// What the command-line tools share. Every failure is an exception that reaches
+// main, so the project file is closed on every way out (a database left open at
+// exit leaves its journal beside the project); main turns it into exit status 1
+// and one Spanish line on standard error.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DatosProyecto.h"
+#include "ModeloViga.h"
+#include "ResultadosAnalisis.h"
+
+struct LineaOrdenes {
+  std::vector<std::string> posicionales;
+  std::map<std::string, std::string> valores;  // option -> its value
+  std::set<std::string> marcas;                // options given without a value
+};
+
+// Reads argv[1..]: `conValor` options take the next word as their value, `marcas`
+// stand alone, "--" ends the options (a beam named "--x" comes after it), any other
+// word beginning with "--" is refused. `uso` ends each message about the line.
+LineaOrdenes LeaLineaOrdenes(int argc, char** argv, const std::set<std::string>& conValor,
+                             const std::set<std::string>& marcas, const std::string& uso);
+
+struct VigaAnalizada {
+  ModeloViga viga;
+  DatosProyecto datos;
+  ResultadosAnalisis resultados;
+};
+
+// Opens the project, reads the named beam and its project data, lets `antes` refuse
+// it before any work (e.g. a size bound), analyses it, and closes the project again
+// before returning or raising.
+VigaAnalizada AnaliceVigaDelProyecto(
+    const std::string& proyecto, const std::string& nombre,
+    const std::function<void(const ModeloViga&)>& antes = nullptr);
+
+// Runs the tool's work: 0 when it returns, 1 with its failure as one line on
+// standard error when it raises.
+int EjecuteHerramienta(const std::function<void()>& trabajo);

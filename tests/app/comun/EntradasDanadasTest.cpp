@@ -1,0 +1,162 @@
+// Both command-line tools over damaged or hostile input: exit status 1, one Spanish
+// line, nothing on standard output, no file left beside the project (no journal,
+// no picture, no half-written file) and the project file unchanged byte for byte.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QProcess>
+#include <QStringList>
+
+#include "ProyectoPrueba.h"
+#include "VigaPrueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Salida {
+  int estado = -1;
+  std::string salida, error;
+};
+
+Salida Corra(const char* programa, const std::vector<std::string>& argumentos) {
+  QStringList args;
+  for (const auto& a : argumentos) args << QString::fromStdString(a);
+  QProcess proceso;
+  proceso.start(programa, args);
+  if (!proceso.waitForFinished(120000)) {
+    proceso.kill();
+    proceso.waitForFinished();
+    ADD_FAILURE() << programa << " did not finish";
+  }
+  return {proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1,
+          proceso.readAllStandardOutput().toStdString(),
+          proceso.readAllStandardError().toStdString()};
+}
+
+std::string Bytes(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+class EntradasDanadas : public ProyectoPrueba {
+ protected:
+  void SetUp() override {
+    ProyectoPrueba::SetUp();
+    EscribirDatosProyecto(p_.BDProyecto, DatosDePrueba());
+    Guarde("V1", 2);
+  }
+
+  // A loaded concrete beam of `tramos` spans on a pin and rollers.
+  void Guarde(const std::string& nombre, int tramos) {
+    ModeloViga v = VigaDeTramos(std::vector<double>(static_cast<size_t>(tramos), 4.0));
+    v.NombreVigaActual = nombre;
+    for (int s = 1; s <= tramos; ++s) v.W1[s] = 1000;
+    Apoyar(v, 1, ApoyoFijo);
+    for (int j = 2; j <= tramos + 1; ++j) Apoyar(v, j, RodilloEnX);
+    Nueva(v);
+  }
+
+  std::set<std::string> Entradas() const {
+    std::set<std::string> r;
+    for (const auto& e : fs::directory_iterator(dir_)) r.insert(e.path().filename());
+    return r;
+  }
+
+  // Runs a tool over the project as the test left it and checks the failure.
+  void ExpectFallo(const char* programa, const std::vector<std::string>& argumentos,
+                   const std::string& fragmento) {
+    const std::string antes = Bytes(ruta_);
+    const std::set<std::string> entradas = Entradas();
+    const Salida s = Corra(programa, argumentos);
+    EXPECT_EQ(s.estado, 1) << s.error;
+    EXPECT_EQ(s.salida, "");
+    ASSERT_FALSE(s.error.empty());
+    EXPECT_EQ(s.error.find('\n'), s.error.size() - 1) << "one line: " << s.error;
+    EXPECT_NE(s.error.find(fragmento), std::string::npos) << s.error;
+    EXPECT_EQ(Entradas(), entradas);
+    EXPECT_TRUE(Bytes(ruta_) == antes) << "the project file changed";
+  }
+
+  std::string Png() const { return (dir_ / "viga.png").string(); }
+};
+
+TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(BaseDatos&)> danar;
+    std::vector<std::string> analisis, dibujo;  // arguments after the project; empty: not run
+    std::string fragmento;
+  };
+  const auto factor = [](const char* campo, Valor v) {
+    return [=](BaseDatos& bd) {
+      bd.Ejecutar("UPDATE GeneralViga SET " + std::string(campo) + " = ?1", {v});
+    };
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::string> estaciones = {"V1", "--estaciones", "4"};
+  const std::vector<std::string> diseno = {"V1", "viga.png", "--vista", "diseno"};
+  const Caso casos[] = {
+      {"infinite factor", factor("FMayoracion", inf), estaciones, diseno, "FMayoracion"},
+      {"minus infinite factor", factor("FMayoracion", -inf), estaciones, diseno, "FMayoracion"},
+      {"huge factor", factor("FMayoracion", 1e308), estaciones, diseno, "FMayoracion"},
+      {"NaN factor (stored as text)", factor("FMayoracion", std::string("NaN")), estaciones,
+       diseno, "FMayoracion"},
+      {"huge load",
+       [](BaseDatos& bd) { bd.Ejecutar("UPDATE CargasTramos SET W1 = ?1", {1e300}); },
+       estaciones, diseno, "W1"},
+      {"stations beyond the bound", [](BaseDatos&) {}, {"LARGA", "--estaciones", "100000"}, {},
+       "1000000"},
+      {"a name beginning with -- before the --", [](BaseDatos&) {}, {"--V2"},
+       {"--V2", "viga.png"}, "--V2"},
+      {"unknown beam after --", [](BaseDatos&) {}, {"--", "--V3"}, {"--", "--V3", "viga.png"},
+       "\"--V3\""},
+  };
+  Guarde("LARGA", 10);
+  Guarde("--V2", 1);
+  // In write-ahead-log mode a connection left open at exit leaves its -wal and -shm
+  // files beside the project: the check below sees any exit path that skips a close.
+  p_.BDProyecto.Ejecutar("PRAGMA journal_mode = WAL");
+  p_.BDProyecto.Cerrar();
+  const std::string limpio = Bytes(ruta_);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::ofstream(ruta_, std::ios::binary | std::ios::trunc) << limpio;
+    {
+      BaseDatos bd = AbrirProyecto(ruta_);
+      c.danar(bd);
+    }
+    std::vector<std::string> args = {ruta_};
+    if (!c.analisis.empty()) {
+      args.insert(args.end(), c.analisis.begin(), c.analisis.end());
+      ExpectFallo(TRAVENOR_ANALISIS, args, c.fragmento);
+    }
+    if (!c.dibujo.empty()) {
+      args = {ruta_};
+      for (const std::string& a : c.dibujo) args.push_back(a == "viga.png" ? Png() : a);
+      ExpectFallo(TRAVENOR_DIBUJO, args, c.fragmento);
+    }
+  }
+}
+
+// After "--" a beam whose name begins with "--" is named like any other.
+TEST_F(EntradasDanadas, DoubleDashEndsTheOptions) {
+  Guarde("--V2", 1);
+  p_.BDProyecto.Cerrar();
+  const Salida a = Corra(TRAVENOR_ANALISIS, {ruta_, "--", "--V2"});
+  EXPECT_EQ(a.estado, 0) << a.error;
+  EXPECT_NE(a.salida.find("\"NT\": 1"), std::string::npos) << a.salida;
+  const Salida d = Corra(TRAVENOR_DIBUJO, {ruta_, "--vista", "diagramas", "--", "--V2", Png()});
+  EXPECT_EQ(d.estado, 0) << d.error;
+  EXPECT_TRUE(fs::is_regular_file(Png()));
+  EXPECT_EQ(Entradas(), (std::set<std::string>{"Prueba.vig", "viga.png"}));
+}
+
+}  // namespace
