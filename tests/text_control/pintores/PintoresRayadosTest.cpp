@@ -320,7 +320,7 @@ TEST(QorMTextPintores, CualquierTamanoSePinta) {
         pintor->DibujeBarra(e, img, estado);
         pintor->DibujeFondo(e, img);
         pintor->DibujeFondoPush(e, img, estado % 2);
-        EXPECT_EQ(img.size(), QSize(w, h));
+        EXPECT_EQ(img.size(), Parte(w, h).size());
       }
     }
     QImage largo = Parte(18, 40000);
