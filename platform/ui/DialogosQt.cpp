@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,8 +76,15 @@ QString ElijaArchivo(const PeticionArchivo& p, QFileDialog::AcceptMode modo) {
   dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
   EtiquetasEspanol(dialogo, modo == QFileDialog::AcceptOpen ? "Abrir" : "Guardar");
+  // The program asks its own question before replacing a file.
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
   if (!p.nombre.isEmpty()) dialogo.selectFile(p.nombre);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+  // Qt reads double quotes in a typed name as a list of names: a save takes the
+  // name exactly as typed.
+  const auto* escrito = dialogo.findChild<QLineEdit*>("fileNameEdit");
+  if (modo == QFileDialog::AcceptSave && escrito && escrito->text().contains(u'"'))
+    return dialogo.directory().absoluteFilePath(escrito->text());
   return dialogo.selectedFiles().constFirst();
 }
 
