@@ -1,9 +1,9 @@
 // Travenor: the splash prepares the program's folders, then opens the main window.
-#include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include "Aplicacion.h"
 #include "DialogosQt.h"
 #include "ErrorQor.h"
 #include "Fuentes.h"
@@ -12,7 +12,7 @@
 #include "Splash.h"
 
 int main(int argc, char* argv[]) {
-  QApplication aplicacion(argc, argv);
+  AplicacionTravenor aplicacion(argc, argv);
   QApplication::setApplicationName("Travenor");
   QApplication::setOrganizationName("Qor Software");
   PrepareFuentes();
@@ -22,8 +22,11 @@ int main(int argc, char* argv[]) {
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QApplication::installTranslator(&traduccion);
   DialogosQt dialogos;
+  aplicacion.FijarDialogos(&dialogos);
   Sesion sesion;
   sesion.Dialogos = &dialogos;
+  // The windows written in libraries above the shell (beam editor, catalogs, reports,
+  // CAD export) register their commands here, on sesion.Comandos, by identifier.
   try {
     Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   } catch (const ErrorQor& error) {

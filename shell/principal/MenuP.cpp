@@ -181,9 +181,11 @@ void MenuP::Menu1_ToolClick(const QString& id) {
 // Opens a file or folder with the desktop's program for it (a missing one opens
 // nothing), and says so when the desktop has no program to open it with.
 void MenuP::AbraConEscritorio(const QString& ruta) {
-  const bool abierto = ruta.isEmpty() || !QFileInfo::exists(ruta) ||
-                       sesion_.Dialogos->AbrirConEscritorio(ruta);
-  PunteroPantalla(Puntero::Normal);
+  bool abierto = true;
+  {
+    PunteroEspera espera;
+    abierto = ruta.isEmpty() || !QFileInfo::exists(ruta) || sesion_.Dialogos->AbrirConEscritorio(ruta);
+  }
   if (!abierto)
     sesion_.Dialogos->Mensaje("No se pudo abrir \"" + ruta +
                                   "\":    \nel escritorio no tiene un programa para abrirlo "
@@ -192,12 +194,10 @@ void MenuP::AbraConEscritorio(const QString& ruta) {
 }
 
 void MenuP::ExploradorWindows() {
-  PunteroPantalla(Puntero::Espera);
   AbraConEscritorio(sesion_.CarpetaDatos);
 }
 
 void MenuP::ManualPrograma() {
-  PunteroPantalla(Puntero::Espera);
   const QString manual = QDir(sesion_.CarpetaPrograma).filePath("Manual/AyudaTravenor6.pdf");
   const QString ruta = RutaCorta(manual);
   AbraConEscritorio(ruta.isEmpty() ? manual : ruta);

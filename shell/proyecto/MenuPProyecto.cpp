@@ -141,7 +141,7 @@ void MenuP::CrearNuevoProyecto() {
        !Confirme(d, "Proyecto: " + titulo + "    \n\n¿Esta Seguro de Reemplazarlo?    ",
                  kTituloNuevo, 1)))
     return PunteroPantalla(Puntero::Normal);
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   try {
     CopieSobre(sesion_, QDir(sesion_.CarpetaPrograma).filePath("Imagen/ImagenViga.qor"), ruta);
     AbraEnSesion(sesion_, titulo);
@@ -152,7 +152,6 @@ void MenuP::CrearNuevoProyecto() {
   sesion_.ProyectoNuevo = true;
   MostrarDatosG(sesion_, this);
   sesion_.ProyectoNuevo = false;
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MenuP::AbrirProyecto() {
@@ -168,7 +167,7 @@ void MenuP::ModificarProyecto() {
         Peticion(sesion_, "Modificar los Datos Generales del Proyecto")));
     if (titulo.isEmpty()) return PunteroPantalla(Puntero::Normal);
   }
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   try {
     AbraEnSesion(sesion_, titulo);
   } catch (const ErrorQor& error) {
@@ -177,7 +176,6 @@ void MenuP::ModificarProyecto() {
   if (elegido) HagaActual(*this, sesion_, titulo);
   sesion_.ProyectoNuevo = false;
   MostrarDatosG(sesion_, this);
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MenuP::SalvarComoProyecto() {
@@ -191,7 +189,7 @@ void MenuP::SalvarComoProyecto() {
   if (QFileInfo::exists(ruta) &&
       !Confirme(*sesion_.Dialogos, PrimeraPreguntaReemplazo(titulo), kTituloNuevo, 2))
     return PunteroPantalla(Puntero::Normal);
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   try {
     CopieSobre(sesion_, origen, ruta);
   } catch (const ErrorQor& error) {
@@ -199,7 +197,6 @@ void MenuP::SalvarComoProyecto() {
   }
   sesion_.NombreProyecto = titulo;
   ActualiceTitulo();
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MenuP::EliminarProyecto() {
@@ -235,7 +232,6 @@ void MenuP::AnalizarDivuz() {
   if (!HayProyecto(sesion_) && !ElijaProyecto(*this, sesion_, "Analizar las Divuz del Proyecto"))
     return;
   sesion_.ProyectoNuevo = false;
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   MostrarDivuzProyecto(sesion_, this);
-  PunteroPantalla(Puntero::Normal);
 }
