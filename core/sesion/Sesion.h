@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "CatalogoPerfiles.h"
@@ -77,6 +78,9 @@ struct SesionServicios {
   // catalogs, reports, CAD export), registered by the program at start-up or by a
   // test; the main window and the project window run them by identifier.
   TablaComandos Comandos;
+  // Called whenever NombreProyecto changes (e.g. the project window opened another
+  // project), so that the main window's caption names the project open.
+  std::function<void()> ProyectoCambiado;
 };
 
 // The section catalogs (CatalogoPerfiles.h): BDCatalogo, RsCatalogo, RutaTablaPerfiles,

@@ -40,13 +40,21 @@ void SincroniceCarpeta(const std::string& ruta) {
 
 }  // namespace
 
-ReemplazoArchivo::ReemplazoArchivo(std::string destino) : destino_(std::move(destino)) {
-  std::string plantilla = destino_ + ".XXXXXX";
-  std::vector<char> nombre(plantilla.begin(), plantilla.end());
-  nombre.push_back('\0');
-  fd_ = ::mkostemp(nombre.data(), O_CLOEXEC);
-  if (fd_ < 0) FallaSistema("No se pudo crear un archivo junto a", destino_, errno);
-  temporal_ = nombre.data();
+ReemplazoArchivo::ReemplazoArchivo(std::string destino, std::string temporal)
+    : destino_(std::move(destino)), temporal_(std::move(temporal)) {
+  if (temporal_.empty()) {
+    std::string plantilla = destino_ + ".XXXXXX";
+    std::vector<char> nombre(plantilla.begin(), plantilla.end());
+    nombre.push_back('\0');
+    fd_ = ::mkostemp(nombre.data(), O_CLOEXEC);
+    if (fd_ >= 0) temporal_ = nombre.data();
+  } else {
+    fd_ = ::open(temporal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  }
+  if (fd_ < 0) {
+    confirmado_ = true;  // nothing of ours to remove
+    FallaSistema("No se pudo crear un archivo junto a", destino_, errno);
+  }
   struct stat actual {};
   const mode_t modo = ::lstat(destino_.c_str(), &actual) == 0 && S_ISREG(actual.st_mode)
                           ? (actual.st_mode & 07777)
@@ -114,28 +122,32 @@ std::optional<std::string> LeaArchivoRegular(const std::string& ruta, std::size_
   return leido;
 }
 
-void CreeDesdePlantilla(const std::string& plantilla, const std::string& destino) {
-  const int fd = ::open(plantilla.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+void CopieContenido(const std::string& origen, ReemplazoArchivo& nuevo) {
+  const int fd = ::open(origen.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat datos {};
   if (fd < 0 || ::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode)) {
     if (fd >= 0) ::close(fd);
-    throw ErrorQor(ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + plantilla + "\".");
+    throw ErrorQor(ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + origen + "\".");
   }
+  std::vector<char> bloque(1 << 16);
   try {
-    ReemplaceArchivo(destino, [&](ReemplazoArchivo& nuevo) {
-      std::vector<char> bloque(1 << 16);
-      for (;;) {
-        const ssize_t n = ::read(fd, bloque.data(), bloque.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) FallaSistema("No se pudo leer el archivo", plantilla, errno);
-        if (n == 0) break;
-        nuevo.Escriba(std::string_view(bloque.data(), static_cast<std::size_t>(n)));
-      }
-      nuevo.Permisos(0644);
-    });
+    for (;;) {
+      const ssize_t n = ::read(fd, bloque.data(), bloque.size());
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) FallaSistema("No se pudo leer el archivo", origen, errno);
+      if (n == 0) break;
+      nuevo.Escriba(std::string_view(bloque.data(), static_cast<std::size_t>(n)));
+    }
   } catch (...) {
     ::close(fd);
     throw;
   }
   ::close(fd);
+}
+
+void CreeDesdePlantilla(const std::string& plantilla, const std::string& destino) {
+  ReemplaceArchivo(destino, [&](ReemplazoArchivo& nuevo) {
+    CopieContenido(plantilla, nuevo);
+    nuevo.Permisos(0644);
+  });
 }

@@ -20,9 +20,10 @@
 class ReemplazoArchivo {
  public:
   // Makes the empty file beside `destino` (same folder, so the rename stays on one
-  // file system). It takes the permissions of a regular file at `destino`, else
+  // file system), under a fresh name or under `temporal` when one is given (which
+  // must not exist). It takes the permissions of a regular file at `destino`, else
   // rw-r--r--.
-  explicit ReemplazoArchivo(std::string destino);
+  explicit ReemplazoArchivo(std::string destino, std::string temporal = {});
   // Removes the new file unless Confirme ran.
   ~ReemplazoArchivo();
   ReemplazoArchivo(const ReemplazoArchivo&) = delete;
@@ -47,6 +48,10 @@ class ReemplazoArchivo {
 void ReemplaceArchivo(const std::string& ruta,
                       const std::function<void(ReemplazoArchivo&)>& escribir);
 void ReemplaceArchivo(const std::string& ruta, std::string_view contenido);
+
+// Writes the bytes of the regular file `origen` into the new file; raises
+// ErrArchivoNoEncontrado when `origen` is not a regular file.
+void CopieContenido(const std::string& origen, ReemplazoArchivo& nuevo);
 
 // Makes `destino` a copy of the template `plantilla` (replacing whatever entry is
 // there), owned and writable by the user whatever the template's permissions.

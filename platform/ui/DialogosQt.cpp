@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -73,20 +74,27 @@ void EtiquetasEspanol(QFileDialog& dialogo, const QString& aceptar) {
   dialogo.setLabelText(QFileDialog::Reject, "Cancelar");
 }
 
+// Qt reads double quotes in a typed name as a list of names: a save takes the name
+// exactly as typed.
+QString RutaElegida(const QFileDialog& dialogo, QFileDialog::AcceptMode modo) {
+  const auto* escrito = dialogo.findChild<QLineEdit*>("fileNameEdit");
+  if (modo == QFileDialog::AcceptSave && escrito && escrito->text().contains(u'"'))
+    return dialogo.directory().absoluteFilePath(escrito->text());
+  return dialogo.selectedFiles().constFirst();
+}
+
 QString ElijaArchivo(const PeticionArchivo& p, QFileDialog::AcceptMode modo) {
   QFileDialog dialogo(Dueno(), p.titulo, p.carpeta, p.filtro);
   dialogo.setAcceptMode(modo);
   dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                       : QFileDialog::AnyFile);
   EtiquetasEspanol(dialogo, modo == QFileDialog::AcceptOpen ? "Abrir" : "Guardar");
-  if (p.preguntarReemplazo) {
-    // Qt's own question is English: ours follows the choice.
-    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
-    dialogo.setDefaultSuffix(SufijoDeFiltro(p.filtro));
-  }
+  // The program asks its own question before replacing a file (Qt's is English).
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+  if (p.preguntarReemplazo) dialogo.setDefaultSuffix(SufijoDeFiltro(p.filtro));
   if (!p.nombre.isEmpty()) dialogo.selectFile(p.nombre);
   while (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
-    const QString ruta = dialogo.selectedFiles().constFirst();
+    const QString ruta = RutaElegida(dialogo, modo);
     if (!p.preguntarReemplazo || !QFileInfo::exists(ruta)) return ruta;
     QMessageBox pregunta(QMessageBox::Warning, p.titulo,
                          "El archivo " + QFileInfo(ruta).fileName() +

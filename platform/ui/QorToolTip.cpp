@@ -1,5 +1,9 @@
 #include "QorToolTip.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>
@@ -31,6 +35,15 @@ const QorToolTip::Registro* QorToolTip::RegistroDe(const QWidget* control) const
 
 QLabel* QorToolTip::Globo() const { return globo_.data(); }
 
+QPoint PosicionGlobo(const QPoint& cursor, const QSize& globo, const QRect& pantalla) {
+  QPoint p = cursor + QPoint(2, 18);
+  // No room below the pointer (a button at the bottom of the screen): above it.
+  if (p.y() + globo.height() > pantalla.bottom() + 1) p.setY(cursor.y() - globo.height() - 4);
+  p.setX(std::clamp(p.x(), pantalla.left(), std::max(pantalla.left(), pantalla.right() + 1 - globo.width())));
+  p.setY(std::clamp(p.y(), pantalla.top(), std::max(pantalla.top(), pantalla.bottom() + 1 - globo.height())));
+  return p;
+}
+
 void QorToolTip::Mostrar(const QWidget* control, const QPoint& posicionGlobal) {
   const Registro* r = RegistroDe(control);
   if (!r) return;
@@ -51,7 +64,10 @@ void QorToolTip::Mostrar(const QWidget* control, const QPoint& posicionGlobal) {
   if (!r->titulo.isEmpty()) html = "<b>" + r->titulo.toHtmlEscaped() + "</b><br>" + html;
   globo_->setText(html);
   globo_->adjustSize();
-  globo_->move(posicionGlobal + QPoint(2, 18));
+  const QScreen* pantalla = QGuiApplication::screenAt(posicionGlobal);
+  if (!pantalla) pantalla = control->screen();
+  globo_->move(pantalla ? PosicionGlobo(posicionGlobal, globo_->size(), pantalla->availableGeometry())
+                        : posicionGlobal + QPoint(2, 18));
   globo_->show();
 }
 

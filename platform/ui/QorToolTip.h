@@ -10,6 +10,14 @@
 
 class QLabel;
 class QWidget;
+class QPoint;
+class QRect;
+class QSize;
+
+// Where a balloon of size `globo` goes for the pointer at `cursor` (global): just
+// below and right of it, above it when the screen ends below, always wholly on
+// the screen's available area `pantalla`.
+QPoint PosicionGlobo(const QPoint& cursor, const QSize& globo, const QRect& pantalla);
 
 class QorToolTip : public QObject {
   Q_OBJECT

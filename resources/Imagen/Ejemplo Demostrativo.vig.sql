@@ -9,7 +9,7 @@ INSERT INTO GeneralProyecto (Proyecto, Propietario, Fecha, Calculista, Comentari
   OpcionEstribos)
 VALUES ('EDIFICIO RESIDENCIAL DE EJEMPLO', 'INVERSIONES DEMOSTRATIVAS, C.A.', '15/03/2024',
   'ING. CALCULISTA DE EJEMPLO',
-  'Proyecto de ejemplo que acompaña al programa: vigas de techo, entrepiso, volado, cumbrera y una correa metálica.',
+  'Ejemplo que acompaña al programa: vigas de techo, entrepiso, volado, cumbrera y una correa metálica.',
   'CONSTRUCTORA DEL EJEMPLO', -1, 0, 250, 4200, 0.05, 2500, 1.2, 2100000, 7850, 1.2, -1);
 
 -- V-1 AZOTEA: five concrete spans, built in at the left end, rollers inside, pinned

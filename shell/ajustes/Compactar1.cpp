@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "ControlesQor.h"
+#include "Archivos.h"
 #include "ErrorQor.h"
 #include "MenuP.h"
 #include "ProyectoViga.h"
@@ -76,19 +77,6 @@ const char* const kTitulo = "Mantenimientos de Archivos";
       (que + " \"" + ruta + "\": " + QString::fromLocal8Bit(std::strerror(errno))).toStdString());
 }
 
-// SQLite leaves the copy it writes unsynced; it must be on disk before it replaces
-// the original.
-void Sincronice(const QString& ruta) {
-  const int fd = ::open(QFile::encodeName(ruta).constData(), O_RDONLY);
-  if (fd < 0 || ::fsync(fd) != 0) {
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    errno = error;
-    ErrorSistema(ErrRuta, "No se pudo asegurar en el disco el archivo", ruta);
-  }
-  ::close(fd);
-}
-
 void CompruebeIntegridad(const QString& ruta) {
   BaseDatos copia = AbrirProyecto(ruta.toStdString());
   Sentencia verificacion(copia, "PRAGMA integrity_check");
@@ -117,24 +105,13 @@ void CompacteProyecto(const QString& ruta, const QString& temporal) {
     throw ErrorQor(ErrBaseDatos, "El archivo \"" + ruta.toStdString() + "\" es de sólo lectura.");
   if (QFileInfo::exists(temporal) && !QFile::remove(temporal))
     ErrorSistema(ErrRuta, "No se pudo borrar el archivo temporal", temporal);
-  try {
-    AbrirProyecto(ruta.toStdString()).Ejecutar("VACUUM INTO ?1", {temporal.toStdString()});
-    CompruebeIntegridad(temporal);
-    QFile::setPermissions(temporal, original.permissions());
-    Sincronice(temporal);
-    if (std::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(ruta).constData()) !=
-        0)
-      ErrorSistema(ErrRuta, "No se pudo reemplazar el archivo", ruta);
-  } catch (...) {
-    QFile::remove(temporal);
-    throw;
-  }
-  const QString carpeta = original.absolutePath();
-  const int fd = ::open(QFile::encodeName(carpeta).constData(), O_RDONLY | O_DIRECTORY);
-  if (fd >= 0) {  // the rename itself is on disk once its folder is
-    ::fsync(fd);
-    ::close(fd);
-  }
+  // The copy is written into the new file of the shared replace rule, which flushes
+  // it, renames it over the original and removes it on any failure.
+  ReemplazoArchivo nuevo(QFile::encodeName(ruta).toStdString(),
+                         QFile::encodeName(temporal).toStdString());
+  AbrirProyecto(ruta.toStdString()).Ejecutar("VACUUM INTO ?1", {temporal.toStdString()});
+  CompruebeIntegridad(temporal);
+  nuevo.Confirme();
 }
 
 void MenuP::RepararArchivos() { Compactar1::Unica().Instancia(sesion(), this).exec(); }

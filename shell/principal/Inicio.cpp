@@ -1,5 +1,7 @@
 #include "Inicio.h"
 
+#include "ErrorQor.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -32,8 +34,23 @@ QString CarpetaProgramaDelSistema() {
   return junto;
 }
 
-void AsegureCarpeta(const QString& ruta) {
-  if (!QFileInfo(ruta).isDir()) QDir().mkdir(ruta);
+// Makes the folder with its parents; true when it is there.
+bool AsegureCarpeta(const QString& ruta) { return QFileInfo(ruta).isDir() || QDir().mkpath(ruta); }
+
+// The data folder under the first root where it stands or can be made: the root,
+// then the documents folder, then home.
+QString CarpetaDeDatos(const OrigenInicio& o) {
+  QStringList probadas;
+  for (const QString& base : {o.raiz, o.documentos, o.casa}) {
+    if (base.isEmpty()) continue;
+    const QString datos = QDir(base).filePath("Qor Software/Travenor 6.0");
+    if (AsegureCarpeta(datos)) return datos;
+    probadas << "\"" + datos + "\"";
+  }
+  throw ErrorQor(ErrRuta, ("No se pudo crear la carpeta de datos del programa en ninguno de estos "
+                           "lugares: " + probadas.join(", ") +
+                           ". Revise la variable TRAVENOR_RAIZ y los permisos de esas carpetas.")
+                              .toStdString());
 }
 
 // A copy the user owns and may write, whatever the shipped file's permissions.
@@ -71,15 +88,9 @@ void DatosUsuario(Sesion& s, const OrigenInicio& o) {
                                                            : o.regional.groupSeparator().at(0);
   s.CarpetaPrograma = QDir::cleanPath(o.carpetaPrograma);
 
-  const QString enRaiz = QDir(o.raiz).filePath("Qor Software");
-  AsegureCarpeta(enRaiz);
-  QString base = o.raiz;
-  if (!QFileInfo(enRaiz).isDir()) base = o.documentos.isEmpty() ? o.casa : o.documentos;
-
-  const QString qor = QDir(base).filePath("Qor Software");
-  AsegureCarpeta(qor);
-  s.CarpetaDatos = QDir(qor).filePath("Travenor 6.0");
-  AsegureCarpeta(s.CarpetaDatos);
+  // Number labels of the drawings use the same separator as the dialogs.
+  s.Vista.SeparadorDecimal = QString(s.SeparadorDecimal).toStdString();
+  s.CarpetaDatos = CarpetaDeDatos(o);
   const QDir datos(s.CarpetaDatos);
   for (const char* sub : SubcarpetasDatos) AsegureCarpeta(datos.filePath(sub));
 

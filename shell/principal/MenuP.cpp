@@ -46,7 +46,10 @@ const QStringList kBotones = {"ID_Proyecto_Nuevo", "ID_Proyecto_Abrir", "ID_Proy
 
 }  // namespace
 
+MenuP::~MenuP() { sesion_.ProyectoCambiado = nullptr; }
+
 MenuP::MenuP(Sesion& sesion, QWidget* padre) : QMainWindow(padre), sesion_(sesion) {
+  sesion_.ProyectoCambiado = [this] { ActualiceTitulo(); };
   setObjectName("MenuP");
   CreeComandos();
   CreeControles();
@@ -175,21 +178,32 @@ void MenuP::Menu1_ToolClick(const QString& id) {
   comandos_.Ejecutar(id, contexto);
 }
 
+// Opens a file or folder with the desktop's program for it (a missing one opens
+// nothing), and says so when the desktop has no program to open it with.
+void MenuP::AbraConEscritorio(const QString& ruta) {
+  bool abierto = true;
+  {
+    PunteroEspera espera;
+    abierto = ruta.isEmpty() || !QFileInfo::exists(ruta) || sesion_.Dialogos->AbrirConEscritorio(ruta);
+  }
+  if (!abierto)
+    sesion_.Dialogos->Mensaje("No se pudo abrir \"" + ruta +
+                                  "\":    \nel escritorio no tiene un programa para abrirlo "
+                                  "(instale xdg-utils).    ",
+                              BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "Travenor");
+}
+
 void MenuP::ExploradorWindows() {
-  PunteroEspera espera;
-  sesion_.Dialogos->AbrirConEscritorio(sesion_.CarpetaDatos);
+  AbraConEscritorio(sesion_.CarpetaDatos);
 }
 
 void MenuP::ManualPrograma() {
-  PunteroEspera espera;
-  const QString ruta = RutaCorta(QDir(sesion_.CarpetaPrograma).filePath("Manual/AyudaTravenor6.pdf"));
-  if (!ruta.isEmpty()) sesion_.Dialogos->AbrirConEscritorio(ruta);
+  const QString manual = QDir(sesion_.CarpetaPrograma).filePath("Manual/AyudaTravenor6.pdf");
+  const QString ruta = RutaCorta(manual);
+  AbraConEscritorio(ruta.isEmpty() ? manual : ruta);
 }
 
-void MenuP::TemasAyuda() {
-  if (QFileInfo(sesion_.ArchivoAyuda).isFile())
-    sesion_.Dialogos->AbrirConEscritorio(sesion_.ArchivoAyuda);
-}
+void MenuP::TemasAyuda() { AbraConEscritorio(sesion_.ArchivoAyuda); }
 
 void MenuP::AcercaDe() { Sobre::Unica().Instancia(sesion_, this).exec(); }
 

@@ -26,6 +26,7 @@ class MenuP : public QMainWindow, public ConVentanaUnica<MenuP> {
  public:
   // Builds the window and runs its load step.
   explicit MenuP(Sesion& sesion, QWidget* padre = nullptr);
+  ~MenuP() override;
 
   // Runs the tool of that identifier; an identifier without a command does nothing.
   // A failure that escapes the command is shown in the error box.
@@ -42,6 +43,8 @@ class MenuP : public QMainWindow, public ConVentanaUnica<MenuP> {
   void ConfigurarPantalla();
 
   void ExploradorWindows();
+  // Opens a file or folder with the desktop; a message says why when it cannot.
+  void AbraConEscritorio(const QString& ruta);
   void ManualPrograma();
   void TemasAyuda();
   void AcercaDe();

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cmath>
 
+#include "Archivos.h"
 #include "ErrorQor.h"
 #include "Sesion.h"
 #include "Texto.h"
@@ -42,12 +42,13 @@ QString RutaTapizPredeterminado(const QString& carpetaDatos) {
 }
 
 RegistrosTapiz LeaRegistrosTapiz(const QString& ruta) {
-  QFile archivo(ruta);
-  // A missing file is created empty; an existing one is only read, so a settings
-  // file the user made read-only still reads instead of falling back to defaults.
-  const auto modo = archivo.exists() ? QIODevice::ReadOnly : QIODevice::ReadWrite;
-  if (!archivo.open(modo)) return {};
-  const QByteArray datos = archivo.read(qint64(LargoRegistroTapiz) * RegistrosArchivoTapiz);
+  // Only a regular file is read (a pipe would block, a device or folder is not
+  // settings): anything else reads as a damaged file, all defaults.
+  const qint64 largo = qint64(LargoRegistroTapiz) * RegistrosArchivoTapiz;
+  const std::optional<std::string> bytes =
+      LeaArchivoRegular(QFile::encodeName(ruta).toStdString(), std::size_t(1) << 20);
+  if (!bytes) return {};
+  const QByteArray datos = QByteArray::fromStdString(*bytes).left(largo);
   RegistrosTapiz r;
   r.Archivo = Ruta(datos);
   r.AlineacionVertical = Campo<uint8_t>(datos, 2);
@@ -84,10 +85,9 @@ void EscribaRegistrosTapiz(const QString& ruta, const RegistrosTapiz& r) {
   PongaCampo<uint32_t>(datos, 8, r.ColorTexto);
   PongaCampo<int16_t>(datos, 9, r.Centrado);
   PongaCampo<int16_t>(datos, 10, r.Tradicional);
-  QSaveFile archivo(ruta);
-  if (!archivo.open(QIODevice::WriteOnly) || archivo.write(datos) != datos.size() ||
-      !archivo.commit())
-    throw ErrorQor(ErrRuta, "No se pudo escribir el archivo de configuración " + ruta.toStdString());
+  // The entry is replaced whole: a link in its place is replaced, never its target.
+  ReemplaceArchivo(QFile::encodeName(ruta).toStdString(),
+                   std::string_view(datos.constData(), std::size_t(datos.size())));
 }
 
 RegistrosTapiz RegistrosTapizPredeterminados(const QString& carpetaDatos) {

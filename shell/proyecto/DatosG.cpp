@@ -1,5 +1,7 @@
 #include "DatosG.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
@@ -27,14 +29,17 @@ namespace {
 
 const char* const kTitulo = "Datos Generales del Proyecto";
 
+// Text1 to Text5: Proyecto, Propietario, Calculista, Comentario, Cliente.
+const int kLargosTexto[5] = {100, 70, 70, 100, 70};
+
 struct CampoNumero {
   const char* etiqueta;
   int decimales;
-  double maximo;
+  double maximo;  // every field runs from 0 to its maximum
   bool agrupar;
 };
 
-// Double1 to Double8, in their numbering.
+// Double1 to Double8, in their numbering: the one table of their ranges.
 const CampoNumero kNumeros[8] = {
     {"Concreto (kgf/cm2)  F'c =", 0, 9999999999.0, true},
     {"Refuerzo (kgf/cm2)  Fy =", 0, 9999999999.0, true},
@@ -45,6 +50,8 @@ const CampoNumero kNumeros[8] = {
     {"Coeficiente de Forma =", 2, 9999999999.0, true},
     {"Coeficiente de Forma =", 2, 9999999999.0, true},
 };
+
+QString Etiqueta(int i) { return QString(kNumeros[i].etiqueta).remove('=').trimmed(); }
 
 // The members carried by Double1 to Double8.
 double DatosProyecto::*const kMiembros[8] = {
@@ -101,10 +108,10 @@ void DatosG::CreeControles() {
     l->setFont(arial);
     return l;
   };
-  auto texto = [&](int i, int largo, QWidget* padre) {
+  auto texto = [&](int i, QWidget* padre) {
     textos_[i - 1] = new QorText(padre);
     textos_[i - 1]->setObjectName(QString("Text%1").arg(i));
-    textos_[i - 1]->setMaxLength(largo);
+    textos_[i - 1]->setMaxLength(kLargosTexto[i - 1]);
     return textos_[i - 1];
   };
 
@@ -112,11 +119,11 @@ void DatosG::CreeControles() {
   txFrame1->setObjectName("TxFrame1");
   auto* g1 = new QGridLayout(txFrame1);
   g1->addWidget(etiqueta("Proyecto:", txFrame1), 0, 0);
-  g1->addWidget(texto(1, 100, txFrame1), 0, 1, 1, 5);
+  g1->addWidget(texto(1, txFrame1), 0, 1, 1, 5);
   g1->addWidget(etiqueta("Propietario:", txFrame1), 1, 0);
-  g1->addWidget(texto(2, 70, txFrame1), 1, 1, 1, 5);
+  g1->addWidget(texto(2, txFrame1), 1, 1, 1, 5);
   g1->addWidget(etiqueta("Calculista:", txFrame1), 2, 0);
-  g1->addWidget(texto(3, 70, txFrame1), 2, 1);
+  g1->addWidget(texto(3, txFrame1), 2, 1);
   g1->addWidget(etiqueta("(Ingeniero Responsable)", txFrame1), 2, 2);
   g1->addWidget(etiqueta("Fecha:", txFrame1), 2, 3);
   dateTime1_ = new QDateEdit(txFrame1);
@@ -129,9 +136,9 @@ void DatosG::CreeControles() {
   fecha_->setToolTip(" Calendario de Fechas ");
   g1->addWidget(fecha_, 2, 5);
   g1->addWidget(etiqueta("Comentario:", txFrame1), 3, 0);
-  g1->addWidget(texto(4, 100, txFrame1), 3, 1, 1, 5);
+  g1->addWidget(texto(4, txFrame1), 3, 1, 1, 5);
   g1->addWidget(etiqueta("Cliente:", txFrame1), 4, 0);
-  g1->addWidget(texto(5, 70, txFrame1), 4, 1);
+  g1->addWidget(texto(5, txFrame1), 4, 1);
   g1->addWidget(etiqueta("(Para uso interno)", txFrame1), 4, 2);
   for (int i : {2, 3, 5}) textos_[i - 1]->FijeAutoCase(QorText::Mayusculas);
 
@@ -228,7 +235,12 @@ void DatosG::Form_Load() {
 void DatosG::Llenar(const DatosProyecto& d) {
   const std::string* textos[5] = {&d.Proyecto, &d.Propietario, &d.Calculista, &d.Comentario,
                                   &d.Cliente};
-  for (int i = 0; i < 5; ++i) textos_[i]->setText(QString::fromStdString(*textos[i]));
+  for (int i = 0; i < 5; ++i) {
+    // A stored text longer than its field is shown whole and kept unless edited.
+    const QString texto = QString::fromStdString(*textos[i]);
+    textos_[i]->setMaxLength(std::max<int>(kLargosTexto[i], int(texto.size())));
+    textos_[i]->setText(texto);
+  }
   dateTime1_->setDate(FechaQt(d.Fecha));
   checks_[0]->setChecked(d.PPV);
   checks_[1]->setChecked(d.DEFCOR);
@@ -244,17 +256,28 @@ void DatosG::Llenar(const DatosProyecto& d) {
 bool DatosG::Leer(DatosProyecto& d) {
   std::string* textos[5] = {&d.Proyecto, &d.Propietario, &d.Calculista, &d.Comentario,
                             &d.Cliente};
-  for (int i = 0; i < 5; ++i) *textos[i] = RecorteBlancos(textos_[i]->text()).toStdString();
+  const std::string* guardados[5] = {&sesion_.Datos.Proyecto, &sesion_.Datos.Propietario,
+                                     &sesion_.Datos.Calculista, &sesion_.Datos.Comentario,
+                                     &sesion_.Datos.Cliente};
+  for (int i = 0; i < 5; ++i)
+    *textos[i] = textos_[i]->isModified()
+                     ? RecorteBlancos(textos_[i]->text().left(kLargosTexto[i])).toStdString()
+                     : *guardados[i];
   d.Fecha = FechaProyecto(dateTime1_->date());
   d.PPV = checks_[0]->isChecked();
   d.DEFCOR = checks_[1]->isChecked();
   d.OpcionEstribos = checks_[2]->isChecked();
   for (int i = 0; i < 8; ++i) {
-    const auto valor = LeerNumeroCelda(dobles_[i]->text(), FormatoCampo(i, sesion_));
-    if (!valor) {
-      sesion_.Dialogos->Mensaje(QString("Introduzca un número en \"%1\"      ")
-                                    .arg(QString(kNumeros[i].etiqueta).remove('=').trimmed()),
-                                BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, kTitulo);
+    const FormatoCelda formato = FormatoCampo(i, sesion_);
+    const auto valor = LeerNumeroCelda(dobles_[i]->text(), formato);
+    const bool enRango = valor && *valor >= formato.minimo && *valor <= formato.maximo;
+    if (!enRango) {
+      const QString texto =
+          valor ? QString("\"%1\" debe estar entre %2 y %3      ")
+                      .arg(Etiqueta(i), TextoNumeroCelda(formato.minimo, formato),
+                           TextoNumeroCelda(formato.maximo, formato))
+                : QString("Introduzca un número en \"%1\"      ").arg(Etiqueta(i));
+      sesion_.Dialogos->Mensaje(texto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, kTitulo);
       dobles_[i]->setFocus();
       return false;
     }

@@ -180,6 +180,7 @@ void DivuzProyecto::AbraProyecto(const QString& titulo) {
   }
   sesion_.NombreProyecto = titulo;
   Caption();
+  if (sesion_.ProyectoCambiado) sesion_.ProyectoCambiado();
   sesion_.Datos = datos;
   ColoquePantalla();
   Registros& rs = sesion_.Proyecto.RsDivuz;

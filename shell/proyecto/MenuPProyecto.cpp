@@ -5,12 +5,11 @@
 // project, caption and data stay.
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
+#include "Archivos.h"
 #include "DatosG.h"
 #include "DivuzProyecto.h"
 #include "ErrorQor.h"
@@ -37,6 +36,14 @@ PeticionArchivo Peticion(const Sesion& s, const char* titulo) {
 QString Titulo(const QString& ruta) {
   const QString titulo = QFileInfo(ruta).fileName();
   return titulo == "." || titulo == ".." ? QString() : titulo;
+}
+
+// The title a project is saved under: the name as typed, with ".vig" added when it
+// lacks it, so that the open dialogs list the file.
+QString TituloProyecto(const QString& ruta) {
+  const QString titulo = Titulo(ruta);
+  return titulo.isEmpty() || titulo.endsWith(".vig", Qt::CaseInsensitive) ? titulo
+                                                                          : titulo + ".vig";
 }
 
 QString RutaProyecto(const Sesion& s, const QString& titulo) {
@@ -71,27 +78,11 @@ void CierreProyectoAbierto(Sesion& s) {
 // Copies `origen` beside `destino` and renames the copy over it, so that a failed
 // copy leaves `destino` as it was. The open project lets go of `destino` first.
 void CopieSobre(Sesion& s, const QString& origen, const QString& destino) {
-  if (!QFileInfo(origen).isFile())
-    throw ErrorQor(ErrArchivoNoEncontrado,
-                   "No se encuentra el archivo \"" + origen.toStdString() + "\".");
-  QTemporaryFile temporal(destino + ".XXXXXX");
-  temporal.setAutoRemove(true);
-  if (!temporal.open()) FallaArchivo("No se pudo crear el archivo", temporal.fileTemplate());
-  std::error_code error;
-  std::filesystem::copy_file(QFile::encodeName(origen).constData(),
-                             QFile::encodeName(temporal.fileName()).constData(),
-                             std::filesystem::copy_options::overwrite_existing, error);
-  if (error) {
-    errno = error.value();
-    FallaArchivo("No se pudo copiar el archivo", origen);
-  }
-  temporal.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                          QFile::ReadOther);
+  ReemplazoArchivo nuevo(QFile::encodeName(destino).toStdString());
+  CopieContenido(QFile::encodeName(origen).toStdString(), nuevo);
+  nuevo.Permisos(0644);  // the user's to write, whatever the source's permissions
   if (EsElAbierto(s, destino)) CierreProyectoAbierto(s);
-  if (std::rename(QFile::encodeName(temporal.fileName()).constData(),
-                  QFile::encodeName(destino).constData()) != 0)
-    FallaArchivo("No se pudo reemplazar el archivo", destino);
-  temporal.setAutoRemove(false);
+  nuevo.Confirme();
 }
 
 // Opens the project file of that title as the session's project; the project open
@@ -141,7 +132,7 @@ QString PrimeraPreguntaReemplazo(const QString& titulo) {
 
 void MenuP::CrearNuevoProyecto() {
   const QString titulo =
-      Titulo(sesion_.Dialogos->GuardarArchivo(Peticion(sesion_, "Crear un Nuevo Proyecto")));
+      TituloProyecto(sesion_.Dialogos->GuardarArchivo(Peticion(sesion_, "Crear un Nuevo Proyecto")));
   if (titulo.isEmpty()) return PunteroPantalla(Puntero::Normal);
   const QString ruta = RutaProyecto(sesion_, titulo);
   ServicioDialogos& d = *sesion_.Dialogos;
@@ -188,7 +179,7 @@ void MenuP::ModificarProyecto() {
 }
 
 void MenuP::SalvarComoProyecto() {
-  const QString titulo = Titulo(
+  const QString titulo = TituloProyecto(
       sesion_.Dialogos->GuardarArchivo(Peticion(sesion_, "Salvar el Proyecto Actual con otro Nombre")));
   if (titulo.isEmpty()) return PunteroPantalla(Puntero::Normal);
   const QString ruta = RutaProyecto(sesion_, titulo);

@@ -214,6 +214,27 @@ TEST(QorToolTip, RestingThePointerShowsTitleAndTextInTheChosenColours) {
   EXPECT_FALSE(globo->isVisible());
 }
 
+// Balloons of the bottom buttons at 1280 x 900 stay on the screen: above the
+// pointer when there is no room below, pulled in from the right edge.
+TEST(QorToolTip, BalloonStaysOnTheScreen) {
+  const QRect pantalla(0, 0, 1280, 900);
+  const QSize globo(200, 50);
+  struct Caso {
+    QPoint cursor, esperado;
+  };
+  const Caso casos[] = {
+      {{100, 100}, {102, 118}},   // room below: as always
+      {{100, 880}, {102, 826}},   // bottom button: above the pointer
+      {{1270, 500}, {1080, 518}}, // right edge: pulled in
+      {{1275, 895}, {1080, 841}}, // corner
+  };
+  for (const Caso& c : casos) {
+    const QPoint p = PosicionGlobo(c.cursor, globo, pantalla);
+    EXPECT_EQ(p, c.esperado) << c.cursor.x() << "," << c.cursor.y();
+    EXPECT_TRUE(pantalla.contains(QRect(p, globo)));
+  }
+}
+
 TEST(CongelarDibujo, NestedGuardsReleaseOnlyWhatTheyFroze) {
   AplicacionVentanas();
   QWidget w;

@@ -26,6 +26,14 @@ TEST(EjemploDemostrativo, EveryBeamLoadsAnalysesAndTogetherTheyShowEveryFeature)
   EXPECT_FALSE(datos.Propietario.empty());
   EXPECT_FALSE(datos.Calculista.empty());
   EXPECT_TRUE(datos.Fecha.ok());
+  // Each text fits its field of the project data dialog, so a first save keeps it.
+  const std::pair<const std::string*, int> largos[] = {{&datos.Proyecto, 100},
+                                                       {&datos.Propietario, 70},
+                                                       {&datos.Calculista, 70},
+                                                       {&datos.Comentario, 100},
+                                                       {&datos.Cliente, 70}};
+  for (const auto& [texto, largo] : largos)
+    EXPECT_LE(QString::fromStdString(*texto).size(), largo) << *texto;
   EXPECT_GT(datos.FC, 0);
   EXPECT_GT(datos.FY, 0);
 

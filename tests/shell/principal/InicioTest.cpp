@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ArchivosPrueba.h"
+#include "ErrorQor.h"
 #include "Inicio.h"
 #include "Sesion.h"
 #include "VentanasPrueba.h"
@@ -62,6 +63,43 @@ TEST_F(Inicio, FirstStartMakesTheFoldersCopiesTheSeedsAndSetsTheValues) {
   EXPECT_EQ(Contenido(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");
   // The copy of a read-only template is the user's to write.
   EXPECT_TRUE(QFileInfo(EnDatos("Trabajo/Temporal.mdb")).isWritable());
+}
+
+// A root that does not exist yet is made with its parents; a root where nothing can
+// be made gives way to the documents folder, then home; none usable is reported.
+TEST_F(Inicio, DataFolderUnderTheFirstRootWhereItCanBeMade) {
+  const QString bloqueo = casa.filePath("archivo");
+  Escriba(bloqueo, "un archivo no es una carpeta");
+  struct Caso {
+    const char* nombre;
+    QString raiz, documentos, casa, esperada;
+  };
+  const Caso casos[] = {
+      {"missing root", raiz.filePath("no/existe"), documentos.path(), casa.path(),
+       raiz.filePath("no/existe/Qor Software/Travenor 6.0")},
+      {"root is a file", bloqueo, documentos.path(), casa.path(),
+       documentos.filePath("Qor Software/Travenor 6.0")},
+      {"no documents", bloqueo, "", casa.path(), casa.filePath("Qor Software/Travenor 6.0")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    origen.raiz = c.raiz;
+    origen.documentos = c.documentos;
+    origen.casa = c.casa;
+    Sesion s;
+    DatosUsuario(s, origen);
+    EXPECT_EQ(s.CarpetaDatos, c.esperada);
+    EXPECT_TRUE(QFileInfo(QDir(c.esperada).filePath("Proyectos")).isDir());
+  }
+  origen.raiz = origen.documentos = origen.casa = bloqueo;
+  Sesion s;
+  try {
+    DatosUsuario(s, origen);
+    ADD_FAILURE() << "no folder could be made, yet no error";
+  } catch (const ErrorQor& e) {
+    EXPECT_NE(e.Descripcion().find("No se pudo crear la carpeta de datos"), std::string::npos);
+    EXPECT_NE(e.Descripcion().find("TRAVENOR_RAIZ"), std::string::npos);
+  }
 }
 
 TEST_F(Inicio, LaterStartCopiesNothingPresentAndRestoresDeletedSeeds) {

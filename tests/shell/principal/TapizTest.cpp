@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "ArchivosPrueba.h"
 #include "ErrorQor.h"
@@ -100,10 +103,9 @@ TEST_F(Tapiz, PathTooLongForRecordOneIsRefusedAndTheFileKept) {
   EXPECT_EQ(Contenido(ruta), antes);
 }
 
-TEST_F(Tapiz, MissingFileIsCreatedEmptyAndReadsAsZeros) {
+TEST_F(Tapiz, MissingFileReadsAsZerosAndIsNotMade) {
   const RegistrosTapiz r = LeaRegistrosTapiz(ruta);
-  EXPECT_TRUE(QFile::exists(ruta));
-  EXPECT_EQ(QFileInfo(ruta).size(), 0);
+  EXPECT_FALSE(QFileInfo::exists(ruta));
   EXPECT_TRUE(r.Archivo.isEmpty());
   EXPECT_EQ(r.TamanoLetra, 0);
   EXPECT_EQ(r.ColorFondo, 0u);
@@ -294,6 +296,39 @@ TEST_F(AjustesTapiz, UnusableWallpaperRewritesDefaultsButKeepsTheValuesRead) {
     EXPECT_EQ(s.ArchivoTapiz, predeterminado);
     EspereValoresDe(r);
     EspereArchivoPredeterminado();
+  }
+}
+
+// Whatever stands in the settings file's place that is not a regular file reads as
+// a damaged file: defaults, at once (a pipe must not block the start). The defaults
+// then replace the entry itself: a link's target keeps its bytes.
+TEST_F(AjustesTapiz, OnlyARegularFileIsReadAndTheEntryIsReplaced) {
+  const QString objetivo = dir.filePath("basura.bin");
+  Escriba(objetivo, "basura que no son ajustes");
+  struct Caso {
+    const char* nombre;
+    std::function<void()> poner;
+    bool reemplazado;
+  };
+  const Caso casos[] = {
+      {"pipe", [&] { ASSERT_EQ(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0); }, true},
+      {"link to garbage", [&] { ASSERT_TRUE(QFile::link(objetivo, ruta)); }, true},
+      {"folder", [&] { ASSERT_TRUE(QDir().mkdir(ruta)); }, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    c.poner();
+    cargadas.clear();
+    LeaAjustesTapiz(s, Cargador());
+    EXPECT_EQ(cargadas, QStringList{predeterminado});
+    EXPECT_EQ(s.ArchivoTapiz, predeterminado);
+    if (c.reemplazado) {
+      EXPECT_FALSE(QFileInfo(ruta).isSymLink());
+      EspereArchivoPredeterminado();
+    }
+    EXPECT_EQ(Contenido(objetivo), QByteArray("basura que no son ajustes"));
+    QFile::remove(ruta);
+    QDir().rmdir(ruta);
   }
 }
 

@@ -180,6 +180,22 @@ TEST_F(VentanaPrincipal, MissingManualOrHelpOpensNothingAndSaysNothing) {
   EXPECT_EQ(PunteroActual(), Puntero::Normal);
 }
 
+// Without a desktop launcher nothing opens: the user is told which file and why.
+TEST_F(VentanaPrincipal, DesktopThatCannotOpenIsReported) {
+  auto m = Abierta();
+  guion.EscritorioResponde(false);
+  for (const char* id : {"ID_Manual", "ID_Ayuda_Temas", "ID_Explorador"}) {
+    SCOPED_TRACE(id);
+    guion.ResponderMensaje(RespuestaAceptar);
+    const size_t antes = guion.Llamadas().size();
+    m->Menu1_ToolClick(id);
+    ASSERT_EQ(guion.Llamadas().size(), antes + 1);
+    EXPECT_TRUE(guion.Llamadas().back().mensaje.texto.startsWith("No se pudo abrir \""));
+    EXPECT_TRUE(guion.Llamadas().back().mensaje.texto.contains("xdg-utils"));
+    EXPECT_EQ(PunteroActual(), Puntero::Normal);
+  }
+}
+
 TEST_F(VentanaPrincipal, ClickingAButtonRunsItsTool) {
   auto m = Abierta();
   auto* botones = m->findChild<QToolBar*>("BarraBotones");

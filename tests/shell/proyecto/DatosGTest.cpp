@@ -255,6 +255,62 @@ TEST_F(DatosGPrueba, CampoSinNumeroDetieneLaSalvadaSinTocarLaFila) {
   EXPECT_TRUE(d.isHidden());
 }
 
+// Every number field keeps its range: a value beyond it stops the save with a
+// message naming the field and its limits, and the row stays as it was.
+TEST_F(DatosGPrueba, CadaCampoNumericoGuardaSuRango) {
+  struct Caso {
+    int campo;
+    const char* escrito;
+    bool aceptado;
+  };
+  const Caso casos[] = {
+      {3, "150", false}, {3, "100", true},  {3, "0", true},  {1, "99999999999", false},
+      {2, "4200", true}, {7, "1.2", true},  {5, "2100000", true},
+  };
+  const DatosProyecto d0 = Guardados();
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.campo) + " " + c.escrito);
+    DatosG& d = Abrir(false);
+    const auto antes = FilasDatos(Ruta("P.vig"));
+    d.Double(c.campo)->setEnabled(true);
+    d.Double(c.campo)->setText(c.escrito);
+    if (!c.aceptado) guion.ResponderMensaje(RespuestaAceptar);
+    const size_t llamadas = guion.Llamadas().size();
+    EXPECT_EQ(d.TxButton2_Click(), c.aceptado);
+    if (c.aceptado) {
+      EXPECT_EQ(guion.Llamadas().size(), llamadas);
+    } else {
+      ASSERT_EQ(guion.Llamadas().size(), llamadas + 1);
+      EXPECT_TRUE(guion.Llamadas().back().mensaje.texto.contains("debe estar entre 0"))
+          << guion.Llamadas().back().mensaje.texto.toStdString();
+      EXPECT_EQ(FilasDatos(Ruta("P.vig")), antes);
+    }
+    DatosG::Unica().Descargar();
+  }
+}
+
+// A stored text longer than its field (a file written elsewhere) is shown and saved
+// whole unless the user edits it; an edited one is cut to the field.
+TEST_F(DatosGPrueba, TextoGuardadoMasLargoQueSuCampoSeConservaSiNoSeEdita) {
+  DatosProyecto d0 = Guardados();
+  d0.Comentario = std::string(112, 'c');
+  d0.Propietario = std::string(80, 'P');
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  EXPECT_EQ(d.Text(4)->text().size(), 112);
+  Escribir(d.Double(1), "300");
+  Escribir(d.Text(2), "NUEVO " + QString(80, 'Q'));
+  ASSERT_TRUE(d.TxButton2_Click());
+  const auto filas = FilasDatos(Ruta("P.vig"));
+  ASSERT_EQ(filas.size(), 1u);
+  EXPECT_EQ(filas[0].Comentario, std::string(112, 'c'));
+  EXPECT_EQ(filas[0].Propietario.size(), 70u);
+  EXPECT_EQ(filas[0].FC, 300);
+}
+
 TEST_F(DatosGPrueba, FallaAlEscribirDejaLaFilaAnterior) {
   const DatosProyecto d0 = Guardados();
   NuevoArchivo("P.vig", &d0);

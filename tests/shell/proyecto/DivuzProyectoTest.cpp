@@ -519,8 +519,11 @@ TEST_F(DivuzPrueba, AbrirOtroProyectoDesdeLaVentana) {
   ClicPestana(w, 2);
   w.EjecuteZoomIn();
 
+  QStringList avisados;  // what the main window's caption is told
+  sesion.ProyectoCambiado = [&] { avisados << sesion.NombreProyecto; };
   guion.ResponderAbrir("/otra/carpeta/Otro.vig");  // only its title counts
   Herramienta(w, "ID_Abrir");
+  EXPECT_EQ(avisados, QStringList{"Otro.vig"});
   const LlamadaDialogo& dialogo = guion.Llamadas().back();
   EXPECT_EQ(dialogo.archivo.titulo, "Abrir un Proyecto Existente");
   EXPECT_EQ(dialogo.archivo.carpeta, sesion.CarpetaProyectos);
@@ -537,6 +540,17 @@ TEST_F(DivuzPrueba, AbrirOtroProyectoDesdeLaVentana) {
   EXPECT_FALSE(w.BtoMove(0)->isEnabled());
   EXPECT_TRUE(w.BtoMove(1)->isEnabled());
   EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta("Otro.vig"));
+
+  // The picture redraws after the open (its own freeze was once left on under the
+  // window's): the next beam and tab chosen are what it shows.
+  EXPECT_TRUE(w.updatesEnabled());
+  EXPECT_TRUE(w.Picture1()->updatesEnabled());
+  ClicFila(w, 2);
+  EXPECT_EQ(sesion.Viga.NombreVigaActual, "B-2");
+  EXPECT_EQ(w.LblNombre()->text(), "B-2");
+  EXPECT_TRUE(w.Picture1()->updatesEnabled());
+  EXPECT_FALSE(Dibujado(w.Picture1()->grab().toImage()).isEmpty());
+  sesion.ProyectoCambiado = nullptr;
 }
 
 TEST_F(DivuzPrueba, AbrirUnArchivoQueNoEsProyectoDejaElAnterior) {

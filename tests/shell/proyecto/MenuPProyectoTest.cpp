@@ -87,7 +87,7 @@ class MenuPPrueba : public ProyectoTemporal {
 };
 
 TEST_F(MenuPPrueba, NuevoProyectoCreaLaCopiaDeLaPlantillaYMuestraLosDatos) {
-  guion.ResponderGuardar("/en/otra/carpeta/Nuevo");  // the title counts, as typed
+  guion.ResponderGuardar("/en/otra/carpeta/Nuevo");  // the title counts, with ".vig" added
   bool visto = false;
   EsperarDatosG(true, &visto);
   Tool("ID_Proyecto_Nuevo");
@@ -98,14 +98,46 @@ TEST_F(MenuPPrueba, NuevoProyectoCreaLaCopiaDeLaPlantillaYMuestraLosDatos) {
   EXPECT_EQ(dialogo.archivo.filtro, "Travenor (*.vig)");
   EXPECT_TRUE(visto);
   EXPECT_FALSE(sesion.ProyectoNuevo);
-  ASSERT_TRUE(QFile::exists(Ruta("Nuevo")));
-  EXPECT_FALSE(QFile::exists(Ruta("Nuevo.vig")));
-  EXPECT_EQ(Vigas(Ruta("Nuevo")), 0);
-  EXPECT_EQ(FilasDatos(Ruta("Nuevo")).size(), 1u) << "the default row stays after No";
-  EXPECT_EQ(sesion.NombreProyecto, "Nuevo");
-  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Nuevo]");
+  ASSERT_TRUE(QFile::exists(Ruta("Nuevo.vig")));
+  EXPECT_FALSE(QFile::exists(Ruta("Nuevo")));
+  EXPECT_EQ(Vigas(Ruta("Nuevo.vig")), 0);
+  EXPECT_EQ(FilasDatos(Ruta("Nuevo.vig")).size(), 1u) << "the default row stays after No";
+  EXPECT_EQ(sesion.NombreProyecto, "Nuevo.vig");
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Nuevo.vig]");
   EXPECT_TRUE(SalvarComo());
-  EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta("Nuevo"));
+  EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta("Nuevo.vig"));
+}
+
+// The name typed is the name used, quotes and ñ included; ".vig" is added when it
+// is missing (in any case it stays as typed), through new and through save-as.
+TEST_F(MenuPPrueba, NombresConComillasEñesYSinExtension) {
+  struct Caso {
+    QString escrito, archivo;
+  };
+  const Caso casos[] = {
+      {"Obra \"Sur\" 2", "Obra \"Sur\" 2.vig"},
+      {"Peña Ñandú", "Peña Ñandú.vig"},
+      {"Ya.VIG", "Ya.VIG"},
+      {"Dos \"Uno\" \"Otro\".vig", "Dos \"Uno\" \"Otro\".vig"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escrito.toStdString());
+    guion.ResponderGuardar(QDir(sesion.CarpetaProyectos).filePath(c.escrito));
+    bool visto = false;
+    EsperarDatosG(true, &visto);
+    Tool("ID_Proyecto_Nuevo");
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(QFileInfo(Ruta(c.archivo)).isFile());
+    EXPECT_EQ(sesion.NombreProyecto, c.archivo);
+
+    const QString copia = "Copia de " + c.escrito;
+    guion.ResponderGuardar(QDir(sesion.CarpetaProyectos).filePath(copia));
+    Tool("ID_Proyecto_Salvarcomo");
+    const QString esperada = copia.endsWith(".vig", Qt::CaseInsensitive) ? copia : copia + ".vig";
+    EXPECT_EQ(Huella(Ruta(esperada)), Huella(Ruta(c.archivo)));
+    EXPECT_EQ(sesion.NombreProyecto, esperada);
+    EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [" + esperada + "]");
+  }
 }
 
 struct CasoReemplazo {
@@ -260,6 +292,18 @@ TEST_F(MenuPPrueba, ModificarUnProyectoQueNoAbreNoMuestraLosDatos) {
   EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
   EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta("Viejo.vig"))
       << "the project open before stays open";
+}
+
+// Another window that changes the project open (the project window's "Abrir")
+// tells the session, and the caption names the project open.
+TEST_F(MenuPPrueba, ElTituloSigueAlProyectoAbiertoEnOtraVentana) {
+  HacerActual("Viejo.vig");
+  sesion.NombreProyecto = "Otro.vig";
+  ASSERT_TRUE(sesion.ProyectoCambiado);
+  sesion.ProyectoCambiado();
+  EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Otro.vig]");
+  menu.reset();
+  EXPECT_FALSE(sesion.ProyectoCambiado) << "a closed main window is told nothing";
 }
 
 TEST_F(MenuPPrueba, SalvarComoCopiaElProyectoActual) {
