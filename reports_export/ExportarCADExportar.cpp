@@ -34,7 +34,7 @@ QString ExportarCAD::ElijaDestino() {
       nuevo ? "Crear Nuevo Proyecto en Marbelo 8.0" : "Abrir un Proyecto en Marbelo 8.0",
       QString::fromStdString(CarpetaProyectosCad()),
       QString::fromStdString(NombreCadPredeterminado(sesion_.NombreProyecto.toStdString())),
-      FiltroCad};
+      FiltroCad, true};
   for (;;) {
     const QString elegida = nuevo ? dialogos.GuardarArchivo(peticion) : dialogos.AbrirArchivo(peticion);
     if (elegida.isEmpty()) return {};

@@ -72,8 +72,9 @@ void EtiquetasEspanol(QFileDialog& dialogo, const QString& aceptar) {
 QString ElijaArchivo(const PeticionArchivo& p, QFileDialog::AcceptMode modo) {
   QFileDialog dialogo(Dueno(), p.titulo, p.carpeta, p.filtro);
   dialogo.setAcceptMode(modo);
-  dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                      : QFileDialog::AnyFile);
+  const bool existente = modo == QFileDialog::AcceptOpen && !p.nombreNuevo;
+  dialogo.setFileMode(existente ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialogo.setOption(QFileDialog::DontConfirmOverwrite);
   EtiquetasEspanol(dialogo, modo == QFileDialog::AcceptOpen ? "Abrir" : "Guardar");
   if (!p.nombre.isEmpty()) dialogo.selectFile(p.nombre);
   if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};

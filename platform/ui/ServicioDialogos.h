@@ -49,6 +49,9 @@ struct PeticionArchivo {
   QString carpeta;  // folder shown first
   QString nombre;   // file name proposed (save dialogs)
   QString filtro;   // Qt filter text, e.g. "Proyectos (*.vig)"
+  // Open dialogs: a name not on disk is accepted too (the caller asks whether to
+  // create it). Save dialogs never ask about replacing: their callers ask their own.
+  bool nombreNuevo = false;
 };
 
 class ServicioDialogos {
