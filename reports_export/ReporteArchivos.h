@@ -1,0 +1,29 @@
+#pragma once
+// The report's exported files: PDF (through the page painter), HTML 4.0 and RTF
+// (our writers) and an Excel workbook (.xlsx). Each file is written beside its
+// destination and renamed over it, so an existing file survives a failed export.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+class LectorImagenes;
+struct DocumentoReporte;
+
+// The output choices of the report output dialog, by their numbers.
+enum class FormatoReporte : uint8_t { Pdf = 1, Html = 2, Excel = 3, Rtf = 4 };
+
+// Writes the document at `ruta`. Raises ErrorQor with a Spanish description when
+// the file cannot be written whole; nothing is left at `ruta` then but what was
+// there before.
+void ExportarDocumento(const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta);
+
+// One self-contained UTF-8 HTML 4.0 page: escaped texts, each picture a PNG data URI.
+QByteArray HtmlDocumento(const DocumentoReporte& doc, LectorImagenes& lector);
+// RTF in code page 1252 (\uN? beyond Latin-1), each picture a PNG in hex.
+QByteArray RtfDocumento(const DocumentoReporte& doc, LectorImagenes& lector);
+// The sheet "Reporte" of a new workbook at `ruta` (overwritten): texts and numbers in
+// cells, line by line, and each picture as a PNG below them.
+void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QString& ruta);
+
+// Opens the whole report: template at `plantilla` bound to the work database `datos`.
+DocumentoReporte DocumentoDeReporte(const QString& plantilla, const QString& datos);

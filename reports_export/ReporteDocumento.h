@@ -1,0 +1,75 @@
+#pragma once
+// The report as laid out pages: the template bound to its data, every item placed
+// on its page in twips. The viewer, the printer and every export read this one
+// model, so they agree page for page. Pictures are referred to, not held: each is
+// read from the work database when it is drawn or written, one at a time.
+#include <QByteArray>
+#include <QImage>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ReportePlantilla.h"
+
+class BaseDatos;
+
+struct ImagenDocumento {
+  QString ruta, tabla, columna;  // where the picture's bytes are stored
+  int64_t fila = 0;              // its row id
+  int anchoPx = 0, altoPx = 0;
+};
+
+enum class TipoDibujo { Texto, Linea, Imagen };
+
+struct ElementoDocumento {
+  TipoDibujo tipo = TipoDibujo::Texto;
+  QRectF caja;  // twips on the page
+  QString texto;
+  bool esNumero = false;  // a numeric field: `numero` is its value, `texto` as formatted
+  double numero = 0;
+  QString formato;        // the field's number format
+  FuenteReporte fuente;
+  Qt::Alignment alineacion = Qt::AlignLeft;
+  double grosor = 15;
+  ImagenDocumento imagen;
+};
+
+struct PaginaDocumento {
+  std::vector<ElementoDocumento> elementos;
+};
+
+struct DocumentoReporte {
+  double anchoPagina = 0, altoPagina = 0;  // twips
+  std::vector<PaginaDocumento> paginas;
+};
+
+// Reads the bound template's data and lays the report out. A table without a
+// location, a missing table or column, or a picture that cannot be read raises
+// ErrorQor with a Spanish description.
+DocumentoReporte ArmarDocumento(const PlantillaReporte& plantilla);
+
+// Reads the pictures of a document, keeping its databases open between pictures.
+class LectorImagenes {
+ public:
+  LectorImagenes();
+  ~LectorImagenes();
+  QByteArray Bytes(const ImagenDocumento& imagen);
+  QImage Imagen(const ImagenDocumento& imagen);  // raises ErrorQor when it cannot be decoded
+  // The picture as PNG bytes.
+  QByteArray Png(const ImagenDocumento& imagen);
+
+ private:
+  BaseDatos& Base(const QString& ruta);
+  std::map<QString, std::unique_ptr<BaseDatos>> bases_;
+};
+
+// A value in a number format: "0", "0.00", "#,##0.00" (decimals after the point,
+// thousands grouping with the comma).
+QString FormatearNumero(double valor, const QString& formato);
+
+// The items of a page in reading order, grouped into lines (items whose tops lie
+// within half their height of each other), left to right.
+std::vector<std::vector<const ElementoDocumento*>> LineasDePagina(const PaginaDocumento& pagina);
