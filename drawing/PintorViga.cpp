@@ -146,18 +146,10 @@ void DibujeViga(Lienzo& lienzo, ContextoDibujo& ctx) {
   std::string descripcion;
   try {
     Pinte(lienzo, ctx);
-  } catch (const ErrorQor& e) {
-    numero = e.Numero();
-    descripcion = e.Descripcion();
-  } catch (const std::out_of_range&) {
-    numero = ErrSubindice;
-    descripcion = "Subíndice fuera del intervalo";
-  } catch (const std::bad_alloc&) {
-    numero = ErrSinMemoria;
-    descripcion = "Memoria insuficiente";
   } catch (const std::exception& e) {
-    numero = ErrDatosNoValidos;
-    descripcion = e.what();
+    const ErrorQor error = ErrorDeExcepcion(e);
+    numero = error.Numero();
+    descripcion = error.Descripcion();
   }
   // Also after a failure, so that the picture is left as a complete drawing leaves it.
   lienzo.DrawMode(ModoCopia);

@@ -1,6 +1,7 @@
 #pragma once
 // The one run-time failure of the program: a number and a description, as the
 // "Error Número" messages show them.
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -31,3 +32,13 @@ class ErrorQor : public std::runtime_error {
  private:
   int numero_;
 };
+
+// Any exception as the program reports it: an ErrorQor as it is, an index out of
+// range and a failed allocation under their numbers, anything else as invalid data
+// with its own text.
+inline ErrorQor ErrorDeExcepcion(const std::exception& e) {
+  if (auto* qor = dynamic_cast<const ErrorQor*>(&e)) return *qor;
+  if (dynamic_cast<const std::out_of_range*>(&e)) return {ErrSubindice, "Subíndice fuera del intervalo"};
+  if (dynamic_cast<const std::bad_alloc*>(&e)) return {ErrSinMemoria, "Memoria insuficiente"};
+  return {ErrDatosNoValidos, e.what()};
+}

@@ -30,3 +30,14 @@ class VentanaUnica {
  private:
   QPointer<Ventana> ventana_;
 };
+
+// Gives a window class its one holder, reached as Ventana::Unica():
+//   class Sobre : public QDialog, public ConVentanaUnica<Sobre> { ... };
+template <class Ventana>
+class ConVentanaUnica {
+ public:
+  static VentanaUnica<Ventana>& Unica() {
+    static VentanaUnica<Ventana> unica;
+    return unica;
+  }
+};
