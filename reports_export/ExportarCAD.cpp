@@ -8,17 +8,18 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "CadExportar.h"
+#include "Comandos.h"
 #include "Congelar.h"
 #include "ControlesQor.h"
 #include "CuadroDibujo.h"
 #include "DibujeViga.h"
-#include "ErrorQor.h"
 #include "Grid.h"
+#include "InformeFalla.h"
 #include "LienzoImagen.h"
 #include "ListaDivuz.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
-#include "CadExportar.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
 #include "Twips.h"
@@ -249,10 +250,7 @@ void ExportarCAD::DibujePrevia() {
   picture1_->Mostrar();
 }
 
-void ExportarCAD::Informe(const std::exception& error) {
-  if (const auto* qor = dynamic_cast<const ErrorQor*>(&error)) return InformeFallaLista(*sesion_.Dialogos, *qor);
-  InformeFallaLista(*sesion_.Dialogos, ErrorQor(ErrBaseDatos, error.what()));
-}
+void ExportarCAD::Informe(const std::exception& error) { InformeFallaLista(*sesion_.Dialogos, error); }
 
 void ExportarCAD::Spread1_LeaveCell(int, int fila, int, int nuevaFila, bool&) {
   if (nuevaFila == -1 || nuevaFila == fila) return;
@@ -302,10 +300,17 @@ void MostrarExportarCAD(Sesion& sesion, QWidget* padre) {
   try {
     ventana.Form_Load();
   } catch (const std::exception& error) {
-    ExportarCAD::Unica().Descargar();
-    PunteroPantalla(Puntero::Normal);
-    if (const auto* qor = dynamic_cast<const ErrorQor*>(&error)) InformeFallaLista(*sesion.Dialogos, *qor);
-    return;
+    ExportarCAD::Unica().Descargar();  // the next opening starts with a fresh load step
+    return InformeFallaLista(*sesion.Dialogos, error);
   }
   ventana.exec();
+}
+
+void ExportaDivuzCAD(ContextoComando& contexto) {
+  MostrarExportarCAD(contexto.sesion, contexto.ventana);
+  if (contexto.lista) contexto.lista->RestaurarTrasComando();
+}
+
+void RegistrarComandosCAD(TablaComandos& comandos) {
+  for (const char* id : {"QorButton1", "ID_Marbelo"}) comandos.Asignar(id, ExportaDivuzCAD);
 }

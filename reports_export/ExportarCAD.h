@@ -18,6 +18,7 @@ class QorFrame;
 class QorOption;
 class QorPanel;
 class QorToolTip;
+class TablaComandos;
 struct ContextoComando;
 struct Sesion;
 
@@ -88,5 +89,7 @@ class ExportarCAD : public QDialog {
 void MostrarExportarCAD(Sesion& sesion, QWidget* padre);
 
 // The project window's CAD export command: the export window, then the project
-// window's own beam, view and drawing brought back.
+// window's own beam, view and drawing brought back (its restore after a command).
 void ExportaDivuzCAD(ContextoComando& contexto);
+// Gives the project window's CAD export button and pop-up tool their handler.
+void RegistrarComandosCAD(TablaComandos& comandos);

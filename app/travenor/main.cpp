@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "DialogosQt.h"
+#include "ExportarCAD.h"
 #include "Fuentes.h"
 #include "Inicio.h"
 #include "Sesion.h"
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
   DialogosQt dialogos;
   Sesion sesion;
   sesion.Dialogos = &dialogos;
+  RegistrarComandosCAD(sesion.Comandos);
   Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   return aplicacion.exec();
 }
