@@ -71,7 +71,7 @@ TEST_F(ExportaDivuzCADPrueba, BringsBackTheProjectWindowsBeamTabAndView) {
     DatosProyecto datos = sesion.Datos;
     AnalizarViga(sesion.Viga, datos, esperados);
     QString vista;
-    AlAbrirseModal([&](QWidget* modal) {
+    AlAbrirseModal("ExportarCAD", [&](QWidget* modal) {
       auto* exportar = qobject_cast<ExportarCAD*>(modal);
       ASSERT_NE(exportar, nullptr);
       vista = exportar->windowTitle();
