@@ -6,6 +6,7 @@
 #include "Aplicacion.h"
 #include "DialogosQt.h"
 #include "ErrorQor.h"
+#include "ExportarCAD.h"
 #include "Fuentes.h"
 #include "ImpreComando.h"
 #include "Inicio.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
   // The windows written in libraries above the shell (beam editor, catalogs, reports,
   // CAD export) register their commands here, on sesion.Comandos, by identifier.
   RegistrarComandoReporte(sesion.Comandos);
+  RegistrarComandosCAD(sesion.Comandos);
   try {
     Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   } catch (const ErrorQor& error) {

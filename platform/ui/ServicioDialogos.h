@@ -54,6 +54,9 @@ struct PeticionArchivo {
   // Save dialogs: ask in Spanish before an existing file is replaced, and give a
   // bare name the suffix of the filter's first pattern.
   bool preguntarReemplazo = false;
+  // Open dialogs: a name not on disk is accepted too (the caller asks whether to
+  // create it).
+  bool nombreNuevo = false;
 };
 
 class ServicioDialogos {

@@ -3,9 +3,13 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QPushButton>
+#include <QTimer>
 
 #include "DialogosGuion.h"
 #include "DialogosQt.h"
@@ -128,6 +132,50 @@ TEST(DialogosQt, EscapeAnswersCancelWhenTheBoxHasIt) {
   DialogosQt dialogos;
   EXPECT_EQ(dialogos.Mensaje("¿Salvar?", BotonesMensaje::SiNoCancelar, IconoMensaje::Pregunta, "t"),
             RespuestaCancelar);
+}
+
+// A name typed into the file dialog and accepted with Enter: a new name in an open
+// dialog that allows one, and an existing file in a save dialog, come back at once,
+// with no question of Qt's; an open dialog that does not allow new names stays up.
+TEST(DialogosQt, FileDialogsTakeTheNamesTheirCallersAskAbout) {
+  AplicacionVentanas();
+  QTemporaryDir carpeta;
+  QFile existente(carpeta.filePath("Obra.Cad"));
+  ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+  existente.close();
+  struct Caso {
+    bool guardar, nombreNuevo;
+    QString nombre;
+    bool devuelto;
+  };
+  const Caso casos[] = {{false, true, "Nueva.Cad", true},
+                        {false, false, "Nueva.Cad", false},
+                        {true, false, "Obra.Cad", true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre.toStdString());
+    bool otraVentana = false;
+    AlAbrirseModal("QFileDialog", [&](QWidget* w) {
+      auto* dialogo = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialogo, nullptr);
+      auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(nombre, nullptr);
+      nombre->setText(c.nombre);
+      QTest::keyClick(nombre, Qt::Key_Return);
+      // Still up (refused) or a question of Qt's over it: close whatever is there.
+      QTimer::singleShot(200, [&] {
+        while (QWidget* arriba = QApplication::activeModalWidget()) {
+          otraVentana |= arriba != dialogo;
+          arriba->close();
+          if (arriba == dialogo) break;
+        }
+      });
+    });
+    DialogosQt dialogos;
+    const PeticionArchivo peticion{"Elegir", carpeta.path(), {}, "Marbelo (*.Cad)", c.nombreNuevo};
+    const QString elegido = c.guardar ? dialogos.GuardarArchivo(peticion) : dialogos.AbrirArchivo(peticion);
+    EXPECT_EQ(elegido, c.devuelto ? carpeta.filePath(c.nombre) : QString());
+    EXPECT_FALSE(otraVentana && c.devuelto);
+  }
 }
 
 }  // namespace

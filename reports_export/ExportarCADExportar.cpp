@@ -1,0 +1,105 @@
+// The export of the window's ticked rows: the target chosen through the file
+// dialogs, the confirmation, the progress panel and the closing message. The
+// writing itself is ExportarVigasCAD, on records of its own: the beam shown in the
+// preview and the view state stay as they are.
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+
+#include "CadExportar.h"
+#include "ControlesQor.h"
+#include "ExportarCAD.h"
+#include "Grid.h"
+#include "Puntero.h"
+#include "ServicioDialogos.h"
+#include "Sesion.h"
+
+namespace {
+
+const QString FiltroCad = "Marbelo (*.Cad)";
+
+// A name typed without an extension is given the CAD project's.
+QString ConExtension(const QString& ruta) {
+  return QFileInfo(ruta).suffix().isEmpty() ? ruta + ".Cad" : ruta;
+}
+
+}  // namespace
+
+// Asks until the user settles on a target or cancels (the empty text). Nothing is
+// written or removed here: a new project replaces the file only once it is complete.
+QString ExportarCAD::ElijaDestino() {
+  ServicioDialogos& dialogos = *sesion_.Dialogos;
+  const bool nuevo = Opcion(2)->Valor();
+  const PeticionArchivo peticion{
+      nuevo ? "Crear Nuevo Proyecto en Marbelo 8.0" : "Abrir un Proyecto en Marbelo 8.0",
+      QString::fromStdString(CarpetaProyectosCad()),
+      QString::fromStdString(NombreCadPredeterminado(sesion_.NombreProyecto.toStdString())),
+      FiltroCad, true};
+  for (;;) {
+    const QString elegida = nuevo ? dialogos.GuardarArchivo(peticion) : dialogos.AbrirArchivo(peticion);
+    if (elegida.isEmpty()) return {};
+    const QString ruta = ConExtension(elegida);
+    const QString nombre = QFileInfo(ruta).fileName();
+    if (nuevo && QFileInfo::exists(ruta)) {
+      if (dialogos.Mensaje("El Proyecto: " + nombre + "  Ya Existe...       \n"
+                           "¿Desea Usted Reemplazarlo?        \n",
+                           BotonesMensaje::SiNo, IconoMensaje::Exclamacion,
+                           "Crear Proyecto en Marbelo", 2) != RespuestaSi)
+        continue;
+    } else if (!nuevo && !QFileInfo::exists(ruta)) {
+      if (dialogos.Mensaje("El Proyecto: " + nombre + "  No Existe...       \n"
+                           "¿Desea Usted Crearlo?        \n",
+                           BotonesMensaje::SiNo, IconoMensaje::Pregunta,
+                           "Abrir un Proyecto en Marbelo 8.0") != RespuestaSi)
+        continue;
+    }
+    return ruta;
+  }
+}
+
+void ExportarCAD::ExportarCAD70() {
+  const QString destino = ElijaDestino();
+  if (destino.isEmpty()) return PunteroPantalla(Puntero::Normal);
+  ServicioDialogos& dialogos = *sesion_.Dialogos;
+  if (dialogos.Mensaje(QFileInfo(destino).fileName() + "       \n" +
+                           "Anexar las Divuz Seleccionadas a Marbelo?       ",
+                       BotonesMensaje::SiNo, IconoMensaje::Pregunta, "Exportar a Marbelo 8.0") != RespuestaSi)
+    return spread1_->setFocus(Qt::OtherFocusReason);
+
+  // Row k is record k - 1 of the export list: the name written is the record's.
+  std::vector<FilaExportar> filas;
+  const int posicion = rsDivuzExportar_.Posicion();
+  for (int fila = 1; fila <= spread1_->Filas(); ++fila) {
+    rsDivuzExportar_.FijarPosicion(fila - 1);
+    filas.push_back({rsDivuzExportar_.Texto("NombreViga"), spread1_->Texto(1, fila) == "1"});
+  }
+  if (posicion >= 0) rsDivuzExportar_.FijarPosicion(posicion);
+
+  PedidoCad pedido;
+  pedido.destino = destino.toStdString();
+  pedido.plantilla = QDir(sesion_.CarpetaPrograma).filePath("Imagen/ImagenCAD8.qor").toStdString();
+  pedido.modo = Opcion(2)->Valor() ? ModoCad::Nuevo : ModoCad::Anexar;
+  pedido.apoyo = Opcion(3)->Valor() ? ApoyoCad::SobreDivuz : ApoyoCad::SobreColumnas;
+  pedido.progreso = [this](double valor) { Progreso(valor); };
+  PunteroPantalla(Puntero::Espera);
+  panelP_->raise();
+  panelP_->show();
+  panelP_->repaint();
+  const ResultadoCad r = ExportarVigasCAD(sesion_.Proyecto.BDProyecto, filas, pedido);
+  panelP_->hide();
+  PunteroPantalla(Puntero::Normal);
+  if (r.falla) {
+    dialogos.Mensaje(QString::fromStdString(r.falla->Descripcion()) + "       ",
+                     BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
+                     "Error:" + QString::number(r.falla->Numero()));
+  } else {
+    dialogos.Mensaje("Se Exportaron (" + QString::number(r.exportadas) +
+                         ") Viga(s) con Éxito a Marbelo8.0!        \n",
+                     BotonesMensaje::Aceptar, IconoMensaje::Informacion, "Exportar a Marbelo 8.0");
+  }
+}
+
+void ExportarCAD::Progreso(double valor) {
+  progressBar1_->setValue(int(valor + 0.5));
+  progressBar1_->repaint();
+}

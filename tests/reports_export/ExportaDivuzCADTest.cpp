@@ -1,0 +1,114 @@
+// The CAD export launched from the project window, by its button and by its pop-up
+// tool: the export window opens over the project window, and when it closes the
+// project window's own beam, tab and view are back, its results freshly analysed.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTabBar>
+#include <QTest>
+
+#include "Analisis.h"
+#include "ControlesQor.h"
+#include "CuadroDibujo.h"
+#include "DivuzProyecto.h"
+#include "ExportarCAD.h"
+#include "Grid.h"
+#include "Herramientas.h"
+#include "ProyectoTemporal.h"
+
+namespace {
+
+const char* const kEjemplo = "Ejemplo Demostrativo.vig";
+
+class ExportaDivuzCADPrueba : public ProyectoTemporal {
+ protected:
+  void SetUp() override {
+    ProyectoTemporal::SetUp();
+    QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/" + kEjemplo, Ruta(kEjemplo));
+    QFile::setPermissions(Ruta(kEjemplo), QFile::ReadOwner | QFile::WriteOwner);
+    sesion.NombreProyecto = kEjemplo;
+    RegistrarComandosCAD(sesion.Comandos);
+  }
+  void TearDown() override {
+    DivuzProyecto::Unica().Descargar();
+    sesion.Proyecto.RsDivuz = Registros();
+    sesion.Proyecto.BDProyecto.Cerrar();
+    ProyectoTemporal::TearDown();
+  }
+
+  DivuzProyecto& Abrir() {
+    DivuzProyecto& w = DivuzProyecto::Unica().Instancia(sesion);
+    w.Form_Load();
+    w.showNormal();
+    w.resize(1200, 800);
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    return w;
+  }
+  static void ClicFila(Grid& g, int columna, int fila) {
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.RectCelda(columna, fila).center());
+  }
+};
+
+// Whichever way it is opened, the export window moves the model to another beam
+// and leaves its own view state; the project window brings back its beam with the
+// drawing of its tab, analysed afresh on tabs 2 to 4.
+TEST_F(ExportaDivuzCADPrueba, BringsBackTheProjectWindowsBeamTabAndView) {
+  struct Caso {
+    int pestana;
+    bool porHerramienta;
+    bool diagramas, diseno, reacciones;
+  };
+  const Caso casos[] = {{1, false, false, false, false}, {2, true, true, false, false},
+                        {3, false, false, true, false},  {4, true, false, false, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.pestana);
+    DivuzProyecto& w = Abrir();
+    ClicFila(w.Spread1(), 1, 2);
+    w.FijarPestana(c.pestana);
+    ResultadosAnalisis esperados;
+    DatosProyecto datos = sesion.Datos;
+    AnalizarViga(sesion.Viga, datos, esperados);
+    QString vista;
+    AlAbrirseModal("ExportarCAD", [&](QWidget* modal) {
+      auto* exportar = qobject_cast<ExportarCAD*>(modal);
+      ASSERT_NE(exportar, nullptr);
+      vista = exportar->windowTitle();
+      ClicFila(*exportar->Spread1(), 2, 4);  // previews V-4 CUMBRERA
+      sesion.Resultados = ResultadosAnalisis();
+      sesion.Vista.FactorZoom = 3;
+      sesion.Vista.DivisionesDiseno = 9;
+      QTest::mouseClick(exportar->Boton("TxButton9"), Qt::LeftButton);
+    });
+    if (c.porHerramienta) w.Menu1()->Herramienta("ID_Marbelo")->trigger();
+    else QTest::mouseClick(w.Boton("QorButton1"), Qt::LeftButton);
+    QApplication::processEvents();
+
+    EXPECT_EQ(vista, "Exportar a Marbelo");
+    EXPECT_FALSE(ExportarCAD::Unica().Existe());
+    EXPECT_EQ(sesion.Viga.NombreVigaActual, "V-2 ENTREPISO");
+    EXPECT_EQ(sesion.Viga.NT, 3);
+    EXPECT_EQ(w.PestanaActiva(), c.pestana);
+    const EstadoVista& v = sesion.Vista;
+    EXPECT_EQ(v.VistaEditor, 0);
+    EXPECT_EQ(v.FactorZoom, 1);
+    EXPECT_EQ(v.DivisionesDiseno, 2);
+    EXPECT_EQ(v.DivisionesTramo, 10);
+    EXPECT_EQ(v.VerDiagramas, c.diagramas);
+    EXPECT_EQ(v.VerDiseno, c.diseno);
+    EXPECT_EQ(v.VerReacciones, c.reacciones);
+    if (c.pestana > 1) {
+      EXPECT_EQ(sesion.Resultados.MomentoInicial, esperados.MomentoInicial);
+      EXPECT_EQ(sesion.Resultados.ReaccionVertical, esperados.ReaccionVertical);
+    } else {
+      EXPECT_TRUE(sesion.Resultados.MomentoInicial.empty()) << "tab 1 draws without analysing";
+    }
+    // The window is active again only once the desktop hands it back; its focus
+    // widget is the one that then has the focus.
+    EXPECT_EQ(w.focusWidget(), w.Picture1());
+    DivuzProyecto::Unica().Descargar();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,332 @@
+// The CAD export window driven as a user drives it, on a project of its own with
+// concrete and steel beams: the list, the preview, the tick boxes, the folder
+// button, the resize rules, and the export through scripted file dialogs and
+// message boxes, with the CAD project read back with the sqlite3 shell.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProgressBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Analisis.h"
+#include "CadPrueba.h"
+#include "ControlesQor.h"
+#include "CuadroDibujo.h"
+#include "DialogosGuion.h"
+#include "DibujosResultado.h"
+#include "ExportarCAD.h"
+#include "Grid.h"
+#include "Sesion.h"
+#include "VentanasPrueba.h"
+
+namespace {
+
+const QColor Marcada(0xFF, 0xEF, 0xC4);
+
+class ExportarCADPrueba : public CadPrueba {
+ protected:
+  void SetUp() override {
+    AplicacionVentanas();
+    // The settings of the run, never the user's.
+    ASSERT_TRUE(ajustes_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, ajustes_.path());
+    qputenv("TRAVENOR_RAIZ", ajustes_.path().toLocal8Bit());
+    CadPrueba::SetUp();
+    // Concrete beams b, A, c, D, e and a steel one between them.
+    for (const char* n : {"b", "A", "c", "D", "e"}) Guarde(VigaCad(n, {4.0, 3.0}));
+    ModeloViga acero = VigaCad("B-ACERO", {4.0});
+    acero.OpcionConcreto = 1;
+    acero.B1[1] = 30;
+    acero.T1[1] = 5000;
+    Guarde(acero);
+    sesion_.CarpetaPrograma = TRAVENOR_CARPETA_PROGRAMA;
+    sesion_.NombreProyecto = "Edificio A.vig";
+    sesion_.Dialogos = &guion_;
+    sesion_.Proyecto.BDProyecto = AbrirProyecto(ruta_);
+    LeerDatosProyecto(sesion_.Proyecto.BDProyecto, sesion_.Datos);
+    sesion_.Viga.NombreVigaActual = "c";  // the project window's selected beam
+  }
+  void TearDown() override {
+    ExportarCAD::Unica().Descargar();
+    sesion_.Proyecto.BDProyecto.Cerrar();
+    EXPECT_TRUE(guion_.Errores().isEmpty()) << guion_.Errores().join("; ").toStdString();
+    EXPECT_EQ(guion_.Pendientes(), 0) << "scripted answers left unused";
+    CadPrueba::TearDown();
+  }
+
+  ExportarCAD& Abrir() {
+    ExportarCAD& w = ExportarCAD::Unica().Instancia(sesion_);
+    w.Form_Load();
+    w.show();
+    w.resize(1000, 700);
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    return w;
+  }
+  void Clic(ExportarCAD& w, int columna, int fila) {
+    Grid& g = *w.Spread1();
+    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.RectCelda(columna, fila).center());
+  }
+  void Boton(ExportarCAD& w, const char* nombre) {
+    QTest::mouseClick(w.Boton(nombre), Qt::LeftButton);
+  }
+  QStringList Nombres(ExportarCAD& w) {
+    QStringList r;
+    for (int f = 1; f <= w.Spread1()->Filas(); ++f) r << w.Spread1()->Texto(2, f);
+    return r;
+  }
+  QString Marcas(ExportarCAD& w) {
+    QString r;
+    for (int f = 1; f <= w.Spread1()->Filas(); ++f) r += w.Spread1()->Texto(1, f);
+    return r;
+  }
+  // The message boxes shown, as "title|text".
+  QStringList Mensajes() {
+    QStringList r;
+    for (const LlamadaDialogo& l : guion_.Llamadas())
+      if (l.tipo == TipoDialogo::Mensaje) r << l.mensaje.titulo + "|" + l.mensaje.texto;
+    return r;
+  }
+
+  QTemporaryDir ajustes_;
+  DialogosGuion guion_;
+  Sesion sesion_;
+};
+
+}  // namespace
+
+TEST_F(ExportarCADPrueba, ListsTheConcreteBeamsInNameOrderAndPreviewsTheSelectedOne) {
+  ExportarCAD& w = Abrir();
+  EXPECT_EQ(w.windowTitle(), "Exportar a Marbelo");
+  EXPECT_EQ(Nombres(w), (QStringList{"A", "b", "c", "D", "e"}));
+  EXPECT_EQ(Marcas(w), "00000");
+  EXPECT_EQ(w.Spread1()->TextoEncabezado(2, 1), "Divuz Continuas");
+  EXPECT_TRUE(w.Opcion(1)->Valor());
+  EXPECT_TRUE(w.Opcion(3)->Valor());
+  EXPECT_EQ(sesion_.Vista.VistaEditor, 1);
+  EXPECT_FALSE(sesion_.Vista.VerDiagramas || sesion_.Vista.VerDiseno);
+  EXPECT_EQ(sesion_.Viga.NombreVigaActual, "c");
+  EXPECT_EQ(sesion_.Viga.NT, 2);
+  EXPECT_EQ(w.Spread1()->FilaActiva(), 1);
+  // The preview shows a beam: its span bodies' colour is in the picture.
+  const QImage img = w.Picture1()->Imagen();
+  int cuerpo = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) cuerpo += img.pixelColor(x, y) == QColor(0xCF, 0xDB, 0xF3);
+  EXPECT_GT(cuerpo, 100);
+  EXPECT_FALSE(w.PanelP()->isVisible());
+  EXPECT_EQ(Tag(w.Boton("TxButton1")), "Exportar a Marbelo");
+}
+
+// Entering another row previews that row's beam, once; another column of the same
+// row draws nothing.
+TEST_F(ExportarCADPrueba, ARowChangePreviewsItsBeamOnce) {
+  Guarde(VigaCad("D", {4.0, 3.0, 5.0}));
+  ExportarCAD& w = Abrir();
+  Clic(w, 2, 4);
+  EXPECT_EQ(sesion_.Viga.NombreVigaActual, "D");
+  EXPECT_EQ(sesion_.Viga.NT, 3);
+  EXPECT_EQ(w.RsDivuzExportar().Posicion(), 3);
+  const QImage antes = w.Picture1()->Imagen();
+  sesion_.Vista.FactorZoom = 2;  // a redraw would show it
+  Clic(w, 1, 4);
+  EXPECT_EQ(w.Picture1()->Imagen(), antes);
+  Clic(w, 2, 2);
+  EXPECT_EQ(sesion_.Viga.NombreVigaActual, "b");
+  EXPECT_NE(w.Picture1()->Imagen(), antes);
+}
+
+TEST_F(ExportarCADPrueba, TickBoxesTakeTheirColourAndMarkAllDoesNot) {
+  ExportarCAD& w = Abrir();
+  Grid& g = *w.Spread1();
+  Clic(w, 1, 2);
+  EXPECT_EQ(g.Texto(1, 2), "1");
+  EXPECT_EQ(g.ColorFondo(1, 2), Marcada);
+  Clic(w, 1, 2);
+  EXPECT_EQ(g.Texto(1, 2), "0");
+  EXPECT_EQ(g.ColorFondo(1, 2), QColor(Qt::white));
+  QTest::mouseClick(w.findChild<QorButton*>("SSCommand1"), Qt::LeftButton);
+  EXPECT_EQ(Marcas(w), "11111");
+  EXPECT_NE(g.ColorFondo(1, 3), Marcada);
+  EXPECT_TRUE(g.hasFocus());
+  QTest::mouseClick(w.findChild<QorButton*>("SSCommand2"), Qt::LeftButton);
+  EXPECT_EQ(Marcas(w), "00000");
+}
+
+TEST_F(ExportarCADPrueba, ExportWithoutATickedRowOnlySaysSo) {
+  ExportarCAD& w = Abrir();
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Boton(w, "TxButton1");
+  EXPECT_EQ(Mensajes(), QStringList{"Exportar Viga a Marbelo 8.0|No ha Seleccionado Divuz para "
+                                    "Exportar a Marbelo!        \n"});
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(destino_)));
+  EXPECT_TRUE(w.Spread1()->hasFocus());
+}
+
+// Three of five ticked into a new project named without its extension; the
+// steel summary is the design tab's, whatever the project window last used.
+TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
+  ExportarCAD& w = Abrir();
+  sesion_.Vista.DivisionesDiseno = 7;
+  for (int fila : {1, 3, 5}) Clic(w, 1, fila);
+  QTest::mouseClick(w.Opcion(2), Qt::LeftButton);
+  QTest::mouseClick(w.Opcion(4), Qt::LeftButton);
+  const std::string previa = sesion_.Viga.NombreVigaActual;  // the last row entered
+  EXPECT_EQ(previa, "e");
+  guion_.ResponderGuardar(QString::fromStdString((dir_ / "Obra").string()));
+  guion_.ResponderMensaje(RespuestaSi);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Boton(w, "TxButton1");
+  const auto& pedido = guion_.Llamadas().front().archivo;
+  EXPECT_EQ(pedido.titulo, "Crear Nuevo Proyecto en Marbelo 8.0");
+  EXPECT_EQ(pedido.nombre, "Edificio A.cad");
+  EXPECT_EQ(pedido.carpeta, QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos"));
+  EXPECT_EQ(pedido.filtro, "Marbelo (*.Cad)");
+  EXPECT_EQ(Mensajes(), (QStringList{
+                            "Exportar a Marbelo 8.0|Obra.Cad       \nAnexar las Divuz Seleccionadas a Marbelo?       ",
+                            "Exportar a Marbelo 8.0|Se Exportaron (3) Viga(s) con Éxito a Marbelo8.0!        \n"}));
+  EXPECT_EQ(Consulta("SELECT Nombre FROM VigaDatos ORDER BY rowid"), (std::vector<std::string>{"A", "c", "e"}));
+  EXPECT_EQ(Consulta("SELECT DISTINCT OpcionColInf FROM VigaEjes"), std::vector<std::string>{"-1"});
+  EXPECT_EQ(Consulta("SELECT count(*) FROM Proyecto")[0], "1");
+  EXPECT_EQ(w.ProgressBar1()->value(), 100);
+  EXPECT_FALSE(w.PanelP()->isVisible());
+  EXPECT_EQ(Marcas(w), "10101") << "the ticks stay";
+
+  ModeloViga m = Leer("A");
+  DatosProyecto d = sesion_.Datos;
+  ResultadosAnalisis r;
+  AnalizarViga(m, d, r);
+  EstadoVista vista;
+  vista.DivisionesDiseno = 2;
+  ResumenAcero acero;
+  ContextoDibujo ctx{m, d, r, vista, acero, {}};
+  CalculeAceroTramos(ctx);
+  EXPECT_EQ(Consulta("SELECT AsSupCentro, AsInfCentro FROM VigaRefTeorico WHERE Nombre = 'A' ORDER BY Tramo"),
+            (std::vector<std::string>{QString("%1|%2").arg(acero.AsSupCentro[1], 0, 'f', 1).arg(acero.AsInfCentro[1], 0, 'f', 1).toStdString(),
+                                      QString("%1|%2").arg(acero.AsSupCentro[2], 0, 'f', 1).arg(acero.AsInfCentro[2], 0, 'f', 1).toStdString()}));
+  // The preview's beam and the view are the window's still.
+  EXPECT_EQ(sesion_.Viga.NombreVigaActual, previa);
+  EXPECT_EQ(sesion_.Vista.DivisionesDiseno, 7);
+}
+
+// No to the replace question shows the dialog again; Yes then No at the
+// confirmation, or a cancel, leave the file as it was.
+TEST_F(ExportarCADPrueba, AnExistingFileIsKeptUntilTheNewProjectIsWritten) {
+  ExportarCAD& w = Abrir();
+  Clic(w, 1, 1);
+  QTest::mouseClick(w.Opcion(2), Qt::LeftButton);
+  std::ofstream(destino_, std::ios::binary) << "el proyecto de otra obra";
+  const QString destino = QString::fromStdString(destino_);
+  const QString reemplazar =
+      "Crear Proyecto en Marbelo|El Proyecto: Obra.Cad  Ya Existe...       \n¿Desea Usted Reemplazarlo?        \n";
+  // No, then cancel.
+  guion_.ResponderGuardar(destino);
+  guion_.ResponderMensaje(RespuestaNo);
+  guion_.ResponderGuardar("");
+  Boton(w, "TxButton1");
+  EXPECT_EQ(Mensajes(), QStringList{reemplazar});
+  EXPECT_EQ(guion_.Llamadas()[0].mensaje.predeterminado, 1);
+  EXPECT_EQ(guion_.Llamadas()[1].mensaje.predeterminado, 2) << "No is the default";
+  EXPECT_EQ(guion_.Llamadas()[2].archivo.nombre, "Edificio A.cad");
+  // Yes, then No at the confirmation.
+  guion_.ResponderGuardar(destino);
+  guion_.ResponderMensaje(RespuestaSi);
+  guion_.ResponderMensaje(RespuestaNo);
+  Boton(w, "TxButton1");
+  EXPECT_EQ(Bytes(destino_), "el proyecto de otra obra");
+  EXPECT_EQ(Archivos(), (std::vector<std::string>{"Obra.Cad", "Prueba.vig"}));
+  EXPECT_EQ(Mensajes().size(), 3);
+}
+
+// Appending to a missing name asks to create it, and makes a whole new project.
+TEST_F(ExportarCADPrueba, AppendingToANewNameAsksAndMakesTheProject) {
+  ExportarCAD& w = Abrir();
+  Clic(w, 1, 2);
+  const QString destino = QString::fromStdString(destino_);
+  const QString crear =
+      "Abrir un Proyecto en Marbelo 8.0|El Proyecto: Obra.Cad  No Existe...       \n¿Desea Usted Crearlo?        \n";
+  guion_.ResponderAbrir(destino);
+  guion_.ResponderMensaje(RespuestaNo);
+  guion_.ResponderAbrir(destino);
+  guion_.ResponderMensaje(RespuestaSi);
+  guion_.ResponderMensaje(RespuestaSi);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Boton(w, "TxButton1");
+  EXPECT_EQ(guion_.Llamadas()[0].archivo.titulo, "Abrir un Proyecto en Marbelo 8.0");
+  ASSERT_EQ(Mensajes().size(), 4);
+  EXPECT_EQ(Mensajes()[0], crear);
+  EXPECT_EQ(Mensajes()[1], crear);
+  EXPECT_EQ(Consulta("SELECT Proyecto FROM Proyecto"), std::vector<std::string>{"Torre Sur"});
+  EXPECT_EQ(Consulta("SELECT Nombre FROM VigaDatos"), std::vector<std::string>{"b"});
+}
+
+// A failure is reported with its number and no success message; a foreign file is
+// refused untouched.
+TEST_F(ExportarCADPrueba, AFailureIsReportedAndNothingIsClaimed) {
+  ExportarCAD& w = Abrir();
+  Clic(w, 1, 1);
+  const std::string ajeno = std::string("\0\1\0\0Standard Jet DB\0", 20) + std::string(500, 'x');
+  std::ofstream(destino_, std::ios::binary) << ajeno;
+  guion_.ResponderAbrir(QString::fromStdString(destino_));
+  guion_.ResponderMensaje(RespuestaSi);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Boton(w, "TxButton1");
+  ASSERT_EQ(Mensajes().size(), 2);
+  EXPECT_TRUE(Mensajes()[1].startsWith("Error:" + QString::number(ErrArchivoNoValido) + "|"));
+  EXPECT_TRUE(Mensajes()[1].endsWith("       "));
+  EXPECT_EQ(Bytes(destino_), ajeno);
+  EXPECT_FALSE(w.PanelP()->isVisible());
+}
+
+TEST_F(ExportarCADPrueba, FolderButtonOpensTheCadProjectsFolderAndIgnoresFailures) {
+  ExportarCAD& w = Abrir();
+  guion_.EscritorioResponde(false);
+  Boton(w, "QorButton1");
+  EXPECT_EQ(guion_.Abiertos(), QStringList{QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos")});
+  QSettings("Qor Software", "Travenor").setValue("CarpetaMarbelo", "/srv/marbelo");
+  Boton(w, "QorButton1");
+  EXPECT_EQ(guion_.Abiertos().last(), "/srv/marbelo");
+  EXPECT_TRUE(Mensajes().isEmpty());
+}
+
+// The list keeps its left margin, the buttons stay centred at the bottom, the
+// marking buttons under the list, the preview fills the space under Frame2 with
+// its border one pixel around it.
+TEST_F(ExportarCADPrueba, ResizeKeepsTheLayoutRules) {
+  ExportarCAD& w = Abrir();
+  QWidget* frame1 = w.findChild<QWidget*>("Frame1");
+  QWidget* frame2 = w.findChild<QWidget*>("Frame2");
+  QWidget* panel1 = w.findChild<QWidget*>("Panel1");
+  QWidget* panel2 = w.findChild<QWidget*>("Panel2");
+  QWidget* shape1 = w.findChild<QWidget*>("Shape1");
+  for (QSize tamano : {QSize(1000, 700), QSize(1400, 900), QSize(800, 500)}) {
+    SCOPED_TRACE(tamano.width());
+    w.resize(tamano);
+    QApplication::processEvents();
+    const QRect lista = w.Spread1()->geometry(), previa = w.Picture1()->geometry();
+    EXPECT_EQ(lista.x(), 14);
+    EXPECT_NEAR(panel1->x() + panel1->width() / 2, frame1->width() / 2, 1);
+    EXPECT_EQ(panel1->geometry().bottom() + 1, frame1->height() - 2);
+    EXPECT_EQ(panel2->geometry().topLeft(), QPoint(lista.x(), lista.bottom() + 1 + 2));
+    EXPECT_EQ(previa.right(), frame2->geometry().right() - 1);
+    EXPECT_EQ(previa.bottom(), lista.bottom() - 1);
+    EXPECT_EQ(shape1->geometry(), previa.adjusted(-1, -1, 1, 1));
+    EXPECT_EQ(w.Picture1()->Imagen().size(), previa.size()) << "redrawn at its new size";
+  }
+}
+
+// A beam the preview cannot read is reported; the window stays and the next row previews.
+TEST_F(ExportarCADPrueba, ABeamThatCannotBeReadIsReported) {
+  Sentencia(sesion_.Proyecto.BDProyecto, "UPDATE Tramos SET LT = NULL WHERE NombreViga = 'b'").Ejecutar();
+  ExportarCAD& w = Abrir();
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Clic(w, 2, 2);
+  ASSERT_EQ(Mensajes().size(), 1);
+  EXPECT_TRUE(Mensajes()[0].startsWith("Error Número: "));
+  Clic(w, 2, 4);
+  EXPECT_EQ(sesion_.Viga.NombreVigaActual, "D");
+  EXPECT_TRUE(w.isVisible());
+}
