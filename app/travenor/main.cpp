@@ -1,6 +1,7 @@
 // Travenor: the splash prepares the program's folders, then opens the main window.
 #include <QApplication>
 
+#include "ComandosEditor.h"
 #include "DialogosQt.h"
 #include "Fuentes.h"
 #include "Inicio.h"
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
   DialogosQt dialogos;
   Sesion sesion;
   sesion.Dialogos = &dialogos;
+  // The windows of the libraries above the shell, which the shell opens by command.
+  RegistrarEditorViga(sesion.Comandos);
   Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   return aplicacion.exec();
 }
