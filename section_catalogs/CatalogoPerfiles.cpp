@@ -78,17 +78,18 @@ std::vector<PerfilListado> LeaListaPerfiles(CatalogoPerfiles& catalogo, const QS
   const ArregloSeccion& a = Arreglo(arreglo);
   AbrirBaseCatalogo(catalogo, ruta);
   CierreCatalogo cierre{catalogo};
-  AbrirRegistrosCatalogo(catalogo, TablaDatosPerfil, "Numero");
-  Registros& rs = catalogo.RsCatalogo;
-  if (rs.Cantidad() > MaximoPerfiles)
-    throw ErrorQor(ErrDesbordamiento, "La tabla tiene " + std::to_string(rs.Cantidad()) +
-                                          " perfiles; el máximo es " +
-                                          std::to_string(MaximoPerfiles) + ".");
+  // Only the three fields shown are read; a catalog without one of them is refused
+  // even when it holds no section.
+  Sentencia s(catalogo.BDCatalogo, std::string("SELECT Designacion, Area, ") + a.campoInercia +
+                                       " FROM DatosPerfil ORDER BY Numero");
   std::vector<PerfilListado> lista;
-  lista.reserve(rs.Cantidad());
-  for (; !rs.AlFinal(); rs.MoverSiguiente())
-    lista.push_back({QString(a.designacion) + QString::fromStdString(rs.Texto("Designacion")),
-                     rs.Doble("Area") * a.factor, rs.Doble(a.campoInercia) * a.factor});
+  while (s.Paso()) {
+    if (lista.size() == MaximoPerfiles)
+      throw ErrorQor(ErrDesbordamiento, "La tabla tiene más de " + std::to_string(MaximoPerfiles) +
+                                            " perfiles.");
+    lista.push_back({QString(a.designacion) + QString::fromStdString(s.Texto(0)),
+                     s.Doble(1) * a.factor, s.Doble(2) * a.factor});
+  }
   return lista;
 }
 

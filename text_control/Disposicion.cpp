@@ -21,6 +21,13 @@ void FijeColor(QPalette& paleta, QPalette::ColorRole papel, const QColor& color)
     paleta.setColor(grupo, papel, color);
 }
 
+QTimer* Temporizador(QorMText& control, const char* nombre, int intervalo) {
+  auto* temporizador = new QTimer(&control);
+  temporizador->setObjectName(QString::fromLatin1(nombre));
+  temporizador->setInterval(intervalo);
+  return temporizador;
+}
+
 }  // namespace
 
 QorMTextPrivado::QorMTextPrivado(QorMText& control)
@@ -30,10 +37,10 @@ QorMTextPrivado::QorMTextPrivado(QorMText& control)
       Up(new ParteScroll(QStringLiteral("Up"), &control)),
       Down(new ParteScroll(QStringLiteral("Down"), &control)),
       Fondo(new ParteScroll(QStringLiteral("Fondo"), &control)),
-      Barra(new ParteScroll(QStringLiteral("Barra"), &control)) {
-  Timer1.setInterval(3);
-  Timer2.setInterval(500);
-  Timer3.setInterval(3);
+      Barra(new ParteScroll(QStringLiteral("Barra"), &control)),
+      Timer1(Temporizador(control, "Timer1", 3)),
+      Timer2(Temporizador(control, "Timer2", 500)),
+      Timer3(Temporizador(control, "Timer3", 3)) {
   for (int look = 0; look < 3; ++look) pintores[size_t(look)] = CreePintor(int16_t(look));
   control.setFocusProxy(Text1);
   QObject::connect(Text1, &QPlainTextEdit::textChanged, &control, [this] { Text1_Change(); });

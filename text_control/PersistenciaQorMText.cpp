@@ -39,37 +39,30 @@ class Lector {
   template <typename T>
   bool Entero(const char* clave, T& destino, qint64 minimo = std::numeric_limits<T>::min(),
               qint64 maximo = std::numeric_limits<T>::max()) {
-    const QVariant valor = Valor(clave, QVariant::fromValue(destino));
     qint64 numero;
-    switch (valor.typeId()) {
-      case QMetaType::Short: numero = valor.value<qint16>(); break;
-      case QMetaType::Int: numero = valor.toInt(); break;
-      case QMetaType::UInt: numero = valor.toUInt(); break;
-      default: return Falle(clave);
-    }
-    if (numero < minimo || numero > maximo) return Falle(clave);
+    if (!Numero(Valor(clave, QVariant::fromValue(destino)), numero) || numero < minimo || numero > maximo)
+      return Falle(clave);
     destino = T(numero);
     return true;
   }
 
   // A colour: any 32-bit whole number (a system colour may come back signed).
   bool Color(const char* clave, uint32_t& destino) {
-    qint64 numero = destino;
-    if (!Entero(clave, numero, std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max()))
-      return false;
+    qint64 numero;
+    if (!Numero(Valor(clave, QVariant::fromValue(destino)), numero) ||
+        numero < std::numeric_limits<qint32>::min() || numero > std::numeric_limits<quint32>::max())
+      return Falle(clave);
     destino = uint32_t(numero);
     return true;
   }
 
+  // A Boolean, or a whole number: not 0 is true.
   bool Logico(const char* clave, bool& destino) {
     const QVariant valor = Valor(clave, destino);
-    if (valor.typeId() == QMetaType::Bool) {
-      destino = valor.toBool();
-      return true;
-    }
-    qint32 numero = destino ? -1 : 0;
-    if (!Entero(clave, numero)) return false;
-    destino = numero != 0;
+    qint64 numero;
+    if (valor.typeId() == QMetaType::Bool) destino = valor.toBool();
+    else if (Numero(valor, numero)) destino = numero != 0;
+    else return Falle(clave);
     return true;
   }
 
@@ -82,6 +75,14 @@ class Lector {
   }
 
  private:
+  static bool Numero(const QVariant& valor, qint64& numero) {
+    switch (valor.typeId()) {
+      case QMetaType::Short: numero = valor.value<qint16>(); return true;
+      case QMetaType::Int: numero = valor.toInt(); return true;
+      case QMetaType::UInt: numero = valor.toUInt(); return true;
+      default: return false;
+    }
+  }
   QVariant Valor(const char* clave, const QVariant& predeterminado) const {
     return bolsa_.ReadProperty(QString::fromLatin1(clave), predeterminado);
   }

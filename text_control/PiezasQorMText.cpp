@@ -185,28 +185,26 @@ void CajaTexto::focusInEvent(QFocusEvent* e) {
 }
 
 // Mouse positions reach the host in the box's own pixels, its top-left corner 0, 0.
+void CajaTexto::Reenvie(SenalRaton senal, QMouseEvent* e, Qt::MouseButtons botones) {
+  const QPointF p = e->position() + viewport()->pos();
+  qint16 boton = Botones(botones), shift = Mayusculas(e->modifiers());
+  float x = float(p.x()), y = float(p.y());
+  emit (control_.q.*senal)(boton, shift, x, y);
+}
+
 void CajaTexto::mousePressEvent(QMouseEvent* e) {
   QPlainTextEdit::mousePressEvent(e);
-  const QPointF p = e->position() + viewport()->pos();
-  qint16 boton = Botones(e->button()), shift = Mayusculas(e->modifiers());
-  float x = float(p.x()), y = float(p.y());
-  emit control_.q.MouseDown(boton, shift, x, y);
+  Reenvie(&QorMText::MouseDown, e, e->button());
 }
 
 void CajaTexto::mouseMoveEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseMoveEvent(e);
-  const QPointF p = e->position() + viewport()->pos();
-  qint16 botones = Botones(e->buttons()), shift = Mayusculas(e->modifiers());
-  float x = float(p.x()), y = float(p.y());
-  emit control_.q.MouseMove(botones, shift, x, y);
+  Reenvie(&QorMText::MouseMove, e, e->buttons());
 }
 
 void CajaTexto::mouseReleaseEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseReleaseEvent(e);
-  const QPointF p = e->position() + viewport()->pos();
-  qint16 boton = Botones(e->button()), shift = Mayusculas(e->modifiers());
-  float x = float(p.x()), y = float(p.y());
-  emit control_.q.MouseUp(boton, shift, x, y);
+  Reenvie(&QorMText::MouseUp, e, e->button());
   if (e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint()))
     emit control_.q.Click();
 }

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "QorMText.h"
+
 namespace qormtext {
 
 class QorMTextPrivado;
@@ -80,6 +82,9 @@ class CajaTexto : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData* datos) override;
 
  private:
+  using SenalRaton = void (QorMText::*)(qint16&, qint16&, float&, float&);
+  void Reenvie(SenalRaton senal, QMouseEvent* e, Qt::MouseButtons botones);
+
   QorMTextPrivado& control_;
   int32_t efectoArrastre_ = 0;  // what the host's last OLEDragOver left in Effect
 };

@@ -18,16 +18,15 @@
 // A host creates the control, then calls InitProperties() for a newly placed control or
 // ReadProperties() for a saved one (a control only constructed holds the same values as
 // one read from an empty bag), and WriteProperties() whenever it saves.
+#include <QImage>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 
-class QFont;
-class QImage;
 class QMimeData;
-class QPlainTextEdit;
 class BolsaPropiedades;
 namespace qormtext {
 class QorMTextPrivado;

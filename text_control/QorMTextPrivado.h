@@ -58,9 +58,10 @@ class QorMTextPrivado : public AlmacenesQorMText {
   ParteScroll* Down;
   ParteScroll* Fondo;
   ParteScroll* Barra;
-  QTimer Timer1;  // hot tracking of a scroll-bar part, 3 ms
-  QTimer Timer2;  // auto-repeat of the arrows and the track, 500 ms at first
-  QTimer Timer3;  // watches for the pointer leaving the control, 3 ms
+  // The control's timers, its children by these names, all off at creation.
+  QTimer* Timer1;  // hot tracking of a scroll-bar part, 3 ms
+  QTimer* Timer2;  // auto-repeat of the arrows and the track, 500 ms at first
+  QTimer* Timer3;  // watches for the pointer leaving the control, 3 ms
   QImage superficie;  // the surface's kept image: the frame is drawn here
 
   // Fields.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "CatalogoPerfiles.h"
 #include "Comandos.h"
 #include "DatosProyecto.h"
 #include "EstadoVista.h"
@@ -78,4 +79,7 @@ struct SesionServicios {
   TablaComandos Comandos;
 };
 
-struct Sesion : SesionPrograma, SesionProyecto, SesionAjustes, SesionRespuestas, SesionServicios {};
+// The section catalogs (CatalogoPerfiles.h): BDCatalogo, RsCatalogo, RutaTablaPerfiles,
+// NombreTablaPerfiles and the section picker's last listing.
+struct Sesion : SesionPrograma, SesionProyecto, SesionAjustes, SesionRespuestas, SesionServicios,
+                CatalogoPerfiles {};

@@ -1,0 +1,96 @@
+// The section picker lists a double-T catalog of 2000 sections: opens the file,
+// reads every section, fills the grid and the kept listing, as the "Tablas" command
+// does after the user chose the file. Prints the median, best and worst of several
+// runs, wall-clock and processor time of this thread.
+// Goal: median under 50 ms.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "BaseDatos.h"
+#include "DialogosGuion.h"
+#include "DivuzMetalicas.h"
+#include "Grid.h"
+#include "Sesion.h"
+
+namespace {
+
+using Reloj = std::chrono::steady_clock;
+
+double CpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// A copy of the double-T template with `secciones` rows, every field filled.
+QString Catalogo(const QTemporaryDir& dir, int secciones) {
+  const QString ruta = dir.filePath("DobleTee_Banco.pfl");
+  QFile::copy(QDir(TRAVENOR_CARPETA_PROGRAMA "/Imagen").filePath("SeccionDobleTee.qor"), ruta);
+  QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+  BaseDatos bd(ruta.toStdString());
+  Transaccion t(bd);
+  Sentencia s(bd, "INSERT INTO DatosPerfil VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, "
+                  "?12, ?13, ?14, ?15, ?16, ?17, ?18)");
+  for (int n = 1; n <= secciones; ++n) {
+    s.Enlazar(1, int64_t(n)).Enlazar(2, "PERFIL " + std::to_string(n));
+    for (int c = 3; c <= 18; ++c) s.Enlazar(c, n * 0.37 + c);
+    s.Ejecutar();
+    s.Reiniciar();
+  }
+  t.Confirmar();
+  return ruta;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir tiempoEjecucion;  // a private runtime folder, as Qt asks for one
+  QFile::setPermissions(tiempoEjecucion.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  qputenv("XDG_RUNTIME_DIR", tiempoEjecucion.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  QTemporaryDir dir;
+  constexpr int Secciones = 2000, Veces = 41;
+  const QString ruta = Catalogo(dir, Secciones);
+
+  Sesion s;
+  DialogosGuion guion;
+  s.Dialogos = &guion;
+  s.SeparadorDecimal = u'.';
+  s.SeparadorMiles = u',';
+  s.CarpetaPerfiles = dir.path();
+  s.Viga.NumTiposDivuz = 1;
+  Grid spread8;
+  spread8.FijarColumnas(3);
+  spread8.FijarFilas(1);
+  DivuzMetalicas selector(s, spread8);
+  selector.show();
+
+  std::vector<double> ms, cpu;
+  for (int k = 0; k < Veces; ++k) {
+    guion.ResponderAbrir(ruta);
+    const double c0 = CpuMs();
+    const auto t0 = Reloj::now();
+    selector.TxButton2_Click();
+    ms.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - t0).count());
+    cpu.push_back(CpuMs() - c0);
+  }
+  if (selector.Spread1()->Filas() != Secciones || !guion.Errores().isEmpty()) {
+    std::fprintf(stderr, "El listado no tiene las %d secciones\n", Secciones);
+    return 1;
+  }
+  std::sort(ms.begin(), ms.end());
+  std::sort(cpu.begin(), cpu.end());
+  std::printf("Listar un catálogo doble T de %d secciones (%d veces): mediana %.2f ms, "
+              "mejor %.2f ms, peor %.2f ms; procesador: mediana %.2f ms (meta: mediana < 50 ms)\n",
+              Secciones, Veces, ms[Veces / 2], ms.front(), ms.back(), cpu[Veces / 2]);
+  return 0;
+}

@@ -1,0 +1,115 @@
+// The inner box's mouse and drag-and-drop events reach the host as the control's, in
+// the box's own pixels, and what the host writes into them reaches the box.
+#include <gtest/gtest.h>
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QSignalSpy>
+
+#include "AplicacionQorMText.h"
+
+namespace {
+
+using Q = QorMText;
+
+// A press or release at `p` (QTest takes the point 0, 0 for the widget's centre).
+void EnvieRaton(QWidget* w, QEvent::Type tipo, QPoint p, Qt::KeyboardModifiers teclas) {
+  QMouseEvent evento(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                     tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, teclas);
+  QApplication::sendEvent(w, &evento);
+}
+
+struct Raton {
+  int boton, shift;
+  float x, y;
+};
+
+}  // namespace
+
+TEST(QorMTextEventos, ElRatonEnLaCajaSeCuentaDesdeSuEsquina) {
+  Anfitrion a;
+  std::vector<Raton> bajadas, subidas;
+  QObject::connect(a.control, &Q::MouseDown, a.control, [&](qint16& b, qint16& s, float& x, float& y) {
+    bajadas.push_back({b, s, x, y});
+  });
+  QObject::connect(a.control, &Q::MouseUp, a.control, [&](qint16& b, qint16& s, float& x, float& y) {
+    subidas.push_back({b, s, x, y});
+  });
+  QSignalSpy clics(a.control, &Q::Click);
+  QSignalSpy dobles(a.control, &Q::DblClick);
+  QWidget* caja = a.control->hWnd()->viewport();
+  EnvieRaton(caja, QEvent::MouseButtonPress, QPoint(0, 0), Qt::ShiftModifier);
+  EnvieRaton(caja, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::ShiftModifier);
+  ASSERT_EQ(bajadas.size(), 1u);
+  EXPECT_EQ(bajadas[0].boton, 1);
+  EXPECT_EQ(bajadas[0].shift, 1);
+  EXPECT_EQ(bajadas[0].x, 0);
+  EXPECT_EQ(bajadas[0].y, 0);
+  ASSERT_EQ(subidas.size(), 1u);
+  EXPECT_EQ(clics.count(), 1);
+
+  QTest::mousePress(caja, Qt::RightButton, Qt::ControlModifier, QPoint(30, 7));
+  EXPECT_EQ(bajadas.back().boton, 2);
+  EXPECT_EQ(bajadas.back().shift, 2);
+  EXPECT_EQ(bajadas.back().x, 30);
+  EXPECT_EQ(bajadas.back().y, 7);
+  QTest::mouseRelease(caja, Qt::RightButton, Qt::ControlModifier, QPoint(30, 7));
+  EXPECT_EQ(clics.count(), 1);  // only the left button clicks
+
+  QTest::mouseDClick(caja, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(dobles.count(), 1);
+}
+
+// Manual drops: the host's OLEDragOver says by Effect what the drop may do, and that
+// Effect is what its OLEDragDrop starts from; the box inserts nothing itself.
+TEST(QorMTextEventos, ElEfectoDelArrastreLlegaALaSoltada) {
+  Anfitrion a;
+  a.control->setOLEDropMode(Q::TypeOleDropMode::Manual);
+  std::vector<int> estados;
+  QObject::connect(a.control, &Q::OLEDragOver, a.control,
+                   [&](QMimeData*, qint32& efecto, qint16&, qint16&, float&, float&, qint16& estado) {
+                     estados.push_back(estado);
+                     efecto = Qt::CopyAction;
+                   });
+  QString soltado;
+  qint32 efectoAlSoltar = -1;
+  QObject::connect(a.control, &Q::OLEDragDrop, a.control,
+                   [&](QMimeData* datos, qint32& efecto, qint16&, qint16&, float&, float&) {
+                     soltado = datos->text();
+                     efectoAlSoltar = efecto;
+                   });
+  QMimeData datos;
+  datos.setText(QStringLiteral("arrastrado"));
+  QWidget* caja = a.control->hWnd()->viewport();
+  const Qt::DropActions posibles = Qt::CopyAction | Qt::MoveAction;
+  QDragEnterEvent entrada(QPoint(10, 10), posibles, &datos, Qt::LeftButton, {});
+  QApplication::sendEvent(caja, &entrada);
+  EXPECT_TRUE(entrada.isAccepted());
+  EXPECT_EQ(entrada.dropAction(), Qt::CopyAction);
+  QDragMoveEvent movida(QPoint(12, 10), posibles, &datos, Qt::LeftButton, {});
+  QApplication::sendEvent(caja, &movida);
+  QDropEvent soltada(QPointF(12, 10), posibles, &datos, Qt::LeftButton, {});
+  QApplication::sendEvent(caja, &soltada);
+  EXPECT_EQ(estados, (std::vector<int>{0, 2}));
+  EXPECT_EQ(soltado, QStringLiteral("arrastrado"));
+  EXPECT_EQ(efectoAlSoltar, Qt::CopyAction);
+  EXPECT_EQ(soltada.dropAction(), Qt::CopyAction);
+  EXPECT_EQ(a.control->Text(), QString());
+}
+
+// Without drops nothing is taken; automatic drops insert the text, within MaxLength.
+TEST(QorMTextEventos, LosModosDeSoltar) {
+  Anfitrion a;
+  QMimeData datos;
+  datos.setText(QStringLiteral("0123456789"));
+  QWidget* caja = a.control->hWnd()->viewport();
+  EXPECT_FALSE(a.control->hWnd()->acceptDrops());
+
+  a.control->setOLEDropMode(Q::TypeOleDropMode::Automatic);
+  a.control->setMaxLength(4);
+  QDragEnterEvent entrada(QPoint(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, {});
+  QApplication::sendEvent(caja, &entrada);
+  QDropEvent soltada(QPointF(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, {});
+  QApplication::sendEvent(caja, &soltada);
+  EXPECT_EQ(a.control->Text(), QStringLiteral("0123"));
+}

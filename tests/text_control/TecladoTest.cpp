@@ -1,0 +1,248 @@
+// The inner box under the keyboard and the focus: the order of the key events, the Esc
+// and case rules, the selection policy and the caret switch on entry, the thumb on the
+// navigation keys, and the length limit.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <string>
+#include <vector>
+
+#include "AplicacionQorMText.h"
+
+namespace {
+
+using Q = QorMText;
+
+// The key events and changes a host hears, in order.
+std::vector<std::string>* Oiga(QorMText* control) {
+  auto* oidos = new std::vector<std::string>;
+  QObject::connect(control, &QObject::destroyed, [oidos] { delete oidos; });
+  QObject::connect(control, &Q::KeyDown, control, [oidos](qint16& c, qint16&) {
+    oidos->push_back("KeyDown(" + std::to_string(c) + ")");
+  });
+  QObject::connect(control, &Q::KeyPress, control, [oidos](qint16& a) {
+    oidos->push_back("KeyPress(" + std::to_string(a) + ")");
+  });
+  QObject::connect(control, &Q::KeyUp, control, [oidos](qint16& c, qint16&) {
+    oidos->push_back("KeyUp(" + std::to_string(c) + ")");
+  });
+  QObject::connect(control, &Q::Change, control, [oidos] { oidos->push_back("Change"); });
+  return oidos;
+}
+
+using Lista = std::vector<std::string>;
+
+}  // namespace
+
+TEST(QorMTextTeclado, UnaTeclaLlegaEnOrdenYEscNoEscribe) {
+  Anfitrion a;
+  a.EnfoqueControl();
+  auto* oidos = Oiga(a.control);
+  QTest::keyClick(a.control->hWnd(), 'a');
+  EXPECT_EQ(*oidos, (Lista{"KeyDown(65)", "KeyPress(97)", "Change", "KeyUp(65)"}));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("a"));
+
+  oidos->clear();
+  QTest::keyClick(a.control->hWnd(), Qt::Key_Escape);
+  EXPECT_EQ(*oidos, (Lista{"KeyDown(27)", "KeyPress(0)", "KeyUp(27)"}));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("a"));
+
+  oidos->clear();
+  QTest::keyClick(a.control->hWnd(), Qt::Key_PageUp);
+  QTest::keyClick(a.control->hWnd(), Qt::Key_Left);
+  EXPECT_EQ(*oidos, (Lista{"KeyDown(33)", "KeyUp(33)", "KeyDown(37)", "KeyUp(37)"}));
+}
+
+// What the host's KeyPress handler leaves in KeyAscii is what the box inserts.
+TEST(QorMTextTeclado, ElAnfitrionDecideLaTecla) {
+  Anfitrion a;
+  a.EnfoqueControl();
+  QObject::connect(a.control, &Q::KeyPress, a.control, [](qint16& tecla) {
+    if (tecla == 'x') tecla = 0;
+    if (tecla == 'a') tecla = 'b';
+  });
+  QSignalSpy cambios(a.control, &Q::Change);
+  Teclee(a.control->hWnd(), QStringLiteral("xax"));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("b"));
+  EXPECT_EQ(cambios.count(), 1);
+}
+
+// Typing follows the case rule for a to z and A to Z only; the whole text is converted
+// when the focus leaves the control.
+TEST(QorMTextTeclado, ElCasoAlEscribirYAlSalir) {
+  struct Caso {
+    Q::TypeAutoCase caso;
+    QString tecleado;
+    int keyAscii;        // what KeyPress hears of the first key
+    QString escrito;     // the text after typing
+    QString alSalir;     // the text once the focus has left
+  };
+  const Caso casos[] = {
+      {Q::TypeAutoCase::Upper, QStringLiteral("añb1"), 'A', QStringLiteral("AñB1"), QStringLiteral("AÑB1")},
+      {Q::TypeAutoCase::Lower, QStringLiteral("AÑb"), 'a', QStringLiteral("aÑb"), QStringLiteral("añb")},
+      {Q::TypeAutoCase::Proper, QStringLiteral("hOLA mUNDO"), 'h', QStringLiteral("hOLA mUNDO"),
+       QStringLiteral("Hola Mundo")},
+      {Q::TypeAutoCase::None, QStringLiteral("aB"), 'a', QStringLiteral("aB"), QStringLiteral("aB")},
+      {Q::TypeAutoCase(9), QStringLiteral("aB"), 'a', QStringLiteral("aB"), QStringLiteral("aB")},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.tecleado.toStdString());
+    Anfitrion a;
+    a.control->setAutoCase(caso.caso);
+    a.EnfoqueControl();
+    std::vector<int> pulsaciones;
+    QObject::connect(a.control, &Q::KeyPress, a.control, [&pulsaciones](qint16& k) { pulsaciones.push_back(k); });
+    Teclee(a.control->hWnd(), caso.tecleado);
+    ASSERT_FALSE(pulsaciones.empty());
+    EXPECT_EQ(pulsaciones.front(), caso.keyAscii);
+    EXPECT_EQ(a.control->Text(), caso.escrito);
+    a.EnfoqueOtro();
+    EXPECT_EQ(a.control->Text(), caso.alSalir);
+  }
+}
+
+// Proper case starts a word after any blank or line break.
+TEST(QorMTextTeclado, TitulosTrasCualquierEspacio) {
+  Anfitrion a;
+  a.control->setAutoCase(Q::TypeAutoCase::Proper);
+  a.control->setText(QStringLiteral("uNO dos\ntres\tcUATRO\r\nñandú"));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("Uno Dos\nTres\tCuatro\nÑandú"));
+}
+
+// Text assigned by the host: the case rule applies, line breaks become "\n", the same
+// text again changes nothing, and a case rule outside the enumeration keeps the text.
+TEST(QorMTextTeclado, ElTextoAsignado) {
+  Anfitrion a;
+  QSignalSpy cambios(a.control, &Q::Change);
+  QSignalSpy anuncios(a.control, &Q::PropertyChanged);
+  a.control->setText(QStringLiteral("uno\r\ndos\rtres"));
+  a.control->setText(QStringLiteral("uno\ndos\ntres"));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("uno\ndos\ntres"));
+  EXPECT_EQ(cambios.count(), 1);
+  EXPECT_EQ(anuncios.count(), 2);
+
+  a.control->setAutoCase(Q::TypeAutoCase::Upper);
+  EXPECT_EQ(a.control->Text(), QStringLiteral("UNO\nDOS\nTRES"));
+  a.control->setText(QStringLiteral("abc"));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("ABC"));
+  cambios.clear();
+  a.control->setAutoCase(Q::TypeAutoCase::Lower);
+  EXPECT_EQ(a.control->Text(), QStringLiteral("abc"));
+  EXPECT_EQ(cambios.count(), 1);
+  a.control->setAutoCase(Q::TypeAutoCase::None);
+  EXPECT_EQ(a.control->Text(), QStringLiteral("abc"));
+
+  a.control->setAutoCase(Q::TypeAutoCase(9));
+  a.control->setText(QStringLiteral("Texto del anfitrión"));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("Texto del anfitrión"));
+}
+
+// Each time the focus comes into the control the selection policy applies.
+TEST(QorMTextTeclado, LaPoliticaDeSeleccionAlEntrar) {
+  struct Caso {
+    Q::TypeSelLength largo;
+    Q::TypeSelStart inicio;
+    int ancla, posicion;
+  };
+  const Caso casos[] = {
+      {Q::TypeSelLength::AllText, Q::TypeSelStart::End, 0, 10},
+      {Q::TypeSelLength::None, Q::TypeSelStart::End, 10, 10},
+      {Q::TypeSelLength::None, Q::TypeSelStart::Biginning, 0, 0},
+      {Q::TypeSelLength::None, Q::TypeSelStart::PreviousPosition, 3, 3},
+      {Q::TypeSelLength::None, Q::TypeSelStart(8), 3, 3},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(int(caso.inicio));
+    Anfitrion a;
+    a.control->setText(QStringLiteral("hola mundo"));
+    a.control->setSelLength(caso.largo);
+    a.control->setSelStart(caso.inicio);
+    QTextCursor cursor = a.control->hWnd()->textCursor();
+    cursor.setPosition(3);
+    a.control->hWnd()->setTextCursor(cursor);
+    a.EnfoqueOtro();
+    a.EnfoqueControl();
+    ASSERT_TRUE(a.control->hWnd()->hasFocus());
+    EXPECT_EQ(a.control->hWnd()->textCursor().anchor(), caso.ancla);
+    EXPECT_EQ(a.control->hWnd()->textCursor().position(), caso.posicion);
+  }
+}
+
+// A click on the frame gives the box the focus, so the policy applies, and is a Click.
+TEST(QorMTextTeclado, UnClicEnElMarcoEntraEnLaCaja) {
+  Anfitrion a;
+  a.control->setText(QStringLiteral("hola"));
+  a.control->setSelLength(Q::TypeSelLength::AllText);
+  a.EnfoqueOtro();
+  QSignalSpy clics(a.control, &Q::Click);
+  QTest::mouseClick(a.control, Qt::LeftButton, {}, QPoint(1, 50));
+  EXPECT_TRUE(a.control->hWnd()->hasFocus());
+  EXPECT_EQ(a.control->hWnd()->textCursor().selectedText(), QStringLiteral("hola"));
+  EXPECT_EQ(clics.count(), 1);
+}
+
+// The caret switch acts when the box next gets the focus.
+TEST(QorMTextTeclado, ElCursorSeMuestraAlRecibirElFoco) {
+  Anfitrion a;
+  a.EnfoqueOtro();
+  a.control->setShow_Caret(false);
+  a.EnfoqueControl();
+  EXPECT_EQ(a.control->hWnd()->cursorWidth(), 0);
+  a.control->setShow_Caret(true);
+  EXPECT_EQ(a.control->hWnd()->cursorWidth(), 0);
+  a.EnfoqueOtro();
+  a.EnfoqueControl();
+  EXPECT_EQ(a.control->hWnd()->cursorWidth(), 1);
+}
+
+// Page Up, Page Down, Up and Down move the thumb with the text; other keys leave it.
+TEST(QorMTextTeclado, LasTeclasDeNavegacionMuevenLaBarra) {
+  Anfitrion a(200, 120);
+  QStringList lineas;
+  for (int i = 0; i < 200; ++i) lineas << QString::number(i);
+  a.control->setText(lineas.join(QLatin1Char('\n')));
+  a.EnfoqueControl();
+  QWidget* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
+  QWidget* fondo = a.control->findChild<QWidget*>(QStringLiteral("Fondo"));
+  const int topFondo = fondo->y();
+  EXPECT_EQ(barra->y(), topFondo);
+
+  QTest::keyClick(a.control->hWnd(), Qt::Key_PageDown);
+  const int primera = a.control->hWnd()->verticalScrollBar()->value();
+  ASSERT_GT(primera, 0);
+  EXPECT_NEAR(barra->y(), topFondo + double(primera) / a.control->hWnd()->document()->lineCount() * fondo->height(), 0.5);
+
+  const int antes = barra->y();
+  QTest::keyClick(a.control->hWnd(), Qt::Key_End, Qt::ControlModifier);
+  EXPECT_GT(a.control->hWnd()->verticalScrollBar()->value(), primera);
+  EXPECT_EQ(barra->y(), antes);
+
+  // Back at the first line the thumb is back at the track's top.
+  QTest::keyClick(a.control->hWnd(), Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(a.control->hWnd(), Qt::Key_Up);
+  EXPECT_EQ(barra->y(), topFondo);
+
+  a.control->setScrollBar(false);
+  QTest::keyClick(a.control->hWnd(), Qt::Key_PageDown);
+  EXPECT_EQ(barra->y(), topFondo);
+}
+
+// MaxLength limits what the user types, pastes or drops, not the text set by the host.
+TEST(QorMTextTeclado, LaLongitudMaximaLimitaAlUsuario) {
+  Anfitrion a;
+  a.control->setMaxLength(5);
+  a.EnfoqueControl();
+  Teclee(a.control->hWnd(), QStringLiteral("abcdefg"));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("abcde"));
+
+  a.control->setText(QStringLiteral("ab"));
+  a.control->hWnd()->moveCursor(QTextCursor::End);
+  QApplication::clipboard()->setText(QStringLiteral("12345"));
+  a.control->hWnd()->paste();
+  EXPECT_EQ(a.control->Text(), QStringLiteral("ab123"));
+
+  a.control->setText(QStringLiteral("mucho más de cinco"));
+  EXPECT_EQ(a.control->Text(), QStringLiteral("mucho más de cinco"));
+}
