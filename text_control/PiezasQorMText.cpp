@@ -158,7 +158,11 @@ void CajaTexto::keyPressEvent(QKeyEvent* e) {
     if (control_.AutoCase == 1 && keyAscii >= 'a' && keyAscii <= 'z') keyAscii -= 32;
     else if (control_.AutoCase == 2 && keyAscii >= 'A' && keyAscii <= 'Z') keyAscii += 32;
     emit q.KeyPress(keyAscii);
-    if (keyAscii == 0) return;
+    if (keyAscii == 0) {
+      // Nothing goes in; Esc still reaches the window (a dialog's cancel).
+      e->setAccepted(original != 27);
+      return;
+    }
     const QChar caracter{char16_t(quint16(keyAscii))};
     const bool inserta = caracter.isPrint() || caracter == u'\r';
     if (inserta && !isReadOnly() && !Cabe(*this, MaxLength, 1)) return;
@@ -193,6 +197,17 @@ void CajaTexto::Reenvie(SenalRaton senal, QMouseEvent* e, Qt::MouseButtons boton
 }
 
 void CajaTexto::mousePressEvent(QMouseEvent* e) {
+  // Without automatic dragging a press inside the selection places the caret there,
+  // as anywhere else, instead of picking the text up.
+  if (OLEDragMode == 0 && e->button() == Qt::LeftButton && textCursor().hasSelection()) {
+    const QTextCursor cursor = textCursor();
+    const int posicion = cursorForPosition(e->position().toPoint()).position();
+    if (posicion >= cursor.selectionStart() && posicion <= cursor.selectionEnd()) {
+      QTextCursor caret = cursor;
+      caret.setPosition(posicion);
+      setTextCursor(caret);
+    }
+  }
   QPlainTextEdit::mousePressEvent(e);
   Reenvie(&QorMText::MouseDown, e, e->button());
 }

@@ -1,6 +1,5 @@
 // Travenor: the splash prepares the program's folders, then opens the main window.
-#include <QApplication>
-
+#include "Aplicacion.h"
 #include "ComandosEditor.h"
 #include "DialogosQt.h"
 #include "Fuentes.h"
@@ -9,14 +8,16 @@
 #include "Splash.h"
 
 int main(int argc, char* argv[]) {
-  QApplication aplicacion(argc, argv);
+  AplicacionTravenor aplicacion(argc, argv);
   QApplication::setApplicationName("Travenor");
   QApplication::setOrganizationName("Qor Software");
   PrepareFuentes();
   DialogosQt dialogos;
+  aplicacion.FijarDialogos(&dialogos);
   Sesion sesion;
   sesion.Dialogos = &dialogos;
-  // The windows of the libraries above the shell, which the shell opens by command.
+  // The windows written in libraries above the shell (beam editor, catalogs, reports,
+  // CAD export) register their commands here, on sesion.Comandos, by identifier.
   RegistrarEditorViga(sesion.Comandos);
   Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   return aplicacion.exec();

@@ -326,7 +326,7 @@ void ConfigurarPrograma::Abrir_Click() {
        {},
        "Archivos de Dibujo (*.bmp *.jpg *.jpeg *.png *.gif *.dib *.wmf *.emf)"});
   if (elegida.isEmpty()) return;
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   carpetaTapices_ = QFileInfo(elegida).absolutePath();
   if (!ImagenAceptable(elegida)) return;
   {
@@ -343,7 +343,6 @@ void ConfigurarPrograma::Abrir_Click() {
     }
     image1_->FijeEstilo(0);
   }
-  PunteroPantalla(Puntero::Normal);
 }
 
 void ConfigurarPrograma::Timer1_Timer() {

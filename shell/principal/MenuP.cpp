@@ -176,16 +176,14 @@ void MenuP::Menu1_ToolClick(const QString& id) {
 }
 
 void MenuP::ExploradorWindows() {
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   sesion_.Dialogos->AbrirConEscritorio(sesion_.CarpetaDatos);
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MenuP::ManualPrograma() {
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   const QString ruta = RutaCorta(QDir(sesion_.CarpetaPrograma).filePath("Manual/AyudaTravenor6.pdf"));
   if (!ruta.isEmpty()) sesion_.Dialogos->AbrirConEscritorio(ruta);
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MenuP::TemasAyuda() {

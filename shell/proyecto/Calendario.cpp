@@ -93,9 +93,8 @@ void Calendario::CSCalendar1_Change() {
   if (csCalendar1_->MesMostrado() != mesRecordado_ || csCalendar1_->AnoMostrado() != anoRecordado_) {
     mesRecordado_ = csCalendar1_->MesMostrado();
     anoRecordado_ = csCalendar1_->AnoMostrado();
-    PunteroPantalla(Puntero::Espera);
+    PunteroEspera espera;
     ColoresCalendario();
-    PunteroPantalla(Puntero::Normal);
   }
   MarqueHoy();
 }

@@ -473,7 +473,7 @@ void DivuzProyecto::AbrirProyecto() {
                                        QString(), "Travenor (*.vig)"}))
                              .fileName();
   if (titulo.isEmpty()) return PunteroPantalla(Puntero::Normal);
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   CongelarDibujo congelado(this);
   try {
     AbraProyecto(titulo);
@@ -490,7 +490,6 @@ void DivuzProyecto::AbrirProyecto() {
     Informe(error);
     DibujeSinVigas();
   }
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MostrarDivuzProyecto(Sesion& sesion, QWidget* padre) {

@@ -150,7 +150,7 @@ void MenuP::CrearNuevoProyecto() {
        !Confirme(d, "Proyecto: " + titulo + "    \n\n¿Esta Seguro de Reemplazarlo?    ",
                  kTituloNuevo, 1)))
     return PunteroPantalla(Puntero::Normal);
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   try {
     CopieSobre(sesion_, QDir(sesion_.CarpetaPrograma).filePath("Imagen/ImagenViga.qor"), ruta);
     AbraEnSesion(sesion_, titulo);
@@ -161,7 +161,6 @@ void MenuP::CrearNuevoProyecto() {
   sesion_.ProyectoNuevo = true;
   MostrarDatosG(sesion_, this);
   sesion_.ProyectoNuevo = false;
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MenuP::AbrirProyecto() {
@@ -177,7 +176,7 @@ void MenuP::ModificarProyecto() {
         Peticion(sesion_, "Modificar los Datos Generales del Proyecto")));
     if (titulo.isEmpty()) return PunteroPantalla(Puntero::Normal);
   }
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   try {
     AbraEnSesion(sesion_, titulo);
   } catch (const ErrorQor& error) {
@@ -186,7 +185,6 @@ void MenuP::ModificarProyecto() {
   if (elegido) HagaActual(*this, sesion_, titulo);
   sesion_.ProyectoNuevo = false;
   MostrarDatosG(sesion_, this);
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MenuP::SalvarComoProyecto() {
@@ -200,7 +198,7 @@ void MenuP::SalvarComoProyecto() {
   if (QFileInfo::exists(ruta) &&
       !Confirme(*sesion_.Dialogos, PrimeraPreguntaReemplazo(titulo), kTituloNuevo, 2))
     return PunteroPantalla(Puntero::Normal);
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   try {
     CopieSobre(sesion_, origen, ruta);
   } catch (const ErrorQor& error) {
@@ -208,7 +206,6 @@ void MenuP::SalvarComoProyecto() {
   }
   sesion_.NombreProyecto = titulo;
   ActualiceTitulo();
-  PunteroPantalla(Puntero::Normal);
 }
 
 void MenuP::EliminarProyecto() {
@@ -244,7 +241,6 @@ void MenuP::AnalizarDivuz() {
   if (!HayProyecto(sesion_) && !ElijaProyecto(*this, sesion_, "Analizar las Divuz del Proyecto"))
     return;
   sesion_.ProyectoNuevo = false;
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   MostrarDivuzProyecto(sesion_, this);
-  PunteroPantalla(Puntero::Normal);
 }

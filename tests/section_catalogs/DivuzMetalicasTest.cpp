@@ -362,7 +362,7 @@ TEST_F(Selector, TheEditorsButtonOpensThePickerForItsActiveRowAndActsOnACapture)
   int dibujos = 0;
   bool modificada = false;
   // No capture: nothing redrawn, the flag as it was.
-  AlAbrirseModal([](QWidget* w) {
+  AlAbrirseModal("DivuzMetalicas", [](QWidget* w) {
     auto* d = qobject_cast<DivuzMetalicas*>(w);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->TxFrame1()->Caption(), "Seleccione el Perfil de la Viga Tipo: 3");
@@ -377,7 +377,7 @@ TEST_F(Selector, TheEditorsButtonOpensThePickerForItsActiveRowAndActsOnACapture)
   EXPECT_EQ(editor.focusWidget(), &spread8);
   EXPECT_EQ(spread8.Modo(), Grid::ModoNormal);
   // A capture: row 3 shows the section, the sketch is redrawn and the beam modified.
-  AlAbrirseModal([this](QWidget* w) {
+  AlAbrirseModal("DivuzMetalicas", [this](QWidget* w) {
     auto* d = qobject_cast<DivuzMetalicas*>(w);
     ASSERT_TRUE(d);
     ClicArreglo(*d, 2, dobleTee);

@@ -113,3 +113,19 @@ TEST(QorMTextEventos, LosModosDeSoltar) {
   QApplication::sendEvent(caja, &soltada);
   EXPECT_EQ(a.control->Text(), QStringLiteral("0123"));
 }
+
+// Dragging a selection away is automatic only with OLEDragMode Automatic: otherwise a
+// press on the selection places the caret, as it does anywhere else.
+TEST(QorMTextEventos, SoloElArrastreAutomaticoRecogeLaSeleccion) {
+  Anfitrion a;
+  a.control->setText(QStringLiteral("palabra larga"));
+  QPlainTextEdit* caja = a.control->hWnd();
+  const QPoint dentro = caja->cursorRect(QTextCursor(caja->document())).center() + QPoint(12, 0);
+  for (auto modo : {Q::TypeOleDragMode::Manual, Q::TypeOleDragMode::Automatic}) {
+    a.control->setOLEDragMode(modo);
+    caja->selectAll();
+    EnvieRaton(caja->viewport(), QEvent::MouseButtonPress, dentro, {});
+    EXPECT_EQ(caja->textCursor().hasSelection(), modo == Q::TypeOleDragMode::Automatic);
+    EnvieRaton(caja->viewport(), QEvent::MouseButtonRelease, dentro, {});
+  }
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDialog>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <string>
@@ -53,6 +54,32 @@ TEST(QorMTextTeclado, UnaTeclaLlegaEnOrdenYEscNoEscribe) {
   QTest::keyClick(a.control->hWnd(), Qt::Key_PageUp);
   QTest::keyClick(a.control->hWnd(), Qt::Key_Left);
   EXPECT_EQ(*oidos, (Lista{"KeyDown(33)", "KeyUp(33)", "KeyDown(37)", "KeyUp(37)"}));
+}
+
+// A control deleted with the focus in its box, and a case rule to apply on leaving,
+// goes without calling back into what it has already let go.
+TEST(QorMTextTeclado, UnControlConElFocoSeBorraLimpiamente) {
+  Anfitrion a;
+  a.control->setAutoCase(Q::TypeAutoCase::Upper);
+  a.control->setText(QStringLiteral("abc"));
+  a.EnfoqueControl();
+  ASSERT_TRUE(a.control->hWnd()->hasFocus());
+  delete a.control;
+  EXPECT_TRUE(a.otro->isVisible());
+}
+
+// Esc writes nothing in the box but still cancels the dialog that holds the control.
+TEST(QorMTextTeclado, EscCancelaElDialogo) {
+  AplicacionQorMText();
+  QDialog dialogo;
+  auto* control = new QorMText(&dialogo);
+  dialogo.show();
+  QApplication::setActiveWindow(&dialogo);
+  control->setFocus();
+  QSignalSpy cancelado(&dialogo, &QDialog::rejected);
+  QTest::keyClick(control->hWnd(), Qt::Key_Escape);
+  EXPECT_EQ(cancelado.count(), 1);
+  EXPECT_EQ(control->Text(), QString());
 }
 
 // What the host's KeyPress handler leaves in KeyAscii is what the box inserts.

@@ -1,5 +1,6 @@
 // The dialog services: the scripted fake answers in order and notes surprises;
 // the Qt message box shows the Spanish buttons and returns the chosen one.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QMessageBox>
@@ -100,7 +101,7 @@ TEST(DialogosQt, MessageBoxShowsSpanishButtonsAndReturnsTheChosenOne) {
     SCOPED_TRACE(c.aPulsar.toStdString());
     QStringList vistos;
     QString predeterminado, titulo, texto;
-    AlAbrirseModal([&](QWidget* w) {
+    AlAbrirseModal("QMessageBox", [&](QWidget* w) {
       auto* caja = qobject_cast<QMessageBox*>(w);
       ASSERT_NE(caja, nullptr);
       vistos = TextosBotones(caja);
@@ -123,10 +124,42 @@ TEST(DialogosQt, MessageBoxShowsSpanishButtonsAndReturnsTheChosenOne) {
 
 TEST(DialogosQt, EscapeAnswersCancelWhenTheBoxHasIt) {
   AplicacionVentanas();
-  AlAbrirseModal([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+  AlAbrirseModal("QMessageBox", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
   DialogosQt dialogos;
   EXPECT_EQ(dialogos.Mensaje("¿Salvar?", BotonesMensaje::SiNoCancelar, IconoMensaje::Pregunta, "t"),
             RespuestaCancelar);
 }
 
 }  // namespace
+
+// The tests' modal helper fails at once, naming the window it waited for, and
+// closes the modal windows that come up afterwards instead of leaving the test
+// waiting for ever.
+TEST(AlAbrirseModal, FailsNamingTheWindowItWaitedFor) {
+  AplicacionVentanas();
+  QMessageBox caja(QMessageBox::Information, "t", "texto", QMessageBox::Ok);
+  EXPECT_NONFATAL_FAILURE(
+      {
+        AlAbrirseModal("DatosG", [](QWidget*) {});
+        caja.exec();
+      },
+      "waited for the modal window DatosG, QMessageBox came up instead");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        AlAbrirseModal("Sobre", [](QWidget*) {}, 2);
+        QTest::qWait(100);
+      },
+      "the modal window Sobre never came up");
+  caja.exec();  // closed by the helper: the test goes on
+}
+
+TEST(AlAbrirseModal, NoModalExpectedFailsNamingTheOneThatCameUp) {
+  AplicacionVentanas();
+  QMessageBox caja(QMessageBox::Information, "t", "texto", QMessageBox::Ok);
+  EXPECT_NONFATAL_FAILURE(
+      {
+        NingunModal(20);
+        caja.exec();
+      },
+      "no modal window expected, QMessageBox came up");
+}

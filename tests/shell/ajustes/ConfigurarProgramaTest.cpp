@@ -533,14 +533,14 @@ TEST_F(Configurar, BothToolsOfTheMainWindowOpenTheirDialogs) {
     EXPECT_TRUE(principal->Menu1()->Habilitada(id)) << id;
 
   QString abierta;
-  AlAbrirseModal([&](QWidget* modal) {
+  AlAbrirseModal("ConfigurarPrograma", [&](QWidget* modal) {
     abierta = modal->objectName();
     QTest::mouseClick(modal->findChild<QorButton*>("Command5"), Qt::LeftButton);
   });
   principal->Menu1_ToolClick("ID_ConfigurarPantalla");
   EXPECT_EQ(abierta, "ConfigurarPrograma");
 
-  AlAbrirseModal([&](QWidget* modal) {
+  AlAbrirseModal("Compactar1", [&](QWidget* modal) {
     abierta = modal->objectName();
     QTest::mouseClick(modal->findChild<QorButton*>("Command1"), Qt::LeftButton);
   });

@@ -206,7 +206,7 @@ TEST_F(VentanaPrincipal, UnknownMenuAndUnbuiltToolsDoNothing) {
 TEST_F(VentanaPrincipal, AboutToolShowsTheAboutBoxModally) {
   auto m = Abierta();
   QString titulo, nombre;
-  AlAbrirseModal([&](QWidget* w) {
+  AlAbrirseModal("Sobre", [&](QWidget* w) {
     titulo = w->windowTitle();
     auto* sobre = qobject_cast<Sobre*>(w);
     ASSERT_NE(sobre, nullptr);

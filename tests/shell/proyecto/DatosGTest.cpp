@@ -329,7 +329,7 @@ TEST_F(DatosGPrueba, BotonFechaAbreElCalendarioDentroDelRango) {
     SCOPED_TRACE(c.campo.toString(Qt::ISODate).toStdString());
     d.DateTime1()->setDate(c.campo);
     QDate abierta;
-    AlAbrirseModal([&](QWidget* modal) {
+    AlAbrirseModal("Calendario", [&](QWidget* modal) {
       auto* cal = qobject_cast<Calendario*>(modal);
       ASSERT_NE(cal, nullptr);
       abierta = cal->CSCalendar1()->Fecha();
@@ -349,7 +349,7 @@ TEST_F(DatosGPrueba, FechaAceptadaMarcaModificadoAunqueSeaLaMisma) {
   NuevoArchivo("P.vig", &d0);
   AbrirEnSesion("P.vig");
   DatosG& d = Abrir(false);
-  AlAbrirseModal([](QWidget* modal) {
+  AlAbrirseModal("Calendario", [](QWidget* modal) {
     QTest::mouseClick(qobject_cast<Calendario*>(modal)->Command2(), Qt::LeftButton);
   });
   QTest::mouseClick(d.Fecha(), Qt::LeftButton);
@@ -357,7 +357,7 @@ TEST_F(DatosGPrueba, FechaAceptadaMarcaModificadoAunqueSeaLaMisma) {
   EXPECT_TRUE(d.Modificado());
   EXPECT_FALSE(sesion.DialogoAceptado) << "the opener clears it after use";
 
-  AlAbrirseModal([](QWidget* modal) {
+  AlAbrirseModal("Calendario", [](QWidget* modal) {
     auto* cal = qobject_cast<Calendario*>(modal);
     QTest::mouseClick(cal->CSCalendar1()->Dias(), Qt::LeftButton, {},
                       cal->CSCalendar1()->RectDia(3).center());

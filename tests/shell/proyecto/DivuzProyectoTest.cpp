@@ -15,10 +15,13 @@
 #include "ControlesQor.h"
 #include "CuadroDibujo.h"
 #include "DivuzProyecto.h"
+#include "ErrorQor.h"
 #include "Grid.h"
 #include "Herramientas.h"
 #include "LienzoImagen.h"
 #include "ProyectoTemporal.h"
+#include "Puntero.h"
+#include "Sesion.h"
 
 namespace {
 
@@ -579,7 +582,7 @@ TEST_F(DivuzPrueba, ProyectoQueNoSeAbreNoMuestraLaVentana) {
 }
 
 TEST_F(DivuzPrueba, RetornoCierraYReabrirVuelveAlPrincipio) {
-  AlAbrirseModal([this](QWidget* modal) {
+  AlAbrirseModal("DivuzProyecto", [this](QWidget* modal) {
     auto* w = qobject_cast<DivuzProyecto*>(modal);
     ASSERT_NE(w, nullptr);
     ClicFila(*w, 4);
@@ -592,7 +595,7 @@ TEST_F(DivuzPrueba, RetornoCierraYReabrirVuelveAlPrincipio) {
   EXPECT_TRUE(sesion.Proyecto.BDProyecto.Abierta()) << "the project stays open";
   EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[3]);
 
-  AlAbrirseModal([this](QWidget* modal) {
+  AlAbrirseModal("DivuzProyecto", [this](QWidget* modal) {
     auto* w = qobject_cast<DivuzProyecto*>(modal);
     EXPECT_EQ(w->Spread1().FilaActiva(), 1);
     EXPECT_EQ(w->PestanaActiva(), 1);
@@ -663,6 +666,163 @@ TEST_F(DivuzPrueba, BotonesDeComandosPresentes) {
                                    "2.- Diagramas de Cortes y Momentos",
                                    "3.- Análisis y Diseño de la Viga",
                                    "4.- Desplazamientos de las Juntas"}));
+}
+
+// Commands registered on the session before the window is built, as the program
+// registers those of the libraries above the shell: the tool bar and the buttons
+// show what the table says, and a click runs the handler with the window.
+TEST_F(DivuzPrueba, ComandosRegistradosSeMuestranYSeEjecutan) {
+  std::vector<std::pair<QString, QWidget*>> corridas;
+  auto anote = [&corridas](const QString& id) {
+    return [&corridas, id](ContextoComando& c) {
+      corridas.push_back({id, c.ventana});
+      EXPECT_EQ(c.lista, dynamic_cast<ListaDivuz*>(c.ventana));
+    };
+  };
+  const auto siempre = [](const ContextoComando&) { return true; };
+  const auto nunca = [](const ContextoComando&) { return false; };
+  sesion.Comandos.Asignar("ID_Editar", anote("ID_Editar"), siempre);
+  sesion.Comandos.Asignar("TxButton19", anote("TxButton19"));
+  sesion.Comandos.Asignar("ID_Marbelo", anote("ID_Marbelo"), nunca);
+  sesion.Comandos.Asignar("QorButton1", anote("QorButton1"), nunca);
+  DivuzProyecto& w = Abrir();
+
+  struct Caso {
+    const char* id;
+    bool habilitado;
+  };
+  for (const Caso& c : {Caso{"ID_Editar", true}, Caso{"ID_Marbelo", false}}) {
+    EXPECT_EQ(w.Menu1()->Habilitada(c.id), c.habilitado) << c.id;
+  }
+  for (const Caso& c : {Caso{"TxButton19", true}, Caso{"QorButton1", false},
+                        Caso{"TxButton3", false}, Caso{"TxButton20", false},
+                        Caso{"TxButton15", false}, Caso{"TxButton21", true}}) {
+    EXPECT_EQ(w.Boton(c.id)->isEnabled(), c.habilitado) << c.id;
+  }
+  QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+  QTest::mouseClick(w.Boton("QorButton1"), Qt::LeftButton);  // disabled: nothing runs
+  Herramienta(w, "ID_Editar");
+  w.Menu1_ToolClick("ID_Marbelo");  // its check refuses it
+  const std::vector<std::pair<QString, QWidget*>> esperadas = {{"TxButton19", &w},
+                                                                {"ID_Editar", &w}};
+  EXPECT_EQ(corridas, esperadas);
+}
+
+// A failure that escapes a command's handler is shown in one error box; the
+// window goes on working.
+TEST_F(DivuzPrueba, UnComandoQueFallaMuestraUnMensajeYLaVentanaSigue) {
+  struct Caso {
+    std::function<void()> falla;
+    QString texto, titulo;
+  };
+  const std::vector<Caso> casos = {
+      {[] { throw ErrorQor(ErrSinRegistroActual, "No hay registro actual."); },
+       "No hay registro actual.      ", "Error Número: 3021"},
+      {[] { throw std::bad_alloc(); }, "Memoria insuficiente      ", "Error Número: 7"},
+      {[] { throw std::runtime_error("Dato fuera de lugar"); }, "Dato fuera de lugar      ",
+       "Error Número: 5000"},
+  };
+  size_t caso = 0;
+  sesion.Comandos.Asignar("TxButton15", [&](ContextoComando&) {
+    PunteroPantalla(Puntero::Espera);
+    casos[caso].falla();
+  });
+  DivuzProyecto& w = Abrir();
+  for (; caso < casos.size(); ++caso) {
+    SCOPED_TRACE(casos[caso].titulo.toStdString());
+    guion.ResponderMensaje(RespuestaAceptar);
+    const size_t antes = guion.Llamadas().size();
+    QTest::mouseClick(w.Boton("TxButton15"), Qt::LeftButton);
+    ASSERT_EQ(guion.Llamadas().size(), antes + 1);
+    const PeticionMensaje& m = guion.Llamadas().back().mensaje;
+    EXPECT_EQ(m.texto, casos[caso].texto);
+    EXPECT_EQ(m.titulo, casos[caso].titulo);
+    EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
+    EXPECT_EQ(PunteroActual(), Puntero::Normal);
+    EXPECT_TRUE(w.isVisible());
+  }
+  const double zoom = sesion.Vista.FactorZoom;
+  Herramienta(w, "ID_ZoomIN");
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, zoom + 0.1);
+  ClicFila(w, 3);
+  EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[2]);
+}
+
+// What a command that opened another window leaves behind (another beam read, the
+// editor's view, zoom, pan mode) is put back by the window's restore.
+TEST_F(DivuzPrueba, RestaurarTrasComandoVuelveALaFilaActivaYSuPestana) {
+  for (int pestana : {1, 2, 3, 4}) {
+    SCOPED_TRACE(pestana);
+    sesion.Comandos.Asignar("TxButton19", [this](ContextoComando& c) {
+      Registros& rs = sesion.Proyecto.RsDivuz;
+      rs.MoverUltimo();
+      sesion.Viga = Viga(kVigas.last());
+      sesion.Resultados = ResultadosAnalisis();
+      EstadoVista& v = sesion.Vista;
+      v.FactorZoom = 3;
+      v.PanVistaX = v.PanVistaY = 50;
+      v.VistaEditor = 1;
+      v.VerDiagramas = v.VerDiseno = false;
+      v.DivisionesTramo = 30;
+      v.FactorTexto = 2;
+      c.lista->RestaurarTrasComando();
+    });
+    DivuzProyecto& w = Abrir();
+    ClicFila(w, 2);
+    ClicPestana(w, pestana);
+    Herramienta(w, "ID_PanRealtime");
+    ASSERT_TRUE(w.ModoPan());
+    const bool reacciones = sesion.Vista.VerReacciones;
+
+    QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+    const EstadoVista& v = sesion.Vista;
+    EXPECT_EQ(sesion.Proyecto.RsDivuz.Posicion(), 1);
+    EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[1]);
+    EXPECT_EQ(sesion.Viga.NT, Viga(kVigas[1]).NT);
+    EXPECT_DOUBLE_EQ(v.FactorZoom, 1);
+    EXPECT_DOUBLE_EQ(v.PanVistaX, 0);
+    EXPECT_DOUBLE_EQ(v.PanVistaY, 0);
+    EXPECT_EQ(v.VistaEditor, 0);
+    EXPECT_EQ(v.DivisionesTramo, 10);
+    EXPECT_DOUBLE_EQ(v.FactorTexto, 1);
+    EXPECT_EQ(v.VerDiagramas, pestana == 2);
+    EXPECT_EQ(v.VerDiseno, pestana == 3);
+    EXPECT_EQ(v.VerReacciones, reacciones);
+    if (pestana > 1) MismosResultados(sesion.Resultados, Resultados(kVigas[1]));
+    EXPECT_FALSE(w.ModoPan());
+    EXPECT_FALSE(w.Menu1()->Presionada("ID_PanRealtime"));
+    EXPECT_TRUE(w.Picture1()->hasFocus());
+    EXPECT_EQ(PunteroActual(), Puntero::Normal);
+    DivuzProyecto::Unica().Descargar();
+  }
+}
+
+// A project whose beam list cannot be read is not half opened: the window and the
+// session keep the project open until then, whole, and its list still works.
+TEST_F(DivuzPrueba, ProyectoConListaIlegibleDejaElAnteriorEntero) {
+  DatosProyecto d;
+  d.Proyecto = "Roto";
+  NuevoArchivo("Roto.vig", &d);
+  {
+    BaseDatos bd = AbrirProyecto(Ruta("Roto.vig").toStdString());
+    bd.Ejecutar("ALTER TABLE GeneralViga RENAME COLUMN NombreViga TO Nombre");
+  }
+  DivuzProyecto& w = Abrir();
+  ClicFila(w, 2);
+  const std::string datos = sesion.Datos.Proyecto;
+  guion.ResponderAbrir(Ruta("Roto.vig"));
+  guion.ResponderMensaje(RespuestaAceptar);
+  Herramienta(w, "ID_Abrir");
+  EXPECT_TRUE(guion.Llamadas().back().mensaje.titulo.startsWith("Error Número: "));
+  EXPECT_EQ(sesion.NombreProyecto, kEjemplo);
+  EXPECT_EQ(w.windowTitle(), "Travenor 6.0  Proyecto:[Ejemplo Demostrativo.vig]");
+  EXPECT_EQ(QString::fromStdString(sesion.Proyecto.BDProyecto.Ruta()), Ruta(kEjemplo));
+  EXPECT_EQ(sesion.Datos.Proyecto, datos);
+  EXPECT_EQ(sesion.Proyecto.RsDivuz.Cantidad(), 5);
+  EXPECT_EQ(w.Spread1().Filas(), 5);
+  QTest::mouseClick(w.BtoMove(1), Qt::LeftButton);
+  EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[2]);
+  EXPECT_EQ(w.LblNombre()->text(), kVigas[2]);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ class MenuPPrueba : public ProyectoTemporal {
   // keeping the default row.
   void EsperarDatosG(bool nuevo, bool* visto) {
     if (nuevo) guion.ResponderMensaje(RespuestaNo);
-    AlAbrirseModal([this, nuevo, visto](QWidget* modal) {
+    AlAbrirseModal("DatosG", [this, nuevo, visto](QWidget* modal) {
       auto* d = qobject_cast<DatosG*>(modal);
       ASSERT_NE(d, nullptr);
       *visto = true;
@@ -409,7 +409,7 @@ TEST_F(MenuPPrueba, EliminarUnArchivoQueNoEstaAvisaConSuNumero) {
 TEST_F(MenuPPrueba, AnalizarDivuzAbreLaVentanaDelProyecto) {
   guion.ResponderAbrir(Ruta("Viejo.vig"));
   bool visto = false;
-  AlAbrirseModal([&visto](QWidget* modal) {
+  AlAbrirseModal("DivuzProyecto", [&visto](QWidget* modal) {
     auto* w = qobject_cast<DivuzProyecto*>(modal);
     ASSERT_NE(w, nullptr);
     visto = true;
@@ -425,7 +425,7 @@ TEST_F(MenuPPrueba, AnalizarDivuzAbreLaVentanaDelProyecto) {
 
   const auto llamadas = guion.Llamadas().size();
   visto = false;
-  AlAbrirseModal([&visto](QWidget* modal) {
+  AlAbrirseModal("DivuzProyecto", [&visto](QWidget* modal) {
     visto = qobject_cast<DivuzProyecto*>(modal) != nullptr;
     modal->close();
   });

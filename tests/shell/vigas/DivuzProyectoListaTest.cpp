@@ -127,7 +127,7 @@ TEST_F(VentanaProyecto, RenameButtonRenamesTheBeamAndSelectsTheFirstWithItsResul
   const QString viejo = antes[3];
   const int filas = Filas(viejo);
   guion.ResponderMensaje(RespuestaSi);
-  AlAbrirseModal([](QWidget* modal) {
+  AlAbrirseModal("Renombrar", [](QWidget* modal) {
     QTest::keyClicks(modal->findChild<QorText*>("Text1"), "a-0 \"primera\"");
     QTest::mouseClick(modal->findChild<QPushButton*>("Command2"), Qt::LeftButton);
   });

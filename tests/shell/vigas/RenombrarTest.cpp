@@ -105,17 +105,15 @@ TEST_F(DialogoRenombrar, NoKeepsTheDialogOpenAndYesHandsTheTrimmedNameBack) {
 
 // Types `nombre` into the rename dialog when it comes up and accepts it (Yes), or
 // cancels it when `nombre` is null.
-void Responda(DialogosGuion& guion, const char* nombre, bool* abierto = nullptr,
-              int intentos = 200) {
+void Responda(DialogosGuion& guion, const char* nombre) {
   if (nombre) guion.ResponderMensaje(RespuestaSi);
-  AlAbrirseModal([nombre, abierto](QWidget* modal) {
-    if (abierto) *abierto = true;
+  AlAbrirseModal("Renombrar", [nombre](QWidget* modal) {
     auto* caja = modal->findChild<QorText*>("Text1");
     ASSERT_NE(caja, nullptr);
     if (nombre) Escriba(caja, QString::fromUtf8(nombre));
     QTest::mouseClick(modal->findChild<QPushButton*>(nombre ? "Command2" : "Command1"),
                       Qt::LeftButton);
-  }, intentos);
+  });
 }
 
 struct CasoRenombre {
@@ -211,11 +209,9 @@ TEST_F(ListaVigas, CancellingTheRenameWritesNothingAndFocusesThePicture) {
 
 TEST_F(ListaVigas, RenameWithoutBeamsOpensNothing) {
   Proyecto({});
-  bool abierto = false;
-  Responda(guion, nullptr, &abierto, 5);
+  NingunModal(5);
   ComandoRenombrar(s, *ventana, nullptr);
   QTest::qWait(150);  // past the last look for a dialog
-  EXPECT_FALSE(abierto);
   EXPECT_EQ(ventana->focos, 0);
 }
 
