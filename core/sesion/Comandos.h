@@ -6,7 +6,8 @@
 // catalogs, reports, CAD export) is one more row: the program registers its handler
 // at start-up in the session's table (Sesion::Comandos), and each window takes the
 // handlers it has none of its own for from there. A command with no handler is
-// shown disabled.
+// shown disabled. A command reached by a tool and by a button (ID_Editar and
+// TxButton19, ID_Marbelo and QorButton1) is registered under both identifiers.
 #include <QString>
 #include <functional>
 #include <vector>

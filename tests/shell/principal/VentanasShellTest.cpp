@@ -14,6 +14,7 @@
 #include "ArchivosPrueba.h"
 #include "ControlesQor.h"
 #include "DialogosGuion.h"
+#include "ErrorQor.h"
 #include "Herramientas.h"
 #include "MenuP.h"
 #include "Puntero.h"
@@ -201,6 +202,32 @@ TEST_F(VentanaPrincipal, UnknownMenuAndUnbuiltToolsDoNothing) {
   m->Menu1()->Menu("ID_Proyecto")->popup(QPoint(0, 0));  // opening a menu raises its id
   m->Menu1()->Menu("ID_Proyecto")->hide();
   EXPECT_TRUE(guion.Abiertos().isEmpty());
+}
+
+// A command of a library above the shell, registered on the session before the
+// window is built: its tool is enabled and runs the handler with the window; a
+// failure escaping it is shown once and the window goes on.
+TEST_F(VentanaPrincipal, RegisteredCommandsAreEnabledAndRunThroughTheTable) {
+  std::vector<QWidget*> corridas;
+  bool falla = false;
+  s.Comandos.Asignar("ID_BaseDatos_Perfiles", [&](ContextoComando& c) {
+    corridas.push_back(c.ventana);
+    EXPECT_EQ(c.lista, nullptr);
+    if (falla) throw ErrorQor(ErrArchivoNoEncontrado, "No se encontró el archivo.");
+  });
+  auto m = Abierta();
+  EXPECT_TRUE(m->Menu1()->Habilitada("ID_BaseDatos_Perfiles"));
+  EXPECT_EQ(m->Menu1()->Herramienta("ID_BaseDatos_Perfiles")->text(), "TABLA DE PERFILES METÁLICOS...");
+  m->Menu1()->Herramienta("ID_BaseDatos_Perfiles")->trigger();
+  falla = true;
+  guion.ResponderMensaje(RespuestaAceptar);
+  m->Menu1()->Herramienta("ID_BaseDatos_Perfiles")->trigger();
+  EXPECT_EQ(corridas, (std::vector<QWidget*>{m.get(), m.get()}));
+  ASSERT_EQ(guion.Llamadas().size(), 1u);
+  EXPECT_EQ(guion.Llamadas()[0].mensaje.titulo, "Error Número: 53");
+  EXPECT_EQ(guion.Llamadas()[0].mensaje.texto, "No se encontró el archivo.      ");
+  m->Menu1_ToolClick("ID_Explorador");
+  EXPECT_EQ(guion.Abiertos(), QStringList{datos.path()});
 }
 
 TEST_F(VentanaPrincipal, AboutToolShowsTheAboutBoxModally) {
