@@ -1,5 +1,6 @@
 #include "OperacionesModelo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -185,4 +186,17 @@ void ValoresInicialesViga(ModeloViga& m) {
 void ComprobarModelo(const ModeloViga& m) {
   const size_t juntas = JuntasDe(m);
   for (const TablaViga& t : TablasViga) Comprobacion(t, m, juntas).Tabla();
+}
+
+std::vector<bool> JuntasApoyadas(const ModeloViga& m) {
+  const int juntas = std::max(m.NT + 1, 0);
+  std::vector<bool> apoyada(size_t(juntas) + 1, false);
+  auto apoye = [&](int junta) {
+    if (junta >= 1 && junta <= juntas) apoyada[size_t(junta)] = true;
+  };
+  for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
+    if (m.Apoyo[size_t(k)] != RodilloEnY) apoye(m.R1[size_t(k)]);
+  for (int k = 1; k <= m.NumJuntasResortes; ++k)
+    if (m.SV10[size_t(k)] != 0) apoye(m.R10[size_t(k)]);
+  return apoyada;
 }

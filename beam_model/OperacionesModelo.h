@@ -24,6 +24,11 @@ void RedimensionarTramos(ModeloViga& m);
 // Keeps NombreVigaActual and FMayoracionTC; TramoMarcado keeps its entry for span 1.
 void ValoresInicialesViga(ModeloViga& m);
 
+// Joints that keep their support dimensions, indexed 0 to NT + 1: those held
+// vertically by a restraint other than "Rodillo en Y" or by a spring with vertical
+// stiffness. A row naming a joint outside the beam holds none.
+std::vector<bool> JuntasApoyadas(const ModeloViga& m);
+
 // Raises ErrorQor with a Spanish description naming the table, the field and the
 // row (span, joint or list row) of the first value that cannot be stored or
 // analysed: a negative NT or NT + 1 beyond 16 bits, an array shorter than its

@@ -217,16 +217,6 @@ class Insercion {
   std::map<Clave, std::unique_ptr<Sentencia>> preparadas_;
 };
 
-// Joints that keep their support dimensions: those held vertically by a restraint
-// other than "Rodillo en Y" or by a spring with vertical stiffness.
-std::vector<bool> JuntasApoyadas(const ModeloViga& m, size_t juntas) {
-  std::vector<bool> apoyada(juntas + 1, false);
-  for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
-    if (m.Apoyo[k] != RodilloEnY) apoyada[static_cast<size_t>(m.R1[k])] = true;
-  for (int k = 1; k <= m.NumJuntasResortes; ++k)
-    if (m.SV10[k] != 0) apoyada[static_cast<size_t>(m.R10[k])] = true;
-  return apoyada;
-}
 
 void Borrar(BaseDatos& bd, std::string_view tabla, const std::string& nombre) {
   bd.Ejecutar("DELETE FROM " + std::string(tabla) + PorNombre, {nombre});
@@ -235,7 +225,7 @@ void Borrar(BaseDatos& bd, std::string_view tabla, const std::string& nombre) {
 // The beam's rows of the eight tables other than GeneralViga, each table cleared
 // of the name first. `conApoyos`: joints without vertical support store 0 sizes.
 void EscribirTablas(BaseDatos& bd, const ModeloViga& m, const std::string& nombre, bool conApoyos) {
-  const std::vector<bool> apoyada = JuntasApoyadas(m, JuntasDe(m));
+  const std::vector<bool> apoyada = JuntasApoyadas(m);
   for (const TablaViga& t : std::span(TablasViga).subspan(1)) {
     Borrar(bd, t.nombre, nombre);
     Insercion ins(bd, t);

@@ -4,6 +4,7 @@
 #include <QTranslator>
 
 #include "Aplicacion.h"
+#include "ComandosEditor.h"
 #include "DialogosQt.h"
 #include "ErrorQor.h"
 #include "ExportarCAD.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   // CAD export) register their commands here, on sesion.Comandos, by identifier.
   RegistrarComandoReporte(sesion.Comandos);
   RegistrarComandosCAD(sesion.Comandos);
+  RegistrarEditorViga(sesion.Comandos);
   try {
     Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   } catch (const ErrorQor& error) {
