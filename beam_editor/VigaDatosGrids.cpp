@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Columna {
+struct ColumnaGrid {
   const char* encabezado;
   const char* segundo;  // second header row
   FormatoCelda formato;  // the kind of a text, whole-number or tick column
@@ -21,7 +21,7 @@ struct DisenoGrid {
   int n;
   int filasEncabezado;
   double anchoEtiquetas;  // column 0; 0 keeps the default
-  std::vector<Columna> columnas;
+  std::vector<ColumnaGrid> columnas;
 };
 
 const FormatoCelda kJunta = FormatoEntero(0, 99999999);
@@ -97,7 +97,7 @@ void DisenoGrids(const std::array<Grid*, 13>& spreads) {
     g.FijarFilasEncabezado(d.filasEncabezado);
     if (d.anchoEtiquetas > 0) g.FijarAnchoColumna(0, d.anchoEtiquetas);
     for (size_t c = 0; c < d.columnas.size(); ++c) {
-      const Columna& col = d.columnas[c];
+      const ColumnaGrid& col = d.columnas[c];
       const int columna = int(c) + 1;
       g.FijarTextoEncabezado(columna, 1, QString::fromUtf8(col.encabezado));
       if (d.filasEncabezado == 2) g.FijarTextoEncabezado(columna, 2, QString::fromUtf8(col.segundo));
