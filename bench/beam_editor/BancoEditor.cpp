@@ -12,6 +12,7 @@
 #include "CuadroDibujo.h"
 #include "DialogosGuion.h"
 #include "Grid.h"
+#include "LienzoImagen.h"
 #include "ListaDivuz.h"
 #include "Sesion.h"
 #include "VigaCompleta.h"
@@ -43,9 +44,13 @@ class ListaUna : public ListaDivuz {
   void FocoDibujo() override {}
   bool Cargando() const override { return false; }
   void RestaurarTrasComando() override {}
+  LienzoImagen& Picture4() override { return picture4_; }
+  void MuestreProgreso(float, const QString&) override {}
+  void OculteProgreso() override {}
 
  private:
   Grid lista_;
+  LienzoImagen picture4_{51, 51};
 };
 
 ModeloViga VigaLlena(int16_t nt) {
