@@ -51,12 +51,12 @@ struct PeticionArchivo {
   QString carpeta;  // folder shown first
   QString nombre;   // file name proposed (save dialogs)
   QString filtro;   // Qt filter text, e.g. "Proyectos (*.vig)"
-  // Save dialogs: ask in Spanish before an existing file is replaced, and give a
-  // bare name the suffix of the filter's first pattern.
-  bool preguntarReemplazo = false;
   // Open dialogs: a name not on disk is accepted too (the caller asks whether to
   // create it).
   bool nombreNuevo = false;
+  // Save dialogs: ask in Spanish before an existing file is replaced, and give a
+  // bare name the suffix of the filter's first pattern.
+  bool preguntarReemplazo = false;
 };
 
 class ServicioDialogos {

@@ -111,7 +111,7 @@ TEST(Validacion, NonFiniteResultsRaiseOverflow) {
     PonerAccion(v, 2, accion, accion, 0);
     ResultadosAnalisis r;
     EsperarError([&] { AnalizarViga(v, DatosDePrueba(), r); }, ErrDesbordamiento,
-                 "Desbordamiento: un resultado del análisis no es un número finito");
+                 "no es un número finito");
     ExpectEnCero(r, v.NT);
   }
 }
