@@ -1,5 +1,6 @@
 #include "OperacionesModelo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ErrorQor.h"
@@ -171,4 +172,17 @@ void ComprobarModelo(const ModeloViga& m) {
       Invalido("el tramo " + std::to_string(i) + " usa el tipo de viga " + std::to_string(tipo) +
                ", y la viga tiene los tipos 1 a " + std::to_string(m.NumTiposDivuz) + ".");
   }
+}
+
+std::vector<bool> JuntasApoyadas(const ModeloViga& m) {
+  const int juntas = std::max(m.NT + 1, 0);
+  std::vector<bool> apoyada(size_t(juntas) + 1, false);
+  auto apoye = [&](int junta) {
+    if (junta >= 1 && junta <= juntas) apoyada[size_t(junta)] = true;
+  };
+  for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
+    if (m.Apoyo[size_t(k)] != RodilloEnY) apoye(m.R1[size_t(k)]);
+  for (int k = 1; k <= m.NumJuntasResortes; ++k)
+    if (m.SV10[size_t(k)] != 0) apoye(m.R10[size_t(k)]);
+  return apoyada;
 }

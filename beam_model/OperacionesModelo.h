@@ -24,6 +24,11 @@ void RedimensionarTramos(ModeloViga& m);
 // Keeps NombreVigaActual and FMayoracionTC; TramoMarcado keeps its entry for span 1.
 void ValoresInicialesViga(ModeloViga& m);
 
+// Joints that keep their support dimensions, indexed 0 to NT + 1: those held
+// vertically by a restraint other than "Rodillo en Y" or by a spring with vertical
+// stiffness. A row naming a joint outside the beam holds none.
+std::vector<bool> JuntasApoyadas(const ModeloViga& m);
+
 // Raises ErrorQor with a Spanish description when the model is one that cannot be
 // stored or analysed: a negative NT or NT + 1 beyond 16 bits, an array shorter than
 // its count, a load count above its cap (10 or 5), a joint number outside 0 to

@@ -270,17 +270,6 @@ const std::string kNombreViga = "NombreViga", kTramo = "Tramo", kLT = "LT", kVT 
 Valor E(int64_t v) { return v; }
 Valor D(double v) { return v; }
 
-// Joints that keep their support dimensions: those held vertically by a restraint
-// other than "Rodillo en Y" or by a spring with vertical stiffness.
-std::vector<bool> JuntasApoyadas(const ModeloViga& m, int juntas) {
-  std::vector<bool> apoyada(static_cast<size_t>(juntas) + 1, false);
-  for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
-    if (m.Apoyo[k] != RodilloEnY) apoyada[m.R1[k]] = true;
-  for (int k = 1; k <= m.NumJuntasResortes; ++k)
-    if (m.SV10[k] != 0) apoyada[m.R10[k]] = true;
-  return apoyada;
-}
-
 void Borrar(BaseDatos& bd, std::string_view tabla, const std::string& nombre) {
   bd.Ejecutar("DELETE FROM " + std::string(tabla) + PorNombre, {nombre});
 }
@@ -327,7 +316,7 @@ void EscribirCargas(Insercion& ins, const ModeloViga& m, int i) {
 // of the name first. `conApoyos`: joints without vertical support store 0 sizes.
 void EscribirTablas(BaseDatos& bd, const ModeloViga& m, const std::string& nombre, bool conApoyos) {
   const int juntas = SumaCorta(m.NT, 1);
-  const std::vector<bool> apoyada = JuntasApoyadas(m, juntas);
+  const std::vector<bool> apoyada = JuntasApoyadas(m);
   auto tabla = [&](const char* t, auto&& filas) {
     Borrar(bd, t, nombre);
     Insercion ins(bd, t);

@@ -1,5 +1,6 @@
 // Travenor: the splash prepares the program's folders, then opens the main window.
 #include "Aplicacion.h"
+#include "ComandosEditor.h"
 #include "DialogosQt.h"
 #include "ExportarCAD.h"
 #include "Fuentes.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
   sesion.Dialogos = &dialogos;
   // The windows written in libraries above the shell (beam editor, catalogs, reports,
   // CAD export) register their commands here, on sesion.Comandos, by identifier.
+  RegistrarEditorViga(sesion.Comandos);
   RegistrarComandosCAD(sesion.Comandos);
   Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   return aplicacion.exec();

@@ -22,6 +22,11 @@ class ListaDivuz {
   virtual void MuestreNombre(const QString& nombre) = 0;
   // Enabled states of the previous and next buttons.
   virtual void HabiliteMovimiento(bool anterior, bool siguiente) = 0;
+  // Whether the previous (0) or next (1) button is enabled.
+  virtual bool MovimientoHabilitado(int indice) const = 0;
+  // Selects the previous (0) or next (1) beam of the list, as the move buttons do.
+  // False when the beam could not be read (the failure has been reported).
+  virtual bool BtoMove_Click(int indice) = 0;
   // Refills the list from RsDivuz; the active row stays.
   virtual void ColoquePantalla() = 0;
   // Selects the beam of list row `fila`: reads it, analyses it on a result tab and
@@ -43,7 +48,8 @@ class ListaDivuz {
   // that window has closed: reselects the beam of the active list row and reads it,
   // resets the view, sets the result drawing of the active tab (tabs 2 to 4 analysed
   // afresh), releases the pan tool, draws the home view, restores the pointer and
-  // gives the picture the focus. With no beams the picture shows the grid alone.
+  // gives the picture the focus. With no beams, or a beam that cannot be read (the
+  // failure is reported), the picture shows the grid alone.
   virtual void RestaurarTrasComando() = 0;
 };
 

@@ -20,6 +20,7 @@
 #include "ControlesQor.h"
 #include "CuadroDibujo.h"
 #include "DibujeViga.h"
+#include "DibujoSesion.h"
 #include "ErrorQor.h"
 #include "Grid.h"
 #include "Herramientas.h"
@@ -297,6 +298,10 @@ void DivuzProyecto::HabiliteMovimiento(bool anterior, bool siguiente) {
   btoMove_[1]->setEnabled(siguiente);
 }
 
+bool DivuzProyecto::MovimientoHabilitado(int indice) const {
+  return btoMove_[indice == 1 ? 1 : 0]->isEnabled();
+}
+
 void DivuzProyecto::Informe(const ErrorQor& error) { InformeFallaLista(*sesion_.Dialogos, error); }
 
 void DivuzProyecto::Analice() {
@@ -329,16 +334,7 @@ void DivuzProyecto::DibujeSeleccionada() {
 
 void DivuzProyecto::DibujeVigaPantalla() {
   if (sesion_.Proyecto.RsDivuz.Cantidad() == 0) return DibujeSinVigas();
-  ContextoDibujo ctx{sesion_.Viga, sesion_.Datos, sesion_.Resultados, sesion_.Vista,
-                     sesion_.Resumen,
-                     [this](const std::string& mensaje, const std::string& titulo) {
-                       sesion_.Dialogos->Mensaje(QString::fromStdString(mensaje),
-                                                 BotonesMensaje::Aceptar,
-                                                 IconoMensaje::Exclamacion,
-                                                 QString::fromStdString(titulo));
-                     }};
-  DibujeViga(picture1_->Lienzo(), ctx);
-  picture1_->Mostrar();
+  DibujeVigaSesion(sesion_, *picture1_);
 }
 
 void DivuzProyecto::DibujeSinVigas() {
@@ -350,10 +346,16 @@ void DivuzProyecto::DibujeSinVigas() {
 
 void DivuzProyecto::RestaurarTrasComando() {
   Registros& rs = sesion_.Proyecto.RsDivuz;
-  if (rs.Cantidad() > 0) {
-    rs.FijarPosicion(spread1_->FilaActiva() - 1);
-    sesion_.Viga.NombreVigaActual = rs.Texto("NombreViga");
-    LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
+  bool leida = rs.Cantidad() > 0;
+  try {
+    if (leida) {
+      rs.FijarPosicion(spread1_->FilaActiva() - 1);
+      sesion_.Viga.NombreVigaActual = rs.Texto("NombreViga");
+      LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
+    }
+  } catch (const ErrorQor& error) {
+    Informe(error);  // the view is reset all the same, with no beam drawn
+    leida = false;
   }
   EstadoVista& v = sesion_.Vista;
   VistaDeSeleccion(v);
@@ -375,7 +377,8 @@ void DivuzProyecto::RestaurarTrasComando() {
     menu1_->Presionar("ID_PanRealtime", false);
     navegacion_->FijarModoPan(false);
     VistaInicial(v);
-    DibujeSeleccionada();  // analysed afresh on a result tab
+    if (leida) DibujeSeleccionada();  // analysed afresh on a result tab
+    else DibujeSinVigas();
   }
   PunteroPantalla(Puntero::Normal);
   FocoDibujo();
@@ -412,20 +415,23 @@ void DivuzProyecto::ColoqueDivuzSpread(int fila) {
   DibujeSeleccionada();
 }
 
-void DivuzProyecto::BtoMove_Click(int indice) {
+bool DivuzProyecto::BtoMove_Click(int indice) {
   const int filas = spread1_->Filas();
-  if (filas == 0) return;
+  if (filas == 0) return false;
   sesion_.Vista.VistaEditor = 0;
   const int fila = std::clamp(spread1_->FilaActiva() + (indice == 1 ? 1 : -1), 1, filas);
   spread1_->FijarCeldaActiva(1, fila);
   HabiliteMovimiento(fila > 1, fila < filas);
+  bool leida = true;
   try {
     ColoqueDivuzSpread(fila);
   } catch (const ErrorQor& error) {
     Informe(error);
     DibujeSinVigas();
+    leida = false;
   }
   if (sesion_.SinFocoDibujo == 0) FocoDibujo();
+  return leida;
 }
 
 int DivuzProyecto::PestanaActiva() const { return tab1_->currentIndex() + 1; }

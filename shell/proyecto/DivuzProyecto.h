@@ -42,7 +42,7 @@ class DivuzProyecto : public QDialog, public ListaDivuz, public ConVentanaUnica<
 
   // Beam selection and tabs.
   void Spread1_LeaveCell(int columna, int fila, int nuevaColumna, int nuevaFila, bool& cancelar);
-  void BtoMove_Click(int indice);
+  bool BtoMove_Click(int indice) override;
   void Tab1_Click();
   void FijarPestana(int pestana);  // as a click on that tab
 
@@ -58,10 +58,18 @@ class DivuzProyecto : public QDialog, public ListaDivuz, public ConVentanaUnica<
   // Another project in the workspace.
   void AbrirProyecto();
 
+  // Beam commands: a new beam opened at once in the beam editor ("Crear"), the
+  // selected beam in the editor ("Editar", ID_Editar), a copy of it under a new name
+  // ("Anexar"). The editor is the session's command "VigaDatos".
+  void TxButton3_Click();
+  void TxButton19_Click();
+  void TxButton20_Click();
+
   // ListaDivuz.
   Grid& Spread1() override { return *spread1_; }
   void MuestreNombre(const QString& nombre) override;
   void HabiliteMovimiento(bool anterior, bool siguiente) override;
+  bool MovimientoHabilitado(int indice) const override;
   void ColoquePantalla() override;
   void ColoqueDivuzSpread(int fila) override;
   int PestanaActiva() const override;
@@ -116,6 +124,8 @@ class DivuzProyecto : public QDialog, public ListaDivuz, public ConVentanaUnica<
   void Analice();
   void Informe(const class ErrorQor& error);
   void CambieDivisiones(const QString& id);
+  void SeleccioneAgregada();
+  void AbrirEditor();
 
   Sesion& sesion_;
   QWidget* area_ = nullptr;

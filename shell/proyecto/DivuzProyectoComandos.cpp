@@ -98,9 +98,17 @@ void DivuzProyecto::CreeComandos() {
       {"TxButton21", [this] { ComandoRenombrar(sesion_, *this, this); }},
       {"TxButton22", [this] { EliminarVigaSeleccionada(sesion_, *this); }},
       {"TxButton2", [this] { TxButton2_Click(); }},
+      {"TxButton20", [this] { TxButton20_Click(); }},
   };
   for (const auto& [id, accion] : propias)
     comandos_.Asignar(id, [accion](ContextoComando&) { accion(); });
+  // New and edit open the beam editor: available once the program registered it.
+  const auto conEditor = [this](const ContextoComando& c) {
+    return sesion_.Comandos.Habilitado("VigaDatos", c);
+  };
+  comandos_.Asignar("TxButton3", [this](ContextoComando&) { TxButton3_Click(); }, conEditor);
+  for (const char* id : {"TxButton19", "ID_Editar"})
+    comandos_.Asignar(id, [this](ContextoComando&) { TxButton19_Click(); }, conEditor);
   comandos_.Completar(sesion_.Comandos);
 }
 

@@ -48,6 +48,8 @@ class VentanaFalsa : public ListaDivuz {
     anterior = a;
     siguiente = b;
   }
+  bool MovimientoHabilitado(int i) const override { return i == 1 ? siguiente : anterior; }
+  bool BtoMove_Click(int) override { return false; }
   void ColoquePantalla() override {
     Registros& rs = s_.Proyecto.RsDivuz;
     lista.FijarFilas(rs.Cantidad());

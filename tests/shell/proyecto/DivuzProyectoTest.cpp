@@ -681,8 +681,8 @@ TEST_F(DivuzPrueba, ComandosRegistradosSeMuestranYSeEjecutan) {
   };
   const auto siempre = [](const ContextoComando&) { return true; };
   const auto nunca = [](const ContextoComando&) { return false; };
-  sesion.Comandos.Asignar("ID_Editar", anote("ID_Editar"), siempre);
-  sesion.Comandos.Asignar("TxButton19", anote("TxButton19"));
+  sesion.Comandos.Asignar("TxButton15", anote("TxButton15"), siempre);
+  sesion.Comandos.Asignar("VigaDatos", anote("VigaDatos"));  // new and edit open it
   sesion.Comandos.Asignar("ID_Marbelo", anote("ID_Marbelo"), nunca);
   sesion.Comandos.Asignar("QorButton1", anote("QorButton1"), nunca);
   DivuzProyecto& w = Abrir();
@@ -695,16 +695,16 @@ TEST_F(DivuzPrueba, ComandosRegistradosSeMuestranYSeEjecutan) {
     EXPECT_EQ(w.Menu1()->Habilitada(c.id), c.habilitado) << c.id;
   }
   for (const Caso& c : {Caso{"TxButton19", true}, Caso{"QorButton1", false},
-                        Caso{"TxButton3", false}, Caso{"TxButton20", false},
-                        Caso{"TxButton15", false}, Caso{"TxButton21", true}}) {
+                        Caso{"TxButton3", true}, Caso{"TxButton20", true},
+                        Caso{"TxButton15", true}, Caso{"TxButton21", true}}) {
     EXPECT_EQ(w.Boton(c.id)->isEnabled(), c.habilitado) << c.id;
   }
-  QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+  QTest::mouseClick(w.Boton("TxButton15"), Qt::LeftButton);
   QTest::mouseClick(w.Boton("QorButton1"), Qt::LeftButton);  // disabled: nothing runs
-  Herramienta(w, "ID_Editar");
+  Herramienta(w, "ID_Editar");  // the window's own edit command opens the editor's
   w.Menu1_ToolClick("ID_Marbelo");  // its check refuses it
-  const std::vector<std::pair<QString, QWidget*>> esperadas = {{"TxButton19", &w},
-                                                                {"ID_Editar", &w}};
+  const std::vector<std::pair<QString, QWidget*>> esperadas = {{"TxButton15", &w},
+                                                                {"VigaDatos", &w}};
   EXPECT_EQ(corridas, esperadas);
 }
 
@@ -753,7 +753,7 @@ TEST_F(DivuzPrueba, UnComandoQueFallaMuestraUnMensajeYLaVentanaSigue) {
 TEST_F(DivuzPrueba, RestaurarTrasComandoVuelveALaFilaActivaYSuPestana) {
   for (int pestana : {1, 2, 3, 4}) {
     SCOPED_TRACE(pestana);
-    sesion.Comandos.Asignar("TxButton19", [this](ContextoComando& c) {
+    sesion.Comandos.Asignar("VigaDatos", [this](ContextoComando& c) {
       Registros& rs = sesion.Proyecto.RsDivuz;
       rs.MoverUltimo();
       sesion.Viga = Viga(kVigas.last());

@@ -1,0 +1,171 @@
+#pragma once
+// The beam editor: a nine-page data wizard for the project window's current beam,
+// beside a live sketch of it. It edits the session's beam model in place and writes
+// it only through the project file's beam writer: on "Salvar", on closing and on
+// moving to another beam once the user agrees. It never runs the analysis.
+//
+// For the editing windows built on it:
+// - Spread(1..12), Long(1..7), Double1(), Option(1..2) are the page controls; a
+//   count field or Double1 change sets CampoModificado, an edit of the model sets
+//   VigaModificada (MarqueModificada), and DibujeBoceto() redraws the sketch.
+// - Cargando() is true while the load step fills the pages: handlers raised by the
+//   filling (option clicks) must neither mark the beam modified nor redraw.
+// - SalveViga() is the one save path (button, close, move): it reports a refused
+//   or failed save and answers false, leaving the beam modified and the editor open.
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <exception>
+
+#include "ServicioDialogos.h"
+#include "VentanaUnica.h"
+
+class BarraHerramientas;
+class CuadroDibujo;
+class Grid;
+class NavegacionVista;
+class ListaDivuz;
+class QLabel;
+class QToolBar;
+class QMenu;
+class QorButton;
+class QorDouble;
+class QorFrame;
+class QorLabel;
+class QorLong;
+class QorOption;
+class QorPanel;
+class QorTabN;
+class QorToolTip;
+struct Sesion;
+
+class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
+  Q_OBJECT
+
+ public:
+  VigaDatos(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre = nullptr);
+  ~VigaDatos() override;
+
+  // Load step: fills the pages from the beam in memory (read again for a new beam).
+  // False, after the failure was reported, when the beam cannot be read: the
+  // editor is then not to be shown.
+  bool Form_Load();
+
+  // Sets up the twelve grids: corner texts, empty rows, number cells, row heights.
+  void ConfigurarSpread();
+  // Fills every page from the beam model, bringing the model into the shape the
+  // editor works with (arrays sized to their counts, no span ticked, type 1 for
+  // untyped spans, default concrete sections, no support dimensions at joints
+  // without vertical support).
+  void ColoquePantalla();
+
+  // Wizard: next and previous page along the beam's material.
+  void Button2_Click();
+  void Button1_Click();
+  // "Retorno" (closes, asking to save an edited beam) and "Salvar".
+  void TxButton2_Click();
+  void TxButton3_Click();
+  // Previous (0) or next (1) beam of the project window's list.
+  void BtoMove_Click(int indice);
+
+  // The sketch.
+  void Menu1_ToolClick(const QString& id);
+  void MostrarJuntas();
+  void EjecuteZoomIn();
+  void EjecuteZoomOut();
+  void EjecuteZoomExtents();
+  void EjecutePanRealtime();
+  void ZoomMouseWheel(bool acercar);
+  void Picture1_KeyDown(int tecla, bool tecladoNumerico);
+  void DibujeBoceto();
+
+  bool SalveViga();
+  void MarqueModificada() { VigaModificada = true; }
+  bool Cargando() const { return cargando_ != 0; }
+
+  // Fields shared with the editing handlers.
+  bool VigaModificada = false;
+  uint8_t CampoModificado = 0;
+  bool ModoPan() const;
+
+  int Pagina() const;
+  QorTabN* Tab1() const { return tab1_; }
+  QorFrame* Frame(int n) const { return frames_[size_t(n)]; }
+  Grid* Spread(int n) const { return spreads_[size_t(n)]; }
+  QorLong* Long(int n) const { return longs_[size_t(n)]; }
+  QorDouble* Double1() const { return double1_; }
+  QorOption* Option(int n) const { return options_[size_t(n)]; }
+  QorButton* Boton(const char* nombre) const;
+  QorButton* Button1() const { return button1_; }
+  QorButton* Button2() const { return button2_; }
+  QorButton* BtoMove(int i) const { return btoMove_[size_t(i)]; }
+  QorLabel* LblNombre() const { return lblNombre_; }
+  CuadroDibujo* Picture1() const { return picture1_; }
+  BarraHerramientas* Menu1() const { return menu1_; }
+  QToolBar* ToolBar1() const { return toolBar1_; }
+  QMenu* Pantalla() const { return pantalla_; }
+  QorPanel* Panel(const char* nombre) const;
+  NavegacionVista* Navegacion() const { return navegacion_; }
+  QorToolTip* Tip1() const { return tip1_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  void keyPressEvent(QKeyEvent* evento) override;
+
+ private:
+  void CreeControles();
+  void CreePagina1();
+  void CreePaginasJuntas();
+  void CreePaginasTipos();
+  void CreePagina7();
+  void CreePagina9();
+  void CreeBoceto();
+  void CreeHerramientas();
+  void CreeNavegacion();
+  QorLong* CampoConteo(int n, int pagina, const char* etiqueta, int top);
+  Grid* NuevoGrid(int n, int pagina, int left, int top, int width, int height);
+  void Form_Resize();
+  bool Form_Unload();
+  void MuestreNombre();
+  void MovimientoProyecto();
+  void IrAPagina(int pagina, int numerarJuntas);
+  bool LongitudesValidas();
+  void Desplace(double dx, double dy);
+  void Informe(const std::exception& error);
+  // Asks whether to save the edited beam; the answer is also kept in RespuestaMensaje.
+  int16_t PreguntaSalvar(BotonesMensaje botones);
+
+  Sesion& sesion_;
+  ListaDivuz& proyecto_;
+  QorTabN* tab1_ = nullptr;
+  std::array<QorFrame*, 10> frames_{};
+  std::array<Grid*, 13> spreads_{};
+  std::array<QorLong*, 8> longs_{};
+  std::array<QorOption*, 3> options_{};
+  QorDouble* double1_ = nullptr;
+  QorPanel* panel1_ = nullptr;
+  QorPanel* panel3_ = nullptr;
+  QorPanel* panel4_ = nullptr;
+  QorPanel* container_ = nullptr;
+  QorPanel* qorPanel1_ = nullptr;
+  QorButton* button1_ = nullptr;
+  QorButton* button2_ = nullptr;
+  QorButton* buttonE_ = nullptr;
+  std::array<QorButton*, 2> btoMove_{};
+  QorLabel* lblNombre_ = nullptr;
+  CuadroDibujo* picture1_ = nullptr;
+  BarraHerramientas* menu1_ = nullptr;
+  QToolBar* toolBar1_ = nullptr;
+  QMenu* pantalla_ = nullptr;
+  QorToolTip* tip1_ = nullptr;
+  NavegacionVista* navegacion_ = nullptr;
+  uint8_t cargando_ = 0;
+  uint8_t activado_ = 0;
+};
+
+// Shows the editor modally on the session's current beam (the project window has
+// read it, or for a new beam has stored it as its last list row with VigaNueva
+// set). Returns when the editor has closed, or at once when it could not load.
+void MostrarVigaDatos(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre);

@@ -1,0 +1,62 @@
+// The sketch: the beam drawn as it is edited, with its tool bar, keys, wheel and
+// drags through the shared view navigation. Nothing here changes the beam.
+#include <QMenu>
+
+#include "Congelar.h"
+#include "CuadroDibujo.h"
+#include "DibujoSesion.h"
+#include "Herramientas.h"
+#include "NavegacionVista.h"
+#include "Sesion.h"
+#include "VigaDatos.h"
+
+void VigaDatos::CreeNavegacion() {
+  navegacion_ = new NavegacionVista(
+      *picture1_, sesion_.Vista,
+      {[this] { DibujeBoceto(); }, [this](const QPoint& punto) { pantalla_->popup(punto); },
+       [this](bool activo) { menu1_->Presionar("ID_PanRealtime", activo); }});
+}
+
+// The one redraw of the sketch after an edit or a view change.
+void VigaDatos::DibujeBoceto() {
+  DibujeVigaSesion(sesion_, *picture1_);
+}
+
+void VigaDatos::Menu1_ToolClick(const QString& id) {
+  {
+    CongelarDibujo congelado(this);
+    if (id == "ID_ZoomIN") EjecuteZoomIn();
+    else if (id == "ID_ZoomOut") EjecuteZoomOut();
+    else if (id == "ID_ZoomExtents") EjecuteZoomExtents();
+    else if (id == "ID_PanRealtime") EjecutePanRealtime();
+    else if (id == "ID_NJuntas") MostrarJuntas();
+    else if (id == "ID_DIzquierda") Desplace(-10, 0);
+    else if (id == "ID_DDerecha") Desplace(10, 0);
+    else if (id == "ID_DArriba") Desplace(0, 10);
+    else if (id == "ID_DAbajo") Desplace(0, -10);
+  }
+  picture1_->setFocus(Qt::OtherFocusReason);
+}
+
+void VigaDatos::Desplace(double dx, double dy) {
+  sesion_.Vista.PanVistaX += dx;
+  sesion_.Vista.PanVistaY += dy;
+  DibujeBoceto();
+}
+
+void VigaDatos::MostrarJuntas() {
+  sesion_.Vista.NumerarJuntas = menu1_->Presionada("ID_NJuntas");
+  DibujeBoceto();
+}
+
+void VigaDatos::EjecuteZoomIn() { navegacion_->ZoomIn(); }
+void VigaDatos::EjecuteZoomOut() { navegacion_->ZoomOut(); }
+void VigaDatos::EjecuteZoomExtents() { navegacion_->ZoomExtents(); }
+void VigaDatos::EjecutePanRealtime() {
+  navegacion_->FijarModoPan(menu1_->Presionada("ID_PanRealtime"));
+}
+void VigaDatos::ZoomMouseWheel(bool acercar) { navegacion_->ZoomRueda(acercar); }
+void VigaDatos::Picture1_KeyDown(int tecla, bool tecladoNumerico) {
+  navegacion_->Tecla(tecla, tecladoNumerico);
+}
+bool VigaDatos::ModoPan() const { return navegacion_->ModoPan(); }

@@ -1,0 +1,19 @@
+#include "DibujoSesion.h"
+
+#include "CuadroDibujo.h"
+#include "DibujeViga.h"
+#include "LienzoImagen.h"
+#include "ServicioDialogos.h"
+#include "Sesion.h"
+
+void DibujeVigaSesion(Sesion& sesion, CuadroDibujo& cuadro) {
+  ContextoDibujo ctx{sesion.Viga, sesion.Datos, sesion.Resultados, sesion.Vista, sesion.Resumen,
+                     [&sesion](const std::string& mensaje, const std::string& titulo) {
+                       sesion.Dialogos->Mensaje(QString::fromStdString(mensaje),
+                                                BotonesMensaje::Aceptar,
+                                                IconoMensaje::Exclamacion,
+                                                QString::fromStdString(titulo));
+                     }};
+  DibujeViga(cuadro.Lienzo(), ctx);
+  cuadro.Mostrar();
+}

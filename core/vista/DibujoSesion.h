@@ -1,0 +1,7 @@
+#pragma once
+// Draws the session's beam into a picture box with the session's view state and
+// shows it; a drawing that fails is shown in an exclamation message box.
+class CuadroDibujo;
+struct Sesion;
+
+void DibujeVigaSesion(Sesion& sesion, CuadroDibujo& cuadro);

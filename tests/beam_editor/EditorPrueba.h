@@ -1,0 +1,119 @@
+#pragma once
+// What the editor's tests share: a copy of the example project, the project window
+// on it, the editor opened on a row of its list as the edit command opens it, and
+// the beams as the project file holds them.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "BaseDatos.h"
+#include "ComandosEditor.h"
+#include "CuadroDibujo.h"
+#include "DivuzProyecto.h"
+#include "Grid.h"
+#include "ListaDivuz.h"
+#include "ProyectoTemporal.h"
+#include "VigaDatos.h"
+
+// Runs `accion` on the modal window of that class once it is up (call it before the
+// code that opens the window). A window that does not come up fails the test, and
+// whatever modal window is up then is closed so that the test ends.
+template <class Dialogo>
+void AlAbrirse(std::function<void(Dialogo*)> accion, int intentos = 300) {
+  QTimer::singleShot(10, [accion, intentos] {
+    if (auto* d = qobject_cast<Dialogo*>(QApplication::activeModalWidget())) return accion(d);
+    if (intentos > 0) return AlAbrirse<Dialogo>(accion, intentos - 1);
+    ADD_FAILURE() << Dialogo::staticMetaObject.className() << " did not come up";
+    if (QWidget* otro = QApplication::activeModalWidget()) otro->close();
+  });
+}
+
+inline const char* const kEjemplo = "Ejemplo Demostrativo.vig";
+
+// The beams of the example project in name order.
+inline const QStringList kVigas = {"V-1 AZOTEA", "V-2 ENTREPISO", "V-3 VOLADO", "V-4 CUMBRERA",
+                                   "VM-1 CORREA METALICA"};
+
+class EditorPrueba : public ProyectoTemporal {
+ protected:
+  void SetUp() override {
+    ProyectoTemporal::SetUp();
+    QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/" + kEjemplo, Ruta(kEjemplo));
+    QFile::setPermissions(Ruta(kEjemplo), QFile::ReadOwner | QFile::WriteOwner);
+    sesion.NombreProyecto = kEjemplo;
+    RegistrarEditorViga(sesion.Comandos);
+  }
+
+  void TearDown() override {
+    VigaDatos::Unica().Descargar();
+    DivuzProyecto::Unica().Descargar();
+    sesion.Proyecto.RsDivuz = Registros();
+    sesion.Proyecto.BDProyecto.Cerrar();
+    ProyectoTemporal::TearDown();
+  }
+
+  DivuzProyecto& Proyecto() {
+    if (DivuzProyecto* w = DivuzProyecto::Unica().Puntero()) return *w;
+    DivuzProyecto& w = DivuzProyecto::Unica().Instancia(sesion);
+    w.Form_Load();
+    w.showNormal();
+    w.resize(1200, 800);
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    return w;
+  }
+
+  // The editor on list row `fila`, read as the edit command reads it, shown
+  // without blocking so that the test drives it.
+  VigaDatos& Editor(int fila) {
+    DivuzProyecto& w = Proyecto();
+    SeleccioneFila(sesion, w, fila);
+    sesion.Proyecto.VigaNueva = false;
+    VigaDatos& e = VigaDatos::Unica().Instancia(sesion, w, &w);
+    EXPECT_TRUE(e.Form_Load());
+    e.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&e));
+    QApplication::processEvents();
+    return e;
+  }
+
+  // Adds a beam to the project file before the project window opens it.
+  void Guardar(const ModeloViga& m) {
+    ProyectoAbierto p;
+    p.BDProyecto = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    AbrirRegistrosProyecto(p);
+    p.VigaNueva = true;
+    SalvarViga(p, m);
+  }
+
+  // The beam as the project file holds it, read through a handle of its own.
+  ModeloViga Almacenada(const QString& nombre) {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    ModeloViga m;
+    m.NombreVigaActual = nombre.toStdString();
+    LeerViga(bd, m);
+    return m;
+  }
+
+  // Makes every later write into `tabla` fail, as a full disk would.
+  void FalleEscritura(const char* tabla) {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar(std::string("CREATE TRIGGER falla BEFORE INSERT ON ") + tabla +
+                    " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
+                {});
+  }
+
+  // The part of a picture that is neither background nor background grid.
+  static QRect Dibujado(const QImage& imagen) {
+    QRect caja;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x) {
+        const QColor c = imagen.pixelColor(x, y);
+        if (c != Qt::white && c != QColor(0xD9, 0xE1, 0xEA)) caja |= QRect(x, y, 1, 1);
+      }
+    return caja;
+  }
+};

@@ -1,0 +1,208 @@
+// The project window's new, edit and copy commands, each as the user runs it: the
+// dialog, the editor over the window, and what the window shows afterwards.
+#include <QAction>
+#include <QPointer>
+#include <QTabBar>
+
+#include "Analisis.h"
+#include "ControlesQor.h"
+#include "EditorPrueba.h"
+#include "Herramientas.h"
+#include "NuevaViga.h"
+#include "OperacionesModelo.h"
+#include "VigaSalvarComo.h"
+
+namespace {
+
+using VigaDatosProyecto = EditorPrueba;
+
+// What the editor showed when it came up over the project window.
+struct Visto {
+  QString titulo;
+  int pagina = 0;
+  bool anterior = false, siguiente = false;
+};
+
+TEST_F(VigaDatosProyecto, NewBeamOpensTheEditorAndStaysTheListsLastRow) {
+  for (bool otra : {false, true}) {
+    SCOPED_TRACE(otra);
+    const QString titulo = otra ? "Una.vig" : "Vacio.vig";
+    const DatosProyecto datos;
+    NuevoArchivo(titulo, &datos);
+    if (otra) {
+      ProyectoAbierto p;
+      p.BDProyecto = AbrirProyecto(Ruta(titulo).toStdString());
+      AbrirRegistrosProyecto(p);
+      ModeloViga m;
+      m.NombreVigaActual = "ZETA";  // sorts after the new beam's name
+      ValoresInicialesViga(m);
+      p.VigaNueva = true;
+      SalvarViga(p, m);
+    }
+    sesion.NombreProyecto = titulo;
+    DivuzProyecto& w = Proyecto();
+    Visto visto;
+    AlAbrirse<NuevaViga>([&](NuevaViga* d) {
+      AlAbrirse<VigaDatos>([&](VigaDatos* e) {
+        visto = {e->windowTitle(), e->Pagina(), e->BtoMove(0)->isEnabled(),
+                 e->BtoMove(1)->isEnabled()};
+        e->TxButton2_Click();
+      });
+      QTest::keyClicks(d->Text1(), "nueva");
+      QTest::mouseClick(d->Button1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.Boton("TxButton3"), Qt::LeftButton);
+
+    EXPECT_EQ(visto.titulo, "Datos Generales de la Viga: [ NUEVA ]");
+    EXPECT_EQ(visto.pagina, 1);
+    EXPECT_EQ(visto.anterior, otra);
+    EXPECT_FALSE(visto.siguiente);
+    const int filas = otra ? 2 : 1;
+    ASSERT_EQ(w.Spread1().Filas(), filas);
+    EXPECT_EQ(w.Spread1().Texto(1, filas), "NUEVA");
+    EXPECT_EQ(w.Spread1().FilaActiva(), filas);
+    EXPECT_EQ(w.LblNombre()->text(), "NUEVA");
+    EXPECT_EQ(w.BtoMove(0)->isEnabled(), otra);
+    EXPECT_FALSE(w.BtoMove(1)->isEnabled());
+    EXPECT_EQ(w.PestanaActiva(), 1);
+    EXPECT_EQ(sesion.Vista.VistaEditor, 0);
+    EXPECT_FALSE(sesion.Proyecto.VigaSalvada);
+    EXPECT_FALSE(sesion.Proyecto.VigaNueva);
+    EXPECT_EQ(sesion.Viga.NombreVigaActual, "NUEVA");
+    EXPECT_EQ(sesion.Viga.NT, 1) << "a new beam is stored with one span";
+    EXPECT_EQ(w.focusWidget(), w.Picture1()) << "the picture has the window's focus";
+    DivuzProyecto::Unica().Descargar();
+  }
+}
+
+// Edit on each tab: the beam is saved in the editor, and the tab shows it afterwards,
+// its results analysed afresh on tabs 2 to 4.
+TEST_F(VigaDatosProyecto, EditShowsTheEditedBeamOnTheActiveTab) {
+  for (int pestana = 1; pestana <= 4; ++pestana) {
+    SCOPED_TRACE(pestana);
+    DivuzProyecto& w = Proyecto();
+    QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {},
+                      w.Spread1().RectCelda(1, 2).center());
+    w.FijarPestana(pestana);
+    sesion.Vista.DivisionesTramo = 6;
+    sesion.Vista.DivisionesDiseno = 5;
+    sesion.Vista.FactorTexto = 2;
+    Visto visto;
+    AlAbrirse<VigaDatos>([&](VigaDatos* e) {
+      visto = {e->windowTitle(), e->Pagina(), e->BtoMove(0)->isEnabled(),
+               e->BtoMove(1)->isEnabled()};
+      EXPECT_FALSE(sesion.Vista.VerDiagramas || sesion.Vista.VerDiseno);
+      sesion.Viga.LT[1] += 1.0;
+      e->MarqueModificada();
+      guion.ResponderMensaje(RespuestaSi);
+      e->TxButton2_Click();
+    });
+    if (pestana == 4) w.Menu1()->Herramienta("ID_Editar")->trigger();
+    else QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+
+    EXPECT_EQ(visto.titulo, "Datos Generales de la Viga: [ V-2 ENTREPISO ]");
+    EXPECT_TRUE(visto.anterior && visto.siguiente);
+    const ModeloViga guardada = Almacenada(kVigas[1]);
+    EXPECT_EQ(sesion.Viga, guardada) << "the window holds the stored, edited beam";
+    EXPECT_EQ(sesion.Vista.VistaEditor, 0);
+    EXPECT_EQ(sesion.Vista.VerDiagramas, pestana == 2);
+    EXPECT_EQ(sesion.Vista.VerDiseno, pestana == 3);
+    EXPECT_EQ(sesion.Vista.VerReacciones, pestana == 4);
+    if (pestana > 1) {
+      ResultadosAnalisis r;
+      DatosProyecto d = sesion.Datos;
+      AnalizarViga(guardada, d, r);
+      EXPECT_EQ(sesion.Resultados.ReaccionVertical, r.ReaccionVertical);
+      EXPECT_EQ(sesion.Resultados.MomentoInicial, r.MomentoInicial);
+    }
+    if (pestana == 3) {
+      EXPECT_EQ(sesion.Vista.DivisionesTramo, 10);
+      EXPECT_EQ(sesion.Vista.DivisionesDiseno, 2);
+      EXPECT_EQ(sesion.Vista.FactorTexto, 1);
+    }
+    EXPECT_EQ(sesion.Vista.FactorZoom, 1);
+    EXPECT_EQ(w.focusWidget(), w.Picture1()) << "the picture has the window's focus";
+    guion = DialogosGuion();
+  }
+}
+
+TEST_F(VigaDatosProyecto, AMoveInsideTheEditorLeavesTheWindowOnTheBeamItClosedOn) {
+  DivuzProyecto& w = Proyecto();
+  AlAbrirse<VigaDatos>([&](VigaDatos* e) {
+    QTest::mouseClick(e->BtoMove(1), Qt::LeftButton);
+    QTest::mouseClick(e->BtoMove(1), Qt::LeftButton);
+    e->TxButton2_Click();
+  });
+  QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+  EXPECT_EQ(w.Spread1().FilaActiva(), 3);
+  EXPECT_EQ(w.LblNombre()->text(), kVigas[2]);
+  EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[2]);
+  EXPECT_EQ(sesion.Viga, Almacenada(kVigas[2]));
+  EXPECT_TRUE(w.BtoMove(0)->isEnabled() && w.BtoMove(1)->isEnabled());
+}
+
+TEST_F(VigaDatosProyecto, CopyAppendsTheCopyAsTheSelectedLastRow) {
+  DivuzProyecto& w = Proyecto();
+  QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {}, w.Spread1().RectCelda(1, 2).center());
+  guion.ResponderMensaje(RespuestaSi);  // "Salvar Como (Crear) la Viga..."
+  AlAbrirse<VigaSalvarComo>([&](VigaSalvarComo* d) {
+    QTest::keyClicks(d->Text1(), "A-COPIA");
+    QTest::mouseClick(d->Button1(), Qt::LeftButton);
+  });
+  QTest::mouseClick(w.Boton("TxButton20"), Qt::LeftButton);
+  ASSERT_EQ(w.Spread1().Filas(), 6);
+  EXPECT_EQ(w.Spread1().Texto(1, 6), "A-COPIA") << "the copy stays last whatever its name";
+  EXPECT_EQ(w.Spread1().FilaActiva(), 6);
+  EXPECT_EQ(w.LblNombre()->text(), "A-COPIA");
+  EXPECT_TRUE(w.BtoMove(0)->isEnabled());
+  EXPECT_FALSE(w.BtoMove(1)->isEnabled());
+  EXPECT_EQ(w.PestanaActiva(), 1);
+  EXPECT_FALSE(sesion.DialogoAceptado);
+  ModeloViga copia = Almacenada("A-COPIA"), origen = Almacenada(kVigas[1]);
+  copia.NombreVigaActual = origen.NombreVigaActual;
+  EXPECT_EQ(copia, origen);
+  EXPECT_EQ(sesion.Viga.NombreVigaActual, "A-COPIA");
+  EXPECT_EQ(w.focusWidget(), w.Picture1()) << "the picture has the window's focus";
+}
+
+TEST_F(VigaDatosProyecto, ACancelledDialogAddsNothing) {
+  DivuzProyecto& w = Proyecto();
+  AlAbrirse<NuevaViga>([](NuevaViga* d) { QTest::mouseClick(d->Button2(), Qt::LeftButton); });
+  QTest::mouseClick(w.Boton("TxButton3"), Qt::LeftButton);
+  AlAbrirse<VigaSalvarComo>([](VigaSalvarComo* d) { d->Button2_Click(); });
+  QTest::mouseClick(w.Boton("TxButton20"), Qt::LeftButton);
+  EXPECT_EQ(w.Spread1().Filas(), 5);
+  EXPECT_FALSE(VigaDatos::Unica().Existe());
+  EXPECT_EQ(w.focusWidget(), w.Picture1()) << "the picture has the window's focus";
+  BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+  EXPECT_EQ(Registros(bd, "GeneralViga").Cantidad(), 5);
+}
+
+// A beam that cannot be read is reported and never opened in the editor.
+TEST_F(VigaDatosProyecto, EditRefusesABeamItCannotRead) {
+  DivuzProyecto& w = Proyecto();
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar("UPDATE Tramos SET LT = NULL WHERE NombreViga = ?", {kVigas[0].toStdString()});
+  }
+  guion.ResponderMensaje(RespuestaAceptar);
+  QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+  ASSERT_EQ(guion.Llamadas().size(), 1u);
+  EXPECT_TRUE(guion.Llamadas()[0].mensaje.titulo.startsWith("Error Número: "));
+  EXPECT_FALSE(VigaDatos::Unica().Existe());
+  EXPECT_EQ(sesion.Vista.VistaEditor, 0);
+}
+
+TEST_F(VigaDatosProyecto, EditAndCopyDoNothingWithoutBeams) {
+  const DatosProyecto datos;
+  NuevoArchivo("Vacio.vig", &datos);
+  sesion.NombreProyecto = "Vacio.vig";
+  DivuzProyecto& w = Proyecto();
+  w.TxButton19_Click();
+  w.TxButton20_Click();
+  EXPECT_FALSE(VigaDatos::Unica().Existe());
+  EXPECT_FALSE(VigaSalvarComo::Unica().Existe());
+  EXPECT_EQ(w.Spread1().Filas(), 0);
+}
+
+}  // namespace
