@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-// Error numbers the program reports; they follow the numbering users know
-// from the original messages.
+// Error numbers the program reports, the numbers shown in its "Error Número"
+// messages.
 enum NumeroError : int {
   ErrDesbordamiento = 6,        // a whole number out of its range, or NaN / infinity
   ErrSinMemoria = 7,
