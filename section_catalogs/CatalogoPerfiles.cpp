@@ -69,9 +69,11 @@ const ArregloSeccion& Arreglo(int n) {
   return Arreglos[n - 1];
 }
 
-QString FiltroArreglo(int n) {
-  return QString("Tabla de Perfiles (%1?*.pfl)").arg(Arreglo(n).prefijo);
+QString FiltroCatalogo(const QString& prefijo) {
+  return QString("Tabla de Perfiles (%1?*.pfl)").arg(prefijo);
 }
+
+QString FiltroArreglo(int n) { return FiltroCatalogo(Arreglo(n).prefijo); }
 
 std::vector<PerfilListado> LeaListaPerfiles(CatalogoPerfiles& catalogo, const QString& ruta,
                                             int arreglo) {

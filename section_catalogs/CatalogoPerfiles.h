@@ -25,6 +25,7 @@ struct CatalogoPerfiles {
   Registros RsCatalogo;         // the recordset opened last on it
   QString RutaTablaPerfiles;    // full path of the current catalog
   QString NombreTablaPerfiles;  // its file name without folder
+  bool TablaPerfilesNueva = false;  // it was just made from its shape's template
 
   // The picker's last listing: ListaPerfilesCantidad is its size (at most 32767).
   std::vector<PerfilListado> ListaPerfiles;
@@ -72,7 +73,10 @@ inline constexpr ArregloSeccion Arreglos[] = {
 inline constexpr int NumArreglos = int(std::size(Arreglos));
 // Arrangement n, 1 to 7.
 const ArregloSeccion& Arreglo(int n);
-// The open dialog's filter: "Tabla de Perfiles (DobleTee_?*.pfl)" and the like.
+// The open dialog's filter of the catalogs whose names begin with `prefijo`:
+// "Tabla de Perfiles (DobleTee_?*.pfl)" and the like.
+QString FiltroCatalogo(const QString& prefijo);
+// The filter of arrangement n's catalogs.
 QString FiltroArreglo(int n);
 
 // Reads every section of the catalog at `ruta` as arrangement `arreglo` lists it.

@@ -11,6 +11,7 @@
 #include "Fuentes.h"
 #include "ImpreComando.h"
 #include "Inicio.h"
+#include "OpcionPerfil.h"
 #include "Sesion.h"
 #include "Splash.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   RegistrarComandoReporte(sesion.Comandos);
   RegistrarComandosCAD(sesion.Comandos);
   RegistrarEditorViga(sesion.Comandos);
+  RegistrarCatalogos(sesion.Comandos);
   try {
     Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   } catch (const ErrorQor& error) {

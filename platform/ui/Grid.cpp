@@ -142,12 +142,23 @@ void Grid::FijarTexto(int columna, int fila, const QString& texto) {
 }
 
 std::optional<double> Grid::Numero(int columna, int fila) const {
-  return LeerNumeroCelda(Texto(columna, fila), Formato(columna, fila));
+  return modelo_->Numero(columna, fila);
 }
 
 void Grid::FijarNumero(int columna, int fila, double valor) {
-  FijarTexto(columna, fila, TextoNumeroCelda(valor, Formato(columna, fila)));
+  modelo_->FijarNumero(columna, fila, valor);
 }
+
+void Grid::FijarConservarValores(bool conservar) { modelo_->FijarConservarValores(conservar); }
+
+void Grid::EliminarFila(int fila) {
+  const bool antes = std::exchange(desdeCodigo_, true);
+  modelo_->EliminarFila(fila);
+  desdeCodigo_ = antes;
+}
+
+void Grid::FijarBloqueo(bool bloqueadas) { modelo_->FijarBloqueo(bloqueadas); }
+bool Grid::Bloqueadas() const { return modelo_->Bloqueadas(); }
 
 QString Grid::TextoEncabezado(int columna, int filaEncabezado) const {
   return modelo_->TextoEncabezado(columna, filaEncabezado);

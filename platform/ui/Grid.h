@@ -37,8 +37,18 @@ class Grid : public QTableView {
   // Data cells; column 0 is the row label, row 0 the first header row, (0, 0) the corner.
   QString Texto(int columna, int fila) const;
   void FijarTexto(int columna, int fila, const QString& texto);
+  // A number cell's value: the exact value it keeps when the grid keeps values,
+  // else the number its text shows.
   std::optional<double> Numero(int columna, int fila) const;
   void FijarNumero(int columna, int fila, double valor);
+  // Number cells keep the exact value they were set or typed with; their text shows
+  // it with the column's decimals.
+  void FijarConservarValores(bool conservar);
+  // Removes a data row; the rows below move up with their texts, labels and values.
+  void EliminarFila(int fila);
+  // Locked cells take no typing in any operation mode.
+  void FijarBloqueo(bool bloqueadas);
+  bool Bloqueadas() const;
   // Header rows numbered from 1 (top); column 0 is the corner.
   QString TextoEncabezado(int columna, int filaEncabezado) const;
   void FijarTextoEncabezado(int columna, int filaEncabezado, const QString& texto);

@@ -54,7 +54,8 @@ QWidget* DelegadoGrid::createEditor(QWidget* padre, const QStyleOptionViewItem&,
   editor->setFrame(false);
   editor->setAlignment(formato.alineacion);
   if (formato.tipo == TipoCelda::Texto) editor->setMaxLength(formato.largoMaximo);
-  else editor->setValidator(new ValidadorCelda(formato, editor));
+  else editor->setValidator(
+      new ValidadorCelda(modelo_->FormatoEntrada(indice.column() + 1, indice.row() + 1), editor));
   return editor;
 }
 

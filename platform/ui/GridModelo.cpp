@@ -17,8 +17,8 @@ QVariant ModeloGrid::data(const QModelIndex& indice, int rol) const {
   if (!indice.isValid()) return {};
   const int c = indice.column() + 1, f = indice.row() + 1;
   switch (rol) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: return Texto(c, f);
+    case Qt::DisplayRole: return Texto(c, f);
+    case Qt::EditRole: return TextoEdicion(c, f);
     case Qt::TextAlignmentRole: return QVariant::fromValue(Formato(c, f).alineacion);
     case Qt::BackgroundRole: {
       const QColor color = ColorFondo(c, f);
@@ -36,10 +36,18 @@ bool ModeloGrid::setData(const QModelIndex& indice, const QVariant& valor, int r
   if (!indice.isValid() || rol != Qt::EditRole) return false;
   const int c = indice.column() + 1, f = indice.row() + 1;
   if (!Editable(c, f)) return false;
-  const std::optional<QString> texto = TextoEntrada(valor.toString(), Formato(c, f));
+  if (conservarValores_ && valor.toString() == TextoEdicion(c, f)) return true;
+  const FormatoCelda& formato = Formato(c, f);
+  const std::optional<QString> texto = TextoEntrada(valor.toString(), formato);
   if (!texto) return false;
-  if (*texto == Texto(c, f)) return true;
-  celdas_[f - 1][c - 1].texto = *texto;
+  Celda& celda = celdas_[f - 1][c - 1];
+  // The value typed, before the cell's decimals cut it; none for an emptied cell.
+  const std::optional<double> exacto = conservarValores_ && EsNumerica(formato) && !texto->isEmpty()
+                                           ? LeerNumeroCelda(valor.toString(), formato)
+                                           : std::nullopt;
+  if (*texto == celda.texto && exacto == celda.valor) return true;
+  celda.texto = *texto;
+  celda.valor = exacto;
   CeldaCambiada(c, f);
   emit EditadaPorUsuario(c, f);
   return true;
@@ -77,6 +85,14 @@ void ModeloGrid::FijarFilas(int filas) {
   etiquetas_.resize(std::min<size_t>(etiquetas_.size(), filas + 1));
 }
 
+void ModeloGrid::EliminarFila(int fila) {
+  if (fila < 1 || fila > Filas()) return;
+  beginRemoveRows({}, fila - 1, fila - 1);
+  celdas_.erase(celdas_.begin() + (fila - 1));
+  if (fila < static_cast<int>(etiquetas_.size())) etiquetas_.erase(etiquetas_.begin() + fila);
+  endRemoveRows();
+}
+
 void ModeloGrid::FijarColumnas(int columnas) {
   columnas = std::max(columnas, 0);
   if (columnas == columnas_) return;
@@ -106,13 +122,50 @@ void ModeloGrid::FijarTexto(int columna, int fila, const QString& texto) {
   if (fila == 0) return FijarTextoEncabezado(columna, 1, texto);
   if (columna == 0) return FijarEtiquetaFila(fila, texto);
   if (!Valida(columna, fila)) return;
-  QString& celda = celdas_[fila - 1][columna - 1].texto;
+  Celda& celda = celdas_[fila - 1][columna - 1];
   const FormatoCelda& formato = Formato(columna, fila);
-  const bool numerica = formato.tipo == TipoCelda::Numero || formato.tipo == TipoCelda::Entero;
   // A number from code is shown in the cell's format but kept even outside its limits.
-  const std::optional<double> valor = numerica ? LeerNumeroCelda(texto, formato) : std::nullopt;
-  celda = valor ? TextoNumeroCelda(*valor, formato) : texto;
+  const std::optional<double> valor =
+      EsNumerica(formato) ? LeerNumeroCelda(texto, formato) : std::nullopt;
+  celda.texto = valor ? TextoNumeroCelda(*valor, formato) : texto;
+  celda.valor = conservarValores_ ? valor : std::nullopt;
   CeldaCambiada(columna, fila);
+}
+
+std::optional<double> ModeloGrid::Numero(int columna, int fila) const {
+  if (Valida(columna, fila) && celdas_[fila - 1][columna - 1].valor)
+    return celdas_[fila - 1][columna - 1].valor;
+  return LeerNumeroCelda(Texto(columna, fila), Formato(columna, fila));
+}
+
+void ModeloGrid::FijarNumero(int columna, int fila, double valor) {
+  FijarTexto(columna, fila, TextoNumeroCelda(valor, Formato(columna, fila)));
+  if (conservarValores_ && Valida(columna, fila) && EsNumerica(Formato(columna, fila)))
+    celdas_[fila - 1][columna - 1].valor = valor;
+}
+
+QString ModeloGrid::TextoEdicion(int columna, int fila) const {
+  if (!Valida(columna, fila) || !celdas_[fila - 1][columna - 1].valor) return Texto(columna, fila);
+  FormatoCelda seis = Formato(columna, fila);
+  seis.decimales = 6;
+  seis.agruparMiles = false;
+  QString texto = TextoNumeroCelda(*celdas_[fila - 1][columna - 1].valor, seis);
+  if (texto.contains(seis.separadorDecimal)) {
+    while (texto.endsWith(u'0')) texto.chop(1);
+    if (texto.endsWith(seis.separadorDecimal)) texto.chop(1);
+  }
+  return texto;
+}
+
+FormatoCelda ModeloGrid::FormatoEntrada(int columna, int fila) const {
+  FormatoCelda formato = Formato(columna, fila);
+  if (conservarValores_ && formato.tipo == TipoCelda::Numero)
+    formato.decimales = std::max(formato.decimales, 6);
+  return formato;
+}
+
+bool ModeloGrid::EsNumerica(const FormatoCelda& formato) {
+  return formato.tipo == TipoCelda::Numero || formato.tipo == TipoCelda::Entero;
 }
 
 void ModeloGrid::CeldaCambiada(int columna, int fila) {
@@ -210,7 +263,9 @@ void ModeloGrid::FijarFormato(int columna, int fila, const FormatoCelda& formato
 
 // Numbers already in a cell take its new format.
 void ModeloGrid::ReformatearNumero(int columna, int fila) {
-  FijarTexto(columna, fila, Texto(columna, fila));
+  const std::optional<double> valor = celdas_[fila - 1][columna - 1].valor;
+  if (valor) FijarNumero(columna, fila, *valor);
+  else FijarTexto(columna, fila, Texto(columna, fila));
 }
 
 QColor ModeloGrid::Color(int columna, int fila, QColor Atributos::*miembro) const {
@@ -245,5 +300,6 @@ void ModeloGrid::FijarColorBorde(int c, int f, const QColor& color) {
 void ModeloGrid::FijarEditable(bool editable) { editable_ = editable; }
 
 bool ModeloGrid::Editable(int columna, int fila) const {
-  return editable_ && Valida(columna, fila) && Formato(columna, fila).tipo != TipoCelda::Estatico;
+  return editable_ && !bloqueadas_ && Valida(columna, fila) &&
+         Formato(columna, fila).tipo != TipoCelda::Estatico;
 }

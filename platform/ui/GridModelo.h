@@ -37,6 +37,22 @@ class ModeloGrid : public QAbstractTableModel {
 
   QString Texto(int columna, int fila) const;
   void FijarTexto(int columna, int fila, const QString& texto);
+  // The number of a cell: the value it keeps (see FijarConservarValores), else the
+  // number its text shows.
+  std::optional<double> Numero(int columna, int fila) const;
+  void FijarNumero(int columna, int fila, double valor);
+  // Number cells keep the exact value they were given or typed with, whatever
+  // decimals their text shows, so that a value read and written back is not cut to
+  // its column's decimals.
+  void FijarConservarValores(bool conservar) { conservarValores_ = conservar; }
+  bool ConservaValores() const { return conservarValores_; }
+  // The text the cell editor opens with: a kept value with up to six decimals,
+  // else the cell's text. Committing it unchanged changes nothing.
+  QString TextoEdicion(int columna, int fila) const;
+  // What typing into the cell admits: with kept values, up to six decimals.
+  FormatoCelda FormatoEntrada(int columna, int fila) const;
+  // Removes a data row; the rows below move up with their texts, labels and values.
+  void EliminarFila(int fila);
 
   int FilasEncabezado() const { return static_cast<int>(encabezados_.size()); }
   void FijarFilasEncabezado(int filas);
@@ -59,8 +75,11 @@ class ModeloGrid : public QAbstractTableModel {
   QColor ColorBorde(int columna, int fila) const;
   void FijarColorBorde(int columna, int fila, const QColor& color);
 
-  // Cells take no user edits while this is False (read-only and row modes).
+  // Cells take no user edits while this is False (read-only and row modes) or
+  // while they are locked.
   void FijarEditable(bool editable);
+  void FijarBloqueo(bool bloqueadas) { bloqueadas_ = bloqueadas; }
+  bool Bloqueadas() const { return bloqueadas_; }
   bool Editable(int columna, int fila) const;
 
  signals:
@@ -74,6 +93,7 @@ class ModeloGrid : public QAbstractTableModel {
   };
   struct Celda {
     QString texto;
+    std::optional<double> valor;  // kept exact value, with conservarValores_
     Atributos atributos;
   };
 
@@ -85,6 +105,7 @@ class ModeloGrid : public QAbstractTableModel {
   void CeldaCambiada(int columna, int fila);
   void RecorteUniones();
   void ReformatearNumero(int columna, int fila);
+  static bool EsNumerica(const FormatoCelda& formato);
 
   int columnas_ = 0;
   std::vector<std::vector<Celda>> celdas_;  // [fila - 1][columna - 1]
@@ -93,5 +114,7 @@ class ModeloGrid : public QAbstractTableModel {
   std::vector<RangoGrid> uniones_;
   std::vector<QString> etiquetas_;  // [fila]; empty: the row number
   bool editable_ = true;
+  bool bloqueadas_ = false;
+  bool conservarValores_ = false;
   FormatoCelda texto_;
 };

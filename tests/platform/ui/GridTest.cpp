@@ -529,3 +529,79 @@ TEST_F(GridPrueba, ColoresYBordesSePintanEnSusCeldas) {
 }
 
 }  // namespace
+
+// With values kept, a number cell shows its column's decimals but keeps the exact
+// value it was set or typed with, also across a change of format; without, the
+// text is the value.
+TEST_F(GridPrueba, ValoresConservadosSobrevivenALosDecimalesDeLaColumna) {
+  grid->FijarFormato(1, -1, 1, -1, FormatoNumerico(0, 1000, 0, u'.', u',', false));
+  grid->FijarNumero(1, 1, 10.7);
+  EXPECT_EQ(grid->Numero(1, 1), 11.0);  // not kept: the text is the value
+  grid->FijarConservarValores(true);
+  grid->FijarNumero(1, 1, 10.7);
+  grid->FijarTexto(1, 2, "3.25");
+  EXPECT_EQ(grid->Texto(1, 1), "11");
+  EXPECT_EQ(grid->Numero(1, 1), 10.7);
+  EXPECT_EQ(grid->Numero(1, 2), 3.25);
+  grid->FijarFormato(1, -1, 1, -1, FormatoNumerico(0, 1000, 1, u'.', u',', false));
+  EXPECT_EQ(grid->Texto(1, 1), "10.7");
+  EXPECT_EQ(grid->Numero(1, 1), 10.7);
+  grid->FijarFormato(1, -1, 1, -1, FormatoNumerico(0, 1000, 0, u'.', u',', false));
+  // Typed: the value typed is kept, a value that shows the same text still counts
+  // as a change, the editor opens on the kept value and committing it unchanged
+  // changes nothing, and an emptied cell has no value.
+  QSignalSpy cambios(grid, &Grid::Change);
+  grid->FijarCeldaActiva(1, 3);
+  Teclear("4.4");
+  EXPECT_EQ(grid->Texto(1, 3), "4");
+  EXPECT_EQ(grid->Numero(1, 3), 4.4);
+  Teclear("4.2");
+  EXPECT_EQ(grid->Numero(1, 3), 4.2);
+  EXPECT_EQ(cambios.count(), 2);
+  grid->FijarNumero(1, 3, 1.0 / 3);
+  grid->edit(grid->model()->index(2, 0));
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->text(), "0.333333");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(grid->Numero(1, 3), 1.0 / 3);
+  EXPECT_EQ(cambios.count(), 2);
+  grid->FijarTexto(1, 3, "");
+  EXPECT_EQ(grid->Numero(1, 3), std::nullopt);
+}
+
+// Deleting a row moves the rows below up with their texts, labels and kept values.
+TEST_F(GridPrueba, EliminarFilaSubeLasDeAbajoConSusEtiquetasYValores) {
+  grid->FijarConservarValores(true);
+  grid->FijarFormato(2, -1, 2, -1, FormatoNumerico(0, 1000, 0, u'.', u',', false));
+  for (int f = 1; f <= 4; ++f) {
+    grid->FijarTexto(1, f, QString("F%1").arg(f));
+    grid->FijarNumero(2, f, f + 0.3);
+    grid->FijarTexto(0, f, QString::number(f * 10));
+  }
+  grid->EliminarFila(2);
+  ASSERT_EQ(grid->Filas(), 3);
+  EXPECT_EQ(grid->Texto(1, 2), "F3");
+  EXPECT_EQ(grid->Numero(2, 2), 3.3);
+  EXPECT_EQ(grid->Texto(0, 2), "30");
+  EXPECT_EQ(grid->Texto(0, 3), "40");
+  grid->EliminarFila(3);
+  grid->EliminarFila(1);
+  ASSERT_EQ(grid->Filas(), 1);
+  EXPECT_EQ(grid->Texto(1, 1), "F3");
+  EXPECT_EQ(grid->Texto(0, 1), "30");
+}
+
+// Locked cells take no typing even in normal operation.
+TEST_F(GridPrueba, CeldasBloqueadasNoSeEditan) {
+  grid->FijarBloqueo(true);
+  grid->FijarCeldaActiva(1, 1);
+  QTest::keyClick(grid, 'x');
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(grid->Texto(1, 1), "");
+  grid->FijarBloqueo(false);
+  Teclear("xy");
+  EXPECT_EQ(grid->Texto(1, 1), "xy");
+}
