@@ -25,14 +25,6 @@ const QString Titulo = "Base de Datos de Perfiles Metálicos";
 // The catalog manager, as the main window's menu names it.
 const QString ComandoGestorPerfiles = "ID_BaseDatos_Perfiles";
 
-QorButton* Boton(QWidget* padre, const char* nombre, const QString& texto, const QString& tag,
-                 const QString& ayuda) {
-  auto* b = new QorButton(padre, texto);
-  b->setObjectName(nombre);
-  FijeTag(b, tag);
-  b->setToolTip(ayuda);
-  return b;
-}
 
 }  // namespace
 
@@ -58,13 +50,13 @@ DivuzMetalicas::DivuzMetalicas(Sesion& sesion, Grid& spread8, QWidget* padre)
   panel1_ = new QorPanel(txFrame1_);
   panel1_->setObjectName("Panel1");
   auto* botones = new QHBoxLayout(panel1_);
-  txButton1_ = Boton(panel1_, "TxButton1", {}, {}, " Retorno ");
+  txButton1_ = NuevoBotonQor(panel1_, "TxButton1", {}, {}, " Retorno ");
   txButton1_->setIcon(IconoRetorno());
-  txButton2_ = Boton(panel1_, "TxButton2", "Tablas", "Abrir Tabla",
+  txButton2_ = NuevoBotonQor(panel1_, "TxButton2", "Tablas", "Abrir Tabla",
                      "Abrir una tabla de perfiles existente. ");
-  txButton4_ = Boton(panel1_, "TxButton4", "Capturar", "Capturar Perfil",
+  txButton4_ = NuevoBotonQor(panel1_, "TxButton4", "Capturar", "Capturar Perfil",
                      "Capturar el perfil seleccionado. ");
-  txButton6_ = Boton(panel1_, "TxButton6", "Editar", "Editar Perfil",
+  txButton6_ = NuevoBotonQor(panel1_, "TxButton6", "Editar", "Editar Perfil",
                      "Crear o Editar tabla de perfiles metálicos. ");
   for (QorButton* b : {txButton1_, txButton2_, txButton4_, txButton6_}) botones->addWidget(b);
   derecha->addWidget(panel1_, 0, Qt::AlignHCenter);

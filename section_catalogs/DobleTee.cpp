@@ -26,14 +26,6 @@ const char* const CaptionsResultado[12] = {
     "A (cm2) =",  "Ix (cm4) =", "Sx (cm3) =", "Rx (cm) =",  "Iy (cm4) =", "Sy (cm3) =",
     "Ry (cm) =",  "Rt (cm) =",  "J (cm4) =",  "Cw (cm6) =", "Zx (cm3) =", "Zy (cm3) ="};
 
-QorButton* NuevoBoton(QWidget* padre, const char* nombre, const QString& texto, const QString& tag,
-                      const QString& ayuda) {
-  auto* b = new QorButton(padre, texto);
-  b->setObjectName(nombre);
-  FijeTag(b, tag);
-  b->setToolTip(ayuda);
-  return b;
-}
 
 }  // namespace
 
@@ -65,9 +57,9 @@ DobleTee::DobleTee(Sesion& sesion, Grid& spread1, std::function<void()> capturad
     dimensiones->addWidget(dobles_[i], i, 1);
   }
   izquierda->addWidget(txFrame2);
-  auto* txButton1 = NuevoBoton(txFrame1, "TxButton1", "Calcular el Perfil", "Calcular Propiedades",
+  auto* txButton1 = NuevoBotonQor(txFrame1, "TxButton1", "Calcular el Perfil", "Calcular Propiedades",
                                "Calcular las propiedades geométricas del perfil. ");
-  auto* txButton14 = NuevoBoton(txFrame1, "TxButton14", "Borrar los Datos", "Borrar Datos",
+  auto* txButton14 = NuevoBotonQor(txFrame1, "TxButton14", "Borrar los Datos", "Borrar Datos",
                                 "Borrar los datos para entrar nuevo perfil. ");
   izquierda->addWidget(txButton1);
   izquierda->addWidget(txButton14);
@@ -89,9 +81,9 @@ DobleTee::DobleTee(Sesion& sesion, Grid& spread1, std::function<void()> capturad
   dentro->addWidget(picture1_);
   centro->addWidget(shape2);
   auto* abajo = new QHBoxLayout;
-  auto* txButton3 = NuevoBoton(txFrame1, "TxButton3", "Capturar", "Capturar Perfil",
+  auto* txButton3 = NuevoBotonQor(txFrame1, "TxButton3", "Capturar", "Capturar Perfil",
                                "Capturar las dimensiones y propiedades del perfil.  ");
-  auto* txButton8 = NuevoBoton(txFrame1, "TxButton8", {}, {}, " Retorno ");
+  auto* txButton8 = NuevoBotonQor(txFrame1, "TxButton8", {}, {}, " Retorno ");
   txButton8->setIcon(IconoRetorno());
   abajo->addWidget(txButton3);
   abajo->addWidget(txButton8);

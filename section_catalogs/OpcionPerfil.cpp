@@ -20,15 +20,6 @@
 
 namespace {
 
-QorButton* NuevoBoton(QWidget* padre, const char* nombre, const QString& texto, const QString& tag,
-                      const QString& ayuda) {
-  auto* b = new QorButton(padre, texto);
-  b->setObjectName(nombre);
-  FijeTag(b, tag);
-  b->setToolTip(ayuda);
-  b->setAutoDefault(false);
-  return b;
-}
 
 // The catalog name the user typed, made one of the shape's: its prefix in front
 // (unless it begins with it in any case) and ".pfl" after it (unless it ends so).
@@ -59,13 +50,14 @@ OpcionPerfil::OpcionPerfil(Sesion& sesion, QWidget* padre) : QDialog(padre), ses
   opciones_[0]->FijarValor(true);
   exterior->addWidget(txFrame1);
   auto* panel = new QHBoxLayout;
-  auto* editar = NuevoBoton(this, "TxButton2", "Editar", "Editar Tabla",
+  auto* editar = NuevoBotonQor(this, "TxButton2", "Editar", "Editar Tabla",
                             "Editar una tabla de perfiles existente. ");
-  auto* crear = NuevoBoton(this, "TxButton3", "Crear", "Crear Tabla",
+  auto* crear = NuevoBotonQor(this, "TxButton3", "Crear", "Crear Tabla",
                            "Crear una nueva tabla de perfiles. ");
-  auto* eliminar = NuevoBoton(this, "TxButton4", "Eliminar", "Eliminar Tabla",
+  auto* eliminar = NuevoBotonQor(this, "TxButton4", "Eliminar", "Eliminar Tabla",
                               "Eliminar la tabla de perfiles seleccionada. ");
-  auto* retorno = NuevoBoton(this, "TxButton1", {}, {}, " Retorno ");
+  auto* retorno = NuevoBotonQor(this, "TxButton1", {}, {}, " Retorno ");
+  for (QorButton* b : {editar, crear, eliminar, retorno}) b->setAutoDefault(false);
   retorno->setIcon(IconoRetorno());
   for (QorButton* b : {editar, crear, eliminar, retorno}) panel->addWidget(b);
   exterior->addLayout(panel);

@@ -41,14 +41,6 @@ Control* Crear(QWidget* padre, const char* nombre, const RectTwips& lugar) {
   return c;
 }
 
-QorButton* NuevoBoton(QWidget* padre, const char* nombre, const QString& texto,
-                      const QString& tag, const QString& ayuda) {
-  auto* b = new QorButton(padre, texto);
-  b->setObjectName(nombre);
-  FijeTag(b, tag);
-  b->setToolTip(ayuda);
-  return b;
-}
 
 // One frame of the unlocked table's animation: a pencil turning about its tip.
 QPixmap CuadroAnimacion(int cuadro, QSize tamano) {
@@ -149,11 +141,11 @@ void TablaPerfiles::CrearControles() {
   panel1_ = Crear<QorPanel>(abajo, "Panel1", d.panel1);
   std::vector<QorButton*> botones;
   if (forma_.calculadora)
-    botones.push_back(NuevoBoton(panel1_, "TxButton2", "Crear", "Crear Perfil", {}));
-  botones.push_back(NuevoBoton(panel1_, "TxButton5", "Eliminar", "Eliminar Perfil", forma_.ayudaEliminar));
-  botones.push_back(NuevoBoton(panel1_, "TxButton4", "Salvar", "Salvar Tabla",
+    botones.push_back(NuevoBotonQor(panel1_, "TxButton2", "Crear", "Crear Perfil", {}));
+  botones.push_back(NuevoBotonQor(panel1_, "TxButton5", "Eliminar", "Eliminar Perfil", forma_.ayudaEliminar));
+  botones.push_back(NuevoBotonQor(panel1_, "TxButton4", "Salvar", "Salvar Tabla",
                                "Salvar las modificaciones realizadas. "));
-  botones.push_back(NuevoBoton(panel1_, "TxButton1", {}, {}, " Retorno "));
+  botones.push_back(NuevoBotonQor(panel1_, "TxButton1", {}, {}, " Retorno "));
   for (size_t i = 0; i < botones.size(); ++i)
     botones[i]->setGeometry(Pixeles(d.botones[i][0]), Pixeles(120), Pixeles(d.botones[i][1]),
                             Pixeles(675));

@@ -98,3 +98,12 @@ void QorText::Editado(const QString& texto) {
   setText(texto.left(inicio) + convertido + texto.right(fin));  // kept to the maximum length
   setCursorPosition(std::clamp(cursor, 0, int(text().size())));
 }
+
+QorButton* NuevoBotonQor(QWidget* padre, const char* nombre, const QString& texto,
+                         const QString& tag, const QString& ayuda) {
+  auto* b = new QorButton(padre, texto);
+  b->setObjectName(nombre);
+  FijeTag(b, tag);
+  b->setToolTip(ayuda);
+  return b;
+}

@@ -28,6 +28,10 @@ class QorButton : public QPushButton {
   explicit QorButton(QWidget* padre = nullptr, const QString& texto = {});
 };
 
+// A button of a window: its name, caption, tag (the tooltip's title) and tooltip text.
+QorButton* NuevoBotonQor(QWidget* padre, const char* nombre, const QString& texto,
+                         const QString& tag, const QString& ayuda);
+
 // A raised container panel.
 class QorPanel : public QFrame {
   Q_OBJECT

@@ -6,24 +6,18 @@
 #include <QTest>
 #include <cmath>
 
+#include "CeldaNumerica.h"
 #include "ControlesQor.h"
 #include "ControlesQorNumero.h"
 #include "CuadroDibujo.h"
-#include "DialogosGuion.h"
-#include "CeldaNumerica.h"
-#include "Grid.h"
-#include "Sesion.h"
-#include "VentanasPrueba.h"
+#include "EditorCatalogoPrueba.h"
 
 namespace {
 
-class Calculadora : public ::testing::Test {
+class Calculadora : public EditorCatalogo {
  protected:
   void SetUp() override {
-    AplicacionVentanas();
-    s.Dialogos = &guion;
-    s.SeparadorDecimal = u'.';
-    s.SeparadorMiles = u',';
+    EditorCatalogo::SetUp();
     grid = std::make_unique<Grid>();
     grid->FijarConservarValores(true);
     grid->FijarColumnas(18);
@@ -32,9 +26,6 @@ class Calculadora : public ::testing::Test {
     calc->show();
     calc->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(calc.get()));
-  }
-  void TearDown() override {
-    EXPECT_TRUE(guion.Errores().isEmpty()) << guion.Errores().join("; ").toStdString();
   }
   void Dimensiones(double d, double tw, double bf, double tf) {
     const double v[] = {d, tw, bf, tf};
@@ -48,8 +39,6 @@ class Calculadora : public ::testing::Test {
     return n;
   }
 
-  DialogosGuion guion;
-  Sesion s;
   std::unique_ptr<Grid> grid;
   int capturas = 0;
   std::unique_ptr<DobleTee> calc;
