@@ -62,6 +62,7 @@ ResultadoBorde DibujeBordeColor(QImage& superficie, uint32_t color) {
 // Automatic theme: the styled panel, whose colour at (2, 2) the inner box takes. Manual
 // (or no style to draw with, which makes the theme manual): the ring in the scheme's
 // colour, or in `WinBorderColor` for any option other than 0.
+template <>
 ResultadoBorde PintorWindows::DibujeBorde(const EntornoPintor& entorno, QImage& superficie) {
   ResultadoBorde resultado;
   if (entorno.WinGetTheme == 0 && !superficie.isNull()) {
@@ -80,14 +81,17 @@ ResultadoBorde PintorWindows::DibujeBorde(const EntornoPintor& entorno, QImage& 
 
 // Over whatever frame is there, the styled panel's outer ring too; nothing for a theme
 // other than automatic or manual.
+template <>
 void PintorWindows::DibujeBordeOver(const EntornoPintor& entorno, QImage& superficie) {
   if (entorno.WinGetTheme == 0 || entorno.WinGetTheme == 1) DibujeAnillo(superficie, entorno.WinBorderOverColor);
 }
 
+template <>
 ResultadoBorde PintorCustom::DibujeBorde(const EntornoPintor& entorno, QImage& superficie) {
   return DibujeBordeColor(superficie, entorno.WinCustomColor);
 }
 
+template <>
 ResultadoBorde PintorFlat::DibujeBorde(const EntornoPintor& entorno, QImage& superficie) {
   return DibujeBordeColor(superficie, entorno.WinFlatColor);
 }
