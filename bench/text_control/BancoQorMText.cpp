@@ -1,6 +1,9 @@
 // Figures of the text control with long texts: a keystroke up to its Change (the bar's
 // resynchronisation included), the bar's full synchronisation at three lengths, setting
-// the text, and saving and loading the property bag through a file.
+// the text, and saving and loading the property bag through a file. Then its painting:
+// the whole bar and frame of each look, one custom button, and the Windows look's
+// scheme pictures. Last the mouse: an arrow step, a thumb-drag move, the hover frame in
+// and out, and what an idle hover costs.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -12,10 +15,13 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "BolsaPropiedades.h"
+#include "ImagenesXP.h"
 #include "QorMText.h"
+#include "PintoresQorMText.h"
 #include "QorMTextPrivado.h"
 
 namespace {
@@ -135,6 +141,62 @@ void Raton(QorMText& control) {
               d.MouseDentro ? "dentro" : "salió", segundos, 100 * segundos / (Milisegundos(reloj) / 1000));
 }
 
+// The frame and the four parts of the bar repainted, as a layout pass paints them.
+void Pintura(QorMText& control, const char* nombre) {
+  auto& d = qormtext::QorMTextPrivado::De(control);
+  std::vector<double> tiempos;
+  for (int i = 0; i < 301; ++i) {
+    QElapsedTimer reloj;
+    reloj.start();
+    d.PinteBorde();
+    d.PinteUp(qormtext::Normal);
+    d.PinteDown(qormtext::Normal);
+    d.PinteFondo();
+    d.PinteBarra(qormtext::Normal);
+    tiempos.push_back(Milisegundos(reloj));
+  }
+  std::printf("Barra y marco de un control de 400 px, %s: mediana %.3f ms (objetivo < 2 ms)\n", nombre, Mediana(tiempos));
+}
+
+void PinturaDeLasApariencias() {
+  QorMText control;
+  control.resize(300, 400);
+  control.setText(Lineas(200));
+  control.show();
+  QApplication::processEvents();
+  control.setAppearance(QorMText::TypeAppearanceM::WindowsText);
+  Pintura(control, "Windows con el estilo");
+  control.setWinGetTheme(QorMText::TypeWinGetTheme::ManualGetTheme);
+  for (auto [tema, nombre] : {std::pair{QorMText::TypeXPTheme::BlueTheme, "Windows Blue"},
+                              {QorMText::TypeXPTheme::SilverTheme, "Windows Silver"},
+                              {QorMText::TypeXPTheme::OliveTheme, "Windows Olive"}}) {
+    control.setXPTheme(tema);
+    Pintura(control, nombre);
+  }
+  control.setAppearance(QorMText::TypeAppearanceM::CustomText);
+  Pintura(control, "personalizada");
+  control.setAppearance(QorMText::TypeAppearanceM::FlatText);
+  Pintura(control, "plana");
+
+  qormtext::PintorCustom custom;
+  qormtext::EntornoPintor entorno;
+  entorno.WinCustomColor = 0xE9B8A0;
+  QImage boton(18, 18, QImage::Format_RGB32);
+  std::vector<double> tiempos;
+  for (int i = 0; i < 1001; ++i) {
+    QElapsedTimer reloj;
+    reloj.start();
+    custom.DibujeUp(entorno, boton, qormtext::Normal);
+    tiempos.push_back(Milisegundos(reloj));
+  }
+  std::printf("Un botón personalizado de 18 x 18: mediana %.4f ms (objetivo < 0,1 ms)\n", Mediana(tiempos));
+
+  QElapsedTimer reloj;
+  reloj.start();
+  const auto imagenes = qormtext::PinteImagenesXP();
+  std::printf("Las %zu imágenes de los esquemas, pintadas una vez: %.3f ms\n", imagenes.size(), Milisegundos(reloj));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +239,7 @@ int main(int argc, char** argv) {
   otro.ReadProperties(leida);
   std::printf("Bolsa con 100.000 líneas: guardar %.1f ms, leer %.1f ms\n", guardar, Milisegundos(reloj));
 
+  PinturaDeLasApariencias();
   Raton(control);
   return 0;
 }
