@@ -4,4 +4,10 @@
 // over the project window that ran it, and returns when the editor has closed.
 class TablaComandos;
 
+// The section picker the editor's "Perfiles" button runs, when the catalogs have
+// registered it: run with the editor as its window, it fills the editor's steel
+// type row FilaTipoAcero() through CapturePerfil and leaves DialogoAceptado set
+// when it captured one. The button stays disabled without it.
+inline constexpr const char* ComandoSelectorPerfiles = "SelectorPerfiles";
+
 void RegistrarEditorViga(TablaComandos& comandos);
