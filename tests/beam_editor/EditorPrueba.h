@@ -11,10 +11,9 @@
 #include "BaseDatos.h"
 #include "ComandosEditor.h"
 #include "CuadroDibujo.h"
-#include "DivuzProyecto.h"
+#include "EjemploEnVentana.h"
 #include "Grid.h"
 #include "ListaDivuz.h"
-#include "ProyectoTemporal.h"
 #include "VigaDatos.h"
 
 // Runs `accion` on the modal window of that class once it is up (call it before the
@@ -30,40 +29,16 @@ void AlAbrirse(std::function<void(Dialogo*)> accion, int intentos = 300) {
   });
 }
 
-inline const char* const kEjemplo = "Ejemplo Demostrativo.vig";
-
-// The beams of the example project in name order.
-inline const QStringList kVigas = {"V-1 AZOTEA", "V-2 ENTREPISO", "V-3 VOLADO", "V-4 CUMBRERA",
-                                   "VM-1 CORREA METALICA"};
-
-class EditorPrueba : public ProyectoTemporal {
+class EditorPrueba : public EjemploEnVentana {
  protected:
   void SetUp() override {
-    ProyectoTemporal::SetUp();
-    QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/" + kEjemplo, Ruta(kEjemplo));
-    QFile::setPermissions(Ruta(kEjemplo), QFile::ReadOwner | QFile::WriteOwner);
-    sesion.NombreProyecto = kEjemplo;
+    EjemploEnVentana::SetUp();
     RegistrarEditorViga(sesion.Comandos);
   }
 
   void TearDown() override {
     VigaDatos::Unica().Descargar();
-    DivuzProyecto::Unica().Descargar();
-    sesion.Proyecto.RsDivuz = Registros();
-    sesion.Proyecto.BDProyecto.Cerrar();
-    ProyectoTemporal::TearDown();
-  }
-
-  DivuzProyecto& Proyecto() {
-    if (DivuzProyecto* w = DivuzProyecto::Unica().Puntero()) return *w;
-    DivuzProyecto& w = DivuzProyecto::Unica().Instancia(sesion);
-    w.Form_Load();
-    w.showNormal();
-    w.resize(1200, 800);
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QApplication::processEvents();
-    return w;
+    EjemploEnVentana::TearDown();
   }
 
   // The editor on list row `fila`, read as the edit command reads it, shown
@@ -89,31 +64,11 @@ class EditorPrueba : public ProyectoTemporal {
     SalvarViga(p, m);
   }
 
-  // The beam as the project file holds it, read through a handle of its own.
-  ModeloViga Almacenada(const QString& nombre) {
-    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
-    ModeloViga m;
-    m.NombreVigaActual = nombre.toStdString();
-    LeerViga(bd, m);
-    return m;
-  }
-
   // Makes every later write into `tabla` fail, as a full disk would.
   void FalleEscritura(const char* tabla) {
     BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
     bd.Ejecutar(std::string("CREATE TRIGGER falla BEFORE INSERT ON ") + tabla +
                     " BEGIN SELECT RAISE(ABORT, 'disco lleno'); END",
                 {});
-  }
-
-  // The part of a picture that is neither background nor background grid.
-  static QRect Dibujado(const QImage& imagen) {
-    QRect caja;
-    for (int y = 0; y < imagen.height(); ++y)
-      for (int x = 0; x < imagen.width(); ++x) {
-        const QColor c = imagen.pixelColor(x, y);
-        if (c != Qt::white && c != QColor(0xD9, 0xE1, 0xEA)) caja |= QRect(x, y, 1, 1);
-      }
-    return caja;
   }
 };

@@ -14,40 +14,15 @@
 #include "ExportarCAD.h"
 #include "Grid.h"
 #include "Herramientas.h"
-#include "ProyectoTemporal.h"
+#include "EjemploEnVentana.h"
 
 namespace {
 
-const char* const kEjemplo = "Ejemplo Demostrativo.vig";
-
-class ExportaDivuzCADPrueba : public ProyectoTemporal {
+class ExportaDivuzCADPrueba : public EjemploEnVentana {
  protected:
   void SetUp() override {
-    ProyectoTemporal::SetUp();
-    QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/" + kEjemplo, Ruta(kEjemplo));
-    QFile::setPermissions(Ruta(kEjemplo), QFile::ReadOwner | QFile::WriteOwner);
-    sesion.NombreProyecto = kEjemplo;
+    EjemploEnVentana::SetUp();
     RegistrarComandosCAD(sesion.Comandos);
-  }
-  void TearDown() override {
-    DivuzProyecto::Unica().Descargar();
-    sesion.Proyecto.RsDivuz = Registros();
-    sesion.Proyecto.BDProyecto.Cerrar();
-    ProyectoTemporal::TearDown();
-  }
-
-  DivuzProyecto& Abrir() {
-    DivuzProyecto& w = DivuzProyecto::Unica().Instancia(sesion);
-    w.Form_Load();
-    w.showNormal();
-    w.resize(1200, 800);
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QApplication::processEvents();
-    return w;
-  }
-  static void ClicFila(Grid& g, int columna, int fila) {
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.RectCelda(columna, fila).center());
   }
 };
 
@@ -64,8 +39,8 @@ TEST_F(ExportaDivuzCADPrueba, BringsBackTheProjectWindowsBeamTabAndView) {
                         {3, false, false, true, false},  {4, true, false, false, true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.pestana);
-    DivuzProyecto& w = Abrir();
-    ClicFila(w.Spread1(), 1, 2);
+    DivuzProyecto& w = Proyecto();
+    ClicCelda(w.Spread1(), 1, 2);
     w.FijarPestana(c.pestana);
     ResultadosAnalisis esperados;
     DatosProyecto datos = sesion.Datos;
@@ -75,7 +50,7 @@ TEST_F(ExportaDivuzCADPrueba, BringsBackTheProjectWindowsBeamTabAndView) {
       auto* exportar = qobject_cast<ExportarCAD*>(modal);
       ASSERT_NE(exportar, nullptr);
       vista = exportar->windowTitle();
-      ClicFila(*exportar->Spread1(), 2, 4);  // previews V-4 CUMBRERA
+      ClicCelda(*exportar->Spread1(), 2, 4);  // previews V-4 CUMBRERA
       sesion.Resultados = ResultadosAnalisis();
       sesion.Vista.FactorZoom = 3;
       sesion.Vista.DivisionesDiseno = 9;

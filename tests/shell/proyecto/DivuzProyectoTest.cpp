@@ -15,32 +15,15 @@
 #include "ControlesQor.h"
 #include "CuadroDibujo.h"
 #include "DivuzProyecto.h"
+#include "EjemploEnVentana.h"
 #include "ErrorQor.h"
 #include "Grid.h"
 #include "Herramientas.h"
 #include "LienzoImagen.h"
-#include "ProyectoTemporal.h"
 #include "Puntero.h"
 #include "Sesion.h"
 
 namespace {
-
-const char* const kEjemplo = "Ejemplo Demostrativo.vig";
-
-// The beams of the example project in name order.
-const QStringList kVigas = {"V-1 AZOTEA", "V-2 ENTREPISO", "V-3 VOLADO", "V-4 CUMBRERA",
-                            "VM-1 CORREA METALICA"};
-
-// The part of a picture that is neither background nor background grid.
-QRect Dibujado(const QImage& imagen) {
-  QRect caja;
-  for (int y = 0; y < imagen.height(); ++y)
-    for (int x = 0; x < imagen.width(); ++x) {
-      const QColor c = imagen.pixelColor(x, y);
-      if (c != Qt::white && c != QColor(0xD9, 0xE1, 0xEA)) caja |= QRect(x, y, 1, 1);
-    }
-  return caja;
-}
 
 int PuntosCuadricula(const QImage& imagen) {
   int n = 0;
@@ -49,37 +32,11 @@ int PuntosCuadricula(const QImage& imagen) {
   return n;
 }
 
-class DivuzPrueba : public ProyectoTemporal {
+class DivuzPrueba : public EjemploEnVentana {
  protected:
-  void SetUp() override {
-    ProyectoTemporal::SetUp();
-    QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/" + kEjemplo, Ruta(kEjemplo));
-    QFile::setPermissions(Ruta(kEjemplo), QFile::ReadOwner | QFile::WriteOwner);
-    sesion.NombreProyecto = kEjemplo;
-  }
+  DivuzProyecto& Abrir() { return Proyecto(); }
 
-  void TearDown() override {
-    DivuzProyecto::Unica().Descargar();
-    sesion.Proyecto.RsDivuz = Registros();
-    sesion.Proyecto.BDProyecto.Cerrar();
-    ProyectoTemporal::TearDown();
-  }
-
-  DivuzProyecto& Abrir() {
-    DivuzProyecto& w = DivuzProyecto::Unica().Instancia(sesion);
-    w.Form_Load();
-    w.showNormal();
-    w.resize(1200, 800);
-    w.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
-    QApplication::processEvents();
-    return w;
-  }
-
-  void ClicFila(DivuzProyecto& w, int fila) {
-    Grid& g = w.Spread1();
-    QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, g.RectCelda(1, fila).center());
-  }
+  void ClicFila(DivuzProyecto& w, int fila) { ClicCelda(w.Spread1(), 1, fila); }
 
   void ClicPestana(DivuzProyecto& w, int pestana) {
     QTest::mouseClick(w.Tab1(), Qt::LeftButton, {}, w.Tab1()->tabRect(pestana - 1).center());
@@ -89,19 +46,11 @@ class DivuzPrueba : public ProyectoTemporal {
     w.Menu1()->Herramienta(id)->trigger();
   }
 
-  // The beam as stored, read on its own.
-  ModeloViga Viga(const QString& nombre) {
-    ModeloViga m;
-    m.NombreVigaActual = nombre.toStdString();
-    LeerViga(sesion.Proyecto.BDProyecto, m);
-    return m;
-  }
-
   // The results of an analysis of that beam made here, apart from the window.
   ResultadosAnalisis Resultados(const QString& nombre) {
     ResultadosAnalisis r;
     DatosProyecto d = sesion.Datos;
-    AnalizarViga(Viga(nombre), d, r);
+    AnalizarViga(Almacenada(nombre), d, r);
     return r;
   }
 
@@ -125,7 +74,7 @@ TEST_F(DivuzPrueba, AbrirElEjemploListaSusVigasEnOrdenDeNombre) {
   EXPECT_EQ(g.FilaActiva(), 1);
   EXPECT_EQ(w.LblNombre()->text(), kVigas[0]);
   EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[0]);
-  EXPECT_EQ(sesion.Viga.NT, Viga(kVigas[0]).NT);
+  EXPECT_EQ(sesion.Viga.NT, Almacenada(kVigas[0]).NT);
   EXPECT_FALSE(w.BtoMove(0)->isEnabled());
   EXPECT_TRUE(w.BtoMove(1)->isEnabled());
   EXPECT_EQ(w.PestanaActiva(), 1);
@@ -145,8 +94,8 @@ TEST_F(DivuzPrueba, ElegirLaFilaNLeeElRegistroN) {
     ClicFila(w, fila);
     const QString nombre = kVigas[fila - 1];
     EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), nombre);
-    EXPECT_EQ(sesion.Viga.NT, Viga(nombre).NT);
-    EXPECT_EQ(sesion.Viga.OpcionConcreto, Viga(nombre).OpcionConcreto);
+    EXPECT_EQ(sesion.Viga.NT, Almacenada(nombre).NT);
+    EXPECT_EQ(sesion.Viga.OpcionConcreto, Almacenada(nombre).OpcionConcreto);
     EXPECT_EQ(w.LblNombre()->text(), nombre);
     EXPECT_EQ(sesion.Proyecto.RsDivuz.Posicion(), fila - 1);
     EXPECT_EQ(w.BtoMove(0)->isEnabled(), fila > 1);
@@ -770,7 +719,7 @@ TEST_F(DivuzPrueba, RestaurarTrasComandoVuelveALaFilaActivaYSuPestana) {
     sesion.Comandos.Asignar("VigaDatos", [this](ContextoComando& c) {
       Registros& rs = sesion.Proyecto.RsDivuz;
       rs.MoverUltimo();
-      sesion.Viga = Viga(kVigas.last());
+      sesion.Viga = Almacenada(kVigas.last());
       sesion.Resultados = ResultadosAnalisis();
       EstadoVista& v = sesion.Vista;
       v.FactorZoom = 3;
@@ -792,7 +741,7 @@ TEST_F(DivuzPrueba, RestaurarTrasComandoVuelveALaFilaActivaYSuPestana) {
     const EstadoVista& v = sesion.Vista;
     EXPECT_EQ(sesion.Proyecto.RsDivuz.Posicion(), 1);
     EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[1]);
-    EXPECT_EQ(sesion.Viga.NT, Viga(kVigas[1]).NT);
+    EXPECT_EQ(sesion.Viga.NT, Almacenada(kVigas[1]).NT);
     EXPECT_DOUBLE_EQ(v.FactorZoom, 1);
     EXPECT_DOUBLE_EQ(v.PanVistaX, 0);
     EXPECT_DOUBLE_EQ(v.PanVistaY, 0);

@@ -1,5 +1,5 @@
 #pragma once
-// Files the shell's tests make and read back.
+// Files the tests make and read back.
 #include <gtest/gtest.h>
 
 #include <QColor>
