@@ -145,8 +145,8 @@ inline constexpr ColumnaViga GeneralViga[] = {
     {"NT", &M::NT},
     {"OpcionConcreto", &M::OpcionConcreto},
     {"OpcionCarga", &M::OpcionCarga},
-    {"FMayoracionTC", &M::FMayoracionTC},
-    {"FMayoracion", &M::FMayoracion}};
+    {"FMayoracionTC", &M::FMayoracionTC, {0, 1000}},
+    {"FMayoracion", &M::FMayoracion, {0, 1000}}};  // the editor's load-factor range
 inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT},
                                          {"VT", &M::VT, {}, Trato::TipoViga}};
 inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},

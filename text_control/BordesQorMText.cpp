@@ -4,9 +4,13 @@
 
 namespace qormtext {
 
+template <>
 ResultadoBorde PintorWindows::DibujeBorde(const EntornoPintor&, QImage&) { return {}; }
+template <>
 void PintorWindows::DibujeBordeOver(const EntornoPintor&, QImage&) {}
+template <>
 ResultadoBorde PintorCustom::DibujeBorde(const EntornoPintor&, QImage&) { return {}; }
+template <>
 ResultadoBorde PintorFlat::DibujeBorde(const EntornoPintor&, QImage&) { return {}; }
 
 }  // namespace qormtext

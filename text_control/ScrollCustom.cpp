@@ -44,14 +44,17 @@ void DibujeBoton(const EntornoPintor& entorno, QImage& parte, uint8_t estado, bo
 
 }  // namespace
 
+template <>
 void PintorCustom::DibujeUp(const EntornoPintor& entorno, QImage& parte, uint8_t estado) {
   DibujeBoton(entorno, parte, estado, true);
 }
 
+template <>
 void PintorCustom::DibujeDown(const EntornoPintor& entorno, QImage& parte, uint8_t estado) {
   DibujeBoton(entorno, parte, estado, false);
 }
 
+template <>
 void PintorCustom::DibujeFondo(const EntornoPintor& entorno, QImage& parte) {
   // The left edge darkens once the text is scrolled away from its first line.
   const uint32_t borde = entorno.PrimeraLinea > 0 ? AjP(entorno.WinCustomColor, -60)
@@ -59,6 +62,7 @@ void PintorCustom::DibujeFondo(const EntornoPintor& entorno, QImage& parte) {
   DibujeFondoRayado(parte, entorno.FondoPartes, entorno.WinCustomColor, borde);
 }
 
+template <>
 void PintorCustom::DibujeBarra(const EntornoPintor& entorno, QImage& parte, uint8_t estado) {
   LimpieParte(entorno, parte);
   const int w = parte.width(), h = parte.height();
@@ -86,6 +90,7 @@ void PintorCustom::DibujeBarra(const EntornoPintor& entorno, QImage& parte, uint
   }
 }
 
+template <>
 void PintorCustom::DibujeFondoPush(const EntornoPintor& entorno, QImage& parte, uint8_t lado) {
   DibujeFondoRayadoPush(parte, entorno.FondoPartes, entorno.WinCustomColor, entorno.TopBarra,
                         entorno.AltoBarra, entorno.TopFondo, lado);

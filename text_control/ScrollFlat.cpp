@@ -50,18 +50,22 @@ void DibujeBoton(const EntornoPintor& entorno, QImage& parte, uint8_t estado, bo
 
 }  // namespace
 
+template <>
 void PintorFlat::DibujeUp(const EntornoPintor& entorno, QImage& parte, uint8_t estado) {
   DibujeBoton(entorno, parte, estado, true);
 }
 
+template <>
 void PintorFlat::DibujeDown(const EntornoPintor& entorno, QImage& parte, uint8_t estado) {
   DibujeBoton(entorno, parte, estado, false);
 }
 
+template <>
 void PintorFlat::DibujeFondo(const EntornoPintor& entorno, QImage& parte) {
   DibujeFondoRayado(parte, entorno.FondoPartes, entorno.WinFlatColor, AjP(entorno.WinFlatColor, -60));
 }
 
+template <>
 void PintorFlat::DibujeBarra(const EntornoPintor& entorno, QImage& parte, uint8_t estado) {
   LimpieParte(entorno, parte);
   const int w = parte.width(), h = parte.height();
@@ -84,6 +88,7 @@ void PintorFlat::DibujeBarra(const EntornoPintor& entorno, QImage& parte, uint8_
   }
 }
 
+template <>
 void PintorFlat::DibujeFondoPush(const EntornoPintor& entorno, QImage& parte, uint8_t lado) {
   DibujeFondoRayadoPush(parte, entorno.FondoPartes, entorno.WinFlatColor, entorno.TopBarra,
                         entorno.AltoBarra, entorno.TopFondo, lado);

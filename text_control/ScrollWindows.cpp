@@ -4,18 +4,23 @@
 
 namespace qormtext {
 
+template <>
 void PintorWindows::DibujeUp(const EntornoPintor& entorno, QImage& parte, uint8_t) {
   LimpieParte(entorno, parte);
 }
+template <>
 void PintorWindows::DibujeDown(const EntornoPintor& entorno, QImage& parte, uint8_t) {
   LimpieParte(entorno, parte);
 }
+template <>
 void PintorWindows::DibujeFondo(const EntornoPintor& entorno, QImage& parte) {
   LimpieParte(entorno, parte);
 }
+template <>
 void PintorWindows::DibujeBarra(const EntornoPintor& entorno, QImage& parte, uint8_t) {
   LimpieParte(entorno, parte);
 }
+template <>
 void PintorWindows::DibujeFondoPush(const EntornoPintor& entorno, QImage& parte, uint8_t) {
   LimpieParte(entorno, parte);
 }

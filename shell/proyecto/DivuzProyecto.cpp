@@ -121,6 +121,7 @@ void DivuzProyecto::CreeControles() {
   botones->setContentsMargins(4, 4, 4, 4);
   CreeBotones(botones);
   panel1_->adjustSize();
+  setMinimumWidth(panel1_->width() + 2 * Pixeles(120));  // the area spans the window
 
   txPanelP_ = Nombrado(new QorPanel(area_), "TxPanelP");
   auto* txFrameP = Nombrado(new QGroupBox("Exportando las Divuz", txPanelP_), "TxFrameP");
@@ -254,13 +255,17 @@ void DivuzProyecto::ConfigurarPantalla() {
   const int W = area_->width(), H = area_->height();
   auto px = [](int twips) { return Pixeles(twips); };
   // The bottom row: the selected beam's name and the move buttons at the left, the
-  // command buttons centred but never over them.
-  const int filaBotones = H - panel1_->height() - px(60);
-  lblNombre_->move(px(120), filaBotones + (panel1_->height() - lblNombre_->height()) / 2);
+  // command buttons centred but never over them. A window too narrow for both puts
+  // the command buttons on a row of their own above, so that none leaves the window.
+  const int filaNombre = H - panel1_->height() - px(60);
+  lblNombre_->move(px(120), filaNombre + (panel1_->height() - lblNombre_->height()) / 2);
   btoMove_[0]->move(lblNombre_->x() + lblNombre_->width() + px(60), lblNombre_->y());
   btoMove_[1]->move(btoMove_[0]->x() + btoMove_[0]->width() + px(30), lblNombre_->y());
   const int libre = btoMove_[1]->x() + btoMove_[1]->width() + px(120);
-  panel1_->move(std::max((W - panel1_->width()) / 2, libre), filaBotones);
+  if (libre + panel1_->width() + px(120) <= W)
+    panel1_->move(std::max((W - panel1_->width()) / 2, libre), filaNombre);
+  else
+    panel1_->move(std::max((W - panel1_->width()) / 2, px(120)), filaNombre - panel1_->height() - px(30));
   const int arriba = px(30);
   qorPanel1_->setGeometry(px(120), arriba, spread1_->width() + px(30),
                           std::max(panel1_->y() - arriba - px(15), 0));

@@ -573,7 +573,10 @@ TEST_F(DivuzPrueba, RetornoCierraYReabrirVuelveAlPrincipio) {
 // clicked where it is drawn, none covers another.
 TEST_F(DivuzPrueba, FilaDeBotonesVisibleEnCadaTamano) {
   DivuzProyecto& w = Abrir();
-  const QSize tamanos[] = {{1216, 810}, {1200, 800}, {1024, 700}, {1824, 972}};
+  // Below about 900 px the command buttons take a row of their own; the window is
+  // never narrower than that row.
+  const QSize tamanos[] = {{1216, 810}, {1200, 800}, {1024, 700}, {1824, 972},
+                           {900, 700},  {860, 700},  {640, 700},  {300, 700}};
   for (const QSize& tamano : tamanos) {
     SCOPED_TRACE(tamano.width());
     w.resize(tamano);
@@ -585,7 +588,7 @@ TEST_F(DivuzPrueba, FilaDeBotonesVisibleEnCadaTamano) {
     for (QWidget* control : fila) {
       SCOPED_TRACE(control->objectName().toStdString());
       const QPoint centro = w.mapFromGlobal(control->mapToGlobal(control->rect().center()));
-      EXPECT_TRUE(w.rect().contains(centro));
+      EXPECT_TRUE(w.rect().contains(QRect(control->mapTo(&w, QPoint(0, 0)), control->size())));
       EXPECT_EQ(w.childAt(centro), control);
     }
   }
