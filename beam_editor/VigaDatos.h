@@ -105,9 +105,8 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   void ButtonE_Click();
   void TxButton5_Click();
   // The steel-type row the section picker fills: Spread8's active row, kept within
-  // the beam's types (row 1 when none is active), and the one write of a section.
+  // the beam's types (row 1 when none is active, which it then becomes).
   int FilaTipoAcero();
-  void CapturePerfil(int fila, const QString& designacion, double area, double inercia);
   // How many times the sketch was redrawn since the window was made.
   int Redibujos() const { return redibujos_; }
 

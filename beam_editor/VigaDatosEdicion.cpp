@@ -410,19 +410,6 @@ int VigaDatos::FilaTipoAcero() {
   return 1;
 }
 
-void VigaDatos::CapturePerfil(int fila, const QString& designacion, double area, double inercia) {
-  ModeloViga& m = sesion_.Viga;
-  std::string* nombre = Campo(m, &ModeloViga::Designacion, 8, fila);
-  if (!nombre) return;
-  Grid& g = *spreads_[8];
-  g.FijarTexto(1, fila, designacion);
-  *nombre = RecorteBlancos(designacion).toStdString();
-  g.FijarNumero(2, fila, area);
-  m.B1[size_t(fila)] = area;
-  g.FijarNumero(3, fila, inercia);
-  m.T1[size_t(fila)] = inercia;
-}
-
 // "Perfiles": the catalogs' picker on the active steel type; a captured section
 // is drawn and marks the beam modified.
 void VigaDatos::TxButton5_Click() {
