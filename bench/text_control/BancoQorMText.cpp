@@ -1,16 +1,21 @@
 // Figures of the text control with long texts: a keystroke up to its Change (the bar's
 // resynchronisation included), the bar's full synchronisation at three lengths, setting
-// the text, and saving and loading the property bag through a file.
+// the text, and saving and loading the property bag through a file. Then its painting:
+// the whole bar and frame of each look, one custom button, and the Windows look's
+// scheme pictures.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "BolsaPropiedades.h"
+#include "ImagenesXP.h"
 #include "QorMText.h"
+#include "PintoresQorMText.h"
 #include "QorMTextPrivado.h"
 
 namespace {
@@ -70,6 +75,62 @@ double Sincronizacion(QorMText& control, int lineas) {
   return mejor;
 }
 
+// The frame and the four parts of the bar repainted, as a layout pass paints them.
+void Pintura(QorMText& control, const char* nombre) {
+  auto& d = qormtext::QorMTextPrivado::De(control);
+  std::vector<double> tiempos;
+  for (int i = 0; i < 301; ++i) {
+    QElapsedTimer reloj;
+    reloj.start();
+    d.PinteBorde();
+    d.PinteUp(qormtext::Normal);
+    d.PinteDown(qormtext::Normal);
+    d.PinteFondo();
+    d.PinteBarra(qormtext::Normal);
+    tiempos.push_back(Milisegundos(reloj));
+  }
+  std::printf("Barra y marco de un control de 400 px, %s: mediana %.3f ms (objetivo < 2 ms)\n", nombre, Mediana(tiempos));
+}
+
+void PinturaDeLasApariencias() {
+  QorMText control;
+  control.resize(300, 400);
+  control.setText(Lineas(200));
+  control.show();
+  QApplication::processEvents();
+  control.setAppearance(QorMText::TypeAppearanceM::WindowsText);
+  Pintura(control, "Windows con el estilo");
+  control.setWinGetTheme(QorMText::TypeWinGetTheme::ManualGetTheme);
+  for (auto [tema, nombre] : {std::pair{QorMText::TypeXPTheme::BlueTheme, "Windows Blue"},
+                              {QorMText::TypeXPTheme::SilverTheme, "Windows Silver"},
+                              {QorMText::TypeXPTheme::OliveTheme, "Windows Olive"}}) {
+    control.setXPTheme(tema);
+    Pintura(control, nombre);
+  }
+  control.setAppearance(QorMText::TypeAppearanceM::CustomText);
+  Pintura(control, "personalizada");
+  control.setAppearance(QorMText::TypeAppearanceM::FlatText);
+  Pintura(control, "plana");
+
+  qormtext::PintorCustom custom;
+  qormtext::EntornoPintor entorno;
+  entorno.WinCustomColor = 0xE9B8A0;
+  QImage boton(18, 18, QImage::Format_RGB32);
+  std::vector<double> tiempos;
+  for (int i = 0; i < 1001; ++i) {
+    QElapsedTimer reloj;
+    reloj.start();
+    custom.DibujeUp(entorno, boton, qormtext::Normal);
+    tiempos.push_back(Milisegundos(reloj));
+  }
+  std::printf("Un botón personalizado de 18 x 18: mediana %.4f ms (objetivo < 0,1 ms)\n", Mediana(tiempos));
+
+  QElapsedTimer reloj;
+  reloj.start();
+  const auto imagenes = qormtext::PinteImagenesXP();
+  std::printf("Las %zu imágenes de los esquemas, pintadas una vez: %.3f ms\n", imagenes.size(), Milisegundos(reloj));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,5 +172,7 @@ int main(int argc, char** argv) {
   leida.Lea(ruta);
   otro.ReadProperties(leida);
   std::printf("Bolsa con 100.000 líneas: guardar %.1f ms, leer %.1f ms\n", guardar, Milisegundos(reloj));
+
+  PinturaDeLasApariencias();
   return 0;
 }

@@ -231,7 +231,9 @@ void LienzoImagen::TraceTextoCaja(const Caja& caja, std::string_view texto, unsi
   int alineacion = Qt::TextSingleLine;
   alineacion |= (formato & 0x1) ? Qt::AlignHCenter : Qt::AlignLeft;
   alineacion |= (formato & 0x4) ? Qt::AlignVCenter : Qt::AlignTop;
-  pintor_.setClipRect(rect);
+  // Only the sides clip: a face's accents on capitals (Ñ, Á) may rise above the
+  // ascent it states, and the box is one line of that height.
+  pintor_.setClipRect(rect.adjusted(0, -rect.height(), 0, rect.height()));
   pintor_.drawText(rect, alineacion, Texto(texto));
   pintor_.setClipping(false);
 }

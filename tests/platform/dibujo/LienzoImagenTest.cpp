@@ -142,6 +142,18 @@ TEST_F(LienzoImagenTest, TextoEnCajaCentradoYRecortado) {
   i.FontSize(10);
   i.DrawText("A", ::Caja{100, 0, 300, 60}, TextoIzquierda);
   EXPECT_LE(Caja(i.Imagen()).left(), 103);
+
+  // A box one line high, as the title's: the tilde of Ñ is drawn whole although it
+  // rises above the ascent the face states.
+  auto tinta = [](const char* texto) {
+    LienzoImagen l(300, 80);
+    l.FontName("Tahoma");
+    l.FontSize(22);
+    const int32_t alto = static_cast<int32_t>(l.TextHeight(texto));
+    l.DrawText(texto, ::Caja{10, 30, 290, 30 + alto}, TextoIzquierda);
+    return Tinta(l.Imagen(), l.Imagen().rect());
+  };
+  EXPECT_GT(tinta("Ñ"), tinta("N") + 20);
 }
 
 TEST_F(LienzoImagenTest, AmpersandSeDibujaComoSeEscribio) {
