@@ -49,6 +49,8 @@ class EdicionPrueba : public EditorPrueba {
     QApplication::processEvents();
   }
 
+  // The gestures are public: case tables hold them.
+ public:
   // Whole columns by their header, as the user clicks it (the grid has the focus).
   static void ClicEncabezado(Grid& g, int columna) {
     g.setFocus(Qt::MouseFocusReason);
@@ -71,7 +73,9 @@ class EdicionPrueba : public EditorPrueba {
     QApplication::processEvents();
   }
 
-  static bool ConSeleccion(const Grid& g) { return g.selectionModel()->hasSelection(); }
+ protected:
+  // A block is selected: more than the active cell.
+  static bool ConSeleccion(const Grid& g) { return g.selectionModel()->selectedIndexes().size() > 1; }
 
   // The message boxes shown so far, as "title|text".
   QStringList Mensajes() const {

@@ -37,7 +37,7 @@ TEST_F(EdicionVigaMarcas, BlocksAndTheTwoButtonsTickWithoutColouring) {
   Clic(s10, 1, 5);  // coloured by its click
   Arrastre(s10, 1, 1, 1, 3);
   EXPECT_EQ(Marcas(sesion.Viga), (std::vector<bool>{true, true, true, false, true}));
-  EXPECT_EQ(Casillas(s10), (QStringList{"1", "1", "1", "0", "1"}));
+  EXPECT_EQ(Casillas(s10), (QStringList{"1", "1", "1", "", "1"}));  // row 4 never ticked
   EXPECT_FALSE(s10.ColorFondo(1, 1).isValid() && s10.ColorFondo(1, 1) != Qt::white);
   EXPECT_FALSE(ConSeleccion(s10));
 
