@@ -12,19 +12,18 @@
 #include "QorMTextPrivado.h"
 
 namespace qormtext {
-namespace {
 
-// Button bits of the control's events: left 1, right 2, middle 4.
 qint16 Botones(Qt::MouseButtons botones) {
   return qint16((botones & Qt::LeftButton ? 1 : 0) | (botones & Qt::RightButton ? 2 : 0) |
                 (botones & Qt::MiddleButton ? 4 : 0));
 }
 
-// Shift bits: shift 1, control 2, alt 4.
 qint16 Mayusculas(Qt::KeyboardModifiers teclas) {
   return qint16((teclas & Qt::ShiftModifier ? 1 : 0) | (teclas & Qt::ControlModifier ? 2 : 0) |
                 (teclas & Qt::AltModifier ? 4 : 0));
 }
+
+namespace {
 
 // The virtual-key number of a key (letters and digits are their upper-case codes).
 qint16 CodigoTecla(int tecla) {
@@ -97,6 +96,7 @@ void ParteScroll::mouseReleaseEvent(QMouseEvent* e) {
                float(e->position().y()));
 }
 void ParteScroll::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+void ParteScroll::focusInEvent(QFocusEvent*) { emit GotFocus(); }
 
 CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(padre), control_(control) {
   setObjectName(QStringLiteral("Text1"));
