@@ -6,6 +6,7 @@
 #include "Aplicacion.h"
 #include "ComandosEditor.h"
 #include "DialogosQt.h"
+#include "DivuzMetalicas.h"
 #include "ErrorQor.h"
 #include "ExportarCAD.h"
 #include "Fuentes.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
   RegistrarComandoReporte(sesion.Comandos);
   RegistrarComandosCAD(sesion.Comandos);
   RegistrarEditorViga(sesion.Comandos);
+  RegistrarSelectorPerfiles(sesion.Comandos);
   RegistrarCatalogos(sesion.Comandos);
   try {
     Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
