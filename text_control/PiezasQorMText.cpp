@@ -73,11 +73,15 @@ ParteScroll::ParteScroll(const QString& nombre, QWidget* padre) : QWidget(padre)
   fondo = ColorQt(TraduzcaColor(0x8000000Fu));  // button face
 }
 
-void ParteScroll::resizeEvent(QResizeEvent*) {
-  if (imagen.size() == size()) return;
-  imagen = QImage(size(), QImage::Format_RGB32);
-  imagen.fill(fondo);
+QImage& ParteScroll::ImagenActual() {
+  if (imagen.size() != size()) {
+    imagen = QImage(size(), QImage::Format_RGB32);
+    imagen.fill(fondo);
+  }
+  return imagen;
 }
+
+void ParteScroll::resizeEvent(QResizeEvent*) { ImagenActual(); }
 
 void ParteScroll::paintEvent(QPaintEvent*) {
   QPainter pintor(this);

@@ -22,6 +22,9 @@ class ParteScroll : public QWidget {
   ParteScroll(const QString& nombre, QWidget* padre);
   QImage imagen;
   QColor fondo;  // background the image is cleared to
+  // The kept image at the part's present size: a part laid out while hidden gets its
+  // resize event only when shown, and its painter must not draw into the old size.
+  QImage& ImagenActual();
 
  signals:
   void MouseDown(qint16 Button, qint16 Shift, float x, float Y);
