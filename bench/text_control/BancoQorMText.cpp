@@ -2,11 +2,16 @@
 // resynchronisation included), the bar's full synchronisation at three lengths, setting
 // the text, and saving and loading the property bag through a file. Then its painting:
 // the whole bar and frame of each look, one custom button, and the Windows look's
-// scheme pictures.
+// scheme pictures. Last, for hosts: the demo's form loaded through the designer plugin,
+// and the property dialog opened and closed on a control.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#ifdef QORMTEXT_DEMO_UI
+#include <QFile>
+#include <QUiLoader>
+#endif
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -14,6 +19,7 @@
 
 #include "BolsaPropiedades.h"
 #include "ImagenesXP.h"
+#include "PaginasQorMText.h"
 #include "QorMText.h"
 #include "PintoresQorMText.h"
 #include "QorMTextPrivado.h"
@@ -131,6 +137,44 @@ void PinturaDeLasApariencias() {
   std::printf("Las %zu imágenes de los esquemas, pintadas una vez: %.3f ms\n", imagenes.size(), Milisegundos(reloj));
 }
 
+// A median over repeated runs of `paso`, in milliseconds.
+template <typename Paso>
+double MedianaDe(int veces, Paso paso) {
+  std::vector<double> tiempos;
+  for (int i = 0; i < veces; ++i) {
+    QElapsedTimer reloj;
+    reloj.start();
+    paso();
+    tiempos.push_back(Milisegundos(reloj));
+  }
+  return Mediana(tiempos);
+}
+
+void ParaAnfitriones() {
+#ifdef QORMTEXT_DEMO_UI
+  QUiLoader cargador;
+  cargador.addPluginPath(QStringLiteral(QORMTEXT_PLUGINS "/designer"));
+  const double forma = MedianaDe(21, [&] {
+    QFile archivo(QStringLiteral(QORMTEXT_DEMO_UI));
+    archivo.open(QIODevice::ReadOnly);
+    std::unique_ptr<QWidget> ventana(cargador.load(&archivo));
+    ventana->show();
+    QApplication::processEvents();
+  });
+  std::printf("Formulario de la demostración con QUiLoader (6 controles): mediana %.1f ms (objetivo < 100 ms)\n", forma);
+#endif
+  QorMText control;
+  control.resize(300, 200);
+  control.show();
+  const double dialogo = MedianaDe(21, [&] {
+    qormtext::DialogoPropiedades d({&control});
+    d.show();
+    QApplication::processEvents();
+    d.close();
+  });
+  std::printf("Diálogo de propiedades, abrir y cerrar: mediana %.1f ms (objetivo < 100 ms)\n", dialogo);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -174,5 +218,6 @@ int main(int argc, char** argv) {
   std::printf("Bolsa con 100.000 líneas: guardar %.1f ms, leer %.1f ms\n", guardar, Milisegundos(reloj));
 
   PinturaDeLasApariencias();
+  ParaAnfitriones();
   return 0;
 }

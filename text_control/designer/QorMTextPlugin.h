@@ -2,6 +2,8 @@
 // Qt Designer's view of the control: its entry in the widget box, the control it places
 // (in design mode, named and initialised as a newly placed control) and the task menu
 // with the property dialog and the About box.
+#include <QPointer>
+#include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QDesignerTaskMenuExtension>
 #include <QtDesigner/QExtensionFactory>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -29,7 +31,7 @@ class QorMTextPlugin : public QObject, public QDesignerCustomWidgetInterface {
   QString domXml() const override;
 
  private:
-  QDesignerFormEditorInterface* core_ = nullptr;
+  QPointer<QDesignerFormEditorInterface> core_;  // null outside a designer (a form loaded at run time)
 };
 
 // "Propiedades..." and "Acerca de QorMText..." on a placed control's context menu.
