@@ -8,10 +8,6 @@
 namespace qormtext {
 namespace {
 
-constexpr uint32_t Bgr(int r, int g, int b) {
-  return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16;
-}
-
 // The system colours of a classic desktop, where the application's palette has no role
 // for one. The program's draw layer keeps the same table; this library links nothing of
 // the program, so it holds its own copy on purpose.

@@ -14,6 +14,9 @@ uint32_t TraduzcaColor(uint32_t color);
 // `azulProporcional` blue changes by blue * cantidad / 192 instead.
 uint32_t AjusteColor(uint32_t color, int32_t cantidad, bool azulProporcional);
 
+// The RGB value of a colour given by its channels.
+constexpr uint32_t Bgr(int r, int g, int b) { return uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16; }
+
 inline QColor ColorQt(uint32_t rgb) {
   return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }

@@ -43,6 +43,8 @@ QorMTextPrivado::QorMTextPrivado(QorMText& control)
       Timer3(Temporizador(control, "Timer3", 3)) {
   for (int look = 0; look < 3; ++look) pintores[size_t(look)] = CreePintor(int16_t(look));
   control.setFocusProxy(Text1);
+  control.setMouseTracking(true);  // hover starts at a move over the surface itself
+  ConecteRaton();
   QObject::connect(Text1, &QPlainTextEdit::textChanged, &control, [this] { Text1_Change(); });
   QObject::connect(qApp, &QApplication::focusChanged, &control, [this](QWidget* antes, QWidget* ahora) {
     const auto dentro = [this](QWidget* w) { return w && (w == &q || q.isAncestorOf(w)); };

@@ -9,17 +9,12 @@
 #include "QorMTextPrivado.h"
 
 namespace qormtext {
-namespace {
 
-// A computed position or size as a whole pixel: nearest, halves to even; a value that is
-// not finite counts as 0 and one beyond any screen is held at a bound.
 int Pixel(double valor) {
   if (!std::isfinite(valor)) return 0;
   constexpr double limite = 1 << 24;
   return int(std::nearbyint(std::clamp(valor, -limite, limite)));
 }
-
-}  // namespace
 
 int32_t QorMTextPrivado::LineasVisibles() const {
   const int alto = Text1->viewport()->height();
@@ -144,7 +139,7 @@ void Pinte(QorMTextPrivado& d, ParteScroll* parte, Dibujo dibujo) {
   PintorQorMText* pintor = d.PintorActual();
   if (!pintor) return;
   try {
-    dibujo(*pintor, d.Entorno(), parte->ImagenActual());
+    dibujo(*pintor, d.Entorno(), parte->Lienzo());
   } catch (...) {
   }
   parte->update();
@@ -166,6 +161,12 @@ void QorMTextPrivado::PinteBarra(uint8_t estado) {
 }
 void QorMTextPrivado::PinteFondoPush(uint8_t lado) {
   Pinte(*this, Fondo, [lado](PintorQorMText& p, const EntornoPintor& e, QImage& i) { p.DibujeFondoPush(e, i, lado); });
+}
+
+void QorMTextPrivado::PinteParte(const QWidget* parte, uint8_t estado) {
+  if (parte == Up) PinteUp(estado);
+  else if (parte == Down) PinteDown(estado);
+  else if (parte == Barra) PinteBarra(estado);
 }
 
 void FijePintor(QorMText& control, std::shared_ptr<PintorQorMText> pintor) {

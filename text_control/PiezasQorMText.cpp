@@ -12,19 +12,18 @@
 #include "QorMTextPrivado.h"
 
 namespace qormtext {
-namespace {
 
-// Button bits of the control's events: left 1, right 2, middle 4.
 qint16 Botones(Qt::MouseButtons botones) {
   return qint16((botones & Qt::LeftButton ? 1 : 0) | (botones & Qt::RightButton ? 2 : 0) |
                 (botones & Qt::MiddleButton ? 4 : 0));
 }
 
-// Shift bits: shift 1, control 2, alt 4.
 qint16 Mayusculas(Qt::KeyboardModifiers teclas) {
   return qint16((teclas & Qt::ShiftModifier ? 1 : 0) | (teclas & Qt::ControlModifier ? 2 : 0) |
                 (teclas & Qt::AltModifier ? 4 : 0));
 }
+
+namespace {
 
 // The virtual-key number of a key (letters and digits are their upper-case codes).
 qint16 CodigoTecla(int tecla) {
@@ -73,7 +72,9 @@ ParteScroll::ParteScroll(const QString& nombre, QWidget* padre) : QWidget(padre)
   fondo = ColorQt(TraduzcaColor(0x8000000Fu));  // button face
 }
 
-QImage& ParteScroll::ImagenActual() {
+// A hidden part hears of its new size only when shown, after the pass has painted it:
+// the painting takes the new size at once, and the late resize then keeps the picture.
+QImage& ParteScroll::Lienzo() {
   if (imagen.size() != size()) {
     imagen = QImage(size(), QImage::Format_RGB32);
     imagen.fill(fondo);
@@ -81,7 +82,7 @@ QImage& ParteScroll::ImagenActual() {
   return imagen;
 }
 
-void ParteScroll::resizeEvent(QResizeEvent*) { ImagenActual(); }
+void ParteScroll::resizeEvent(QResizeEvent*) { Lienzo(); }
 
 void ParteScroll::paintEvent(QPaintEvent*) {
   QPainter pintor(this);
@@ -101,6 +102,7 @@ void ParteScroll::mouseReleaseEvent(QMouseEvent* e) {
                float(e->position().y()));
 }
 void ParteScroll::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
+void ParteScroll::focusInEvent(QFocusEvent*) { emit GotFocus(); }
 
 CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(padre), control_(control) {
   setObjectName(QStringLiteral("Text1"));

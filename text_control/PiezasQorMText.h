@@ -12,27 +12,33 @@ namespace qormtext {
 
 class QorMTextPrivado;
 
+// Button bits of the control's mouse events (left 1, right 2, middle 4) and shift bits
+// (shift 1, control 2, alt 4).
+qint16 Botones(Qt::MouseButtons botones);
+qint16 Mayusculas(Qt::KeyboardModifiers teclas);
+
 // A picture of the drawn scroll bar (`FondoScroll`, `Up`, `Down`, `Fondo`, `Barra`): it
 // shows its kept image, which its painter draws into; a new size gives a new image
 // cleared to the background colour. Its mouse events reach the control as signals, in
-// the part's own pixels.
+// the part's own pixels; a double-click arrives as DblClick alone, between the releases
+// of its two clicks. It never takes the focus of its own accord; given it, it says so.
 class ParteScroll : public QWidget {
   Q_OBJECT
  public:
   ParteScroll(const QString& nombre, QWidget* padre);
   QImage imagen;
   QColor fondo;  // background the image is cleared to
-  // The kept image at the part's present size: a part laid out while hidden gets its
-  // resize event only when shown, and its painter must not draw into the old size.
-  QImage& ImagenActual();
+  QImage& Lienzo();  // the image, made anew and cleared when the part's size changed
 
  signals:
   void MouseDown(qint16 Button, qint16 Shift, float x, float Y);
   void MouseMove(qint16 Button, qint16 Shift, float x, float Y);
   void MouseUp(qint16 Button, qint16 Shift, float x, float Y);
   void DblClick();
+  void GotFocus();
 
  protected:
+  void focusInEvent(QFocusEvent* evento) override;
   void resizeEvent(QResizeEvent* evento) override;
   void paintEvent(QPaintEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;

@@ -27,11 +27,11 @@ const char* const TextoValorNoValido = "El valor de la propiedad no es válido."
 QorMText::QorMText(QWidget* parent)
     : QWidget(parent), d(std::make_unique<QorMTextPrivado>(*this)) {}
 
-// The pieces go with the widget, after the instance data: nothing of theirs may call
-// back into it on the way (a focused box hands the focus on as it goes).
+// The pieces and timers go with the widget, after the instance data: nothing of theirs
+// may call back into it on the way (a focused box hands the focus on as it goes).
 QorMText::~QorMText() {
   disconnect(qApp, nullptr, this, nullptr);
-  d->Text1->disconnect(this);
+  for (QObject* pieza : children()) pieza->disconnect(this);
 }
 
 bool QorMTextPrivado::Cabe16(qint32 valor, int16_t& destino) {

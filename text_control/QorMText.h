@@ -307,6 +307,7 @@ class QorMText : public QWidget {
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
+  void mouseMoveEvent(QMouseEvent* evento) override;
 
  private:
   friend class qormtext::QorMTextPrivado;

@@ -3,8 +3,10 @@
 // source files (not installed).
 #include <QImage>
 #include <QTimer>
+#include <QPoint>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "PintorQorMText.h"
@@ -40,6 +42,17 @@ struct AlmacenesQorMText {
   bool WinBorderEffect = false;
   uint32_t WinBorderOverColor = 0xFF0000;
 };
+
+// Where the mouse pointer is on the screen and the widget under it (null: none of
+// this application's).
+struct BajoCursor {
+  QPoint posicion;
+  QWidget* ventana = nullptr;
+};
+
+// A computed position or size as a whole pixel: nearest, halves to even; a value that is
+// not finite counts as 0 and one beyond any screen is held at a bound.
+int Pixel(double valor);
 
 // When a property assignment runs the layout pass.
 enum class Pasada { Nunca, Siempre, SoloWindows };
@@ -92,6 +105,10 @@ class QorMTextPrivado : public AlmacenesQorMText {
   int numeroError = 0;
   QString descripcionError;
 
+  // Where the pointer is: the real one unless a test put its own.
+  std::function<BajoCursor()> SondaCursor;
+  BajoCursor LeaCursor() const;
+
   // Painters of the three looks; `pintorFijo` stands for all of them when set.
   std::array<std::unique_ptr<PintorQorMText>, 3> pintores;
   std::shared_ptr<PintorQorMText> pintorFijo;
@@ -120,6 +137,40 @@ class QorMTextPrivado : public AlmacenesQorMText {
   void PinteFondo();
   void PinteBarra(uint8_t estado);
   void PinteFondoPush(uint8_t lado);
+  void PinteParte(const QWidget* parte, uint8_t estado);  // an arrow or the thumb
+
+  // Frames and hover (the surface's own mouse moves, `Timer3`).
+  void DibujeBordeOver();
+  void UserControl_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+  void Timer3_Timer();
+
+  // The scroll bar under the mouse; X and Y in the part's own pixels, Button 1 the left.
+  void ConecteRaton();
+  void Up_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+  void Up_DblClick();
+  void Up_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+  void Up_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+  void Down_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+  void Down_DblClick();
+  void Down_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+  void Down_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+  void Fondo_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+  void Fondo_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+  void Fondo_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+  void Barra_MouseDown(qint16 Button, qint16 Shift, float X, float Y);
+  void Barra_MouseMove(qint16 Button, qint16 Shift, float X, float Y);
+  void Barra_MouseUp(qint16 Button, qint16 Shift, float X, float Y);
+  void FondoScroll_GotFocus();
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Ilumine(ParteScroll* parte, float X, float Y);
+  void PasoFlecha(ParteScroll* flecha, int lineas);
+  void PresioneFlecha(ParteScroll* flecha, int lineas, uint8_t modo);
+  void SuelteFlecha(ParteScroll* flecha, float X, float Y);
+  void PresioneFondo(int lineas, uint8_t modo, float Y);
+  void ArrastreBarra(float Y);
+  void DetengaRepeticion();
+  void EnfoqueTexto();
 
   QFont FuenteAmbiente() const;  // the host's font: the parent's
 

@@ -2,9 +2,14 @@
 // resynchronisation included), the bar's full synchronisation at three lengths, setting
 // the text, and saving and loading the property bag through a file. Then its painting:
 // the whole bar and frame of each look, one custom button, and the Windows look's
-// scheme pictures. Last, for hosts: the demo's form loaded through the designer plugin,
-// and the property dialog opened and closed on a control.
+// scheme pictures. Then the mouse: an arrow step, a thumb-drag move, the hover frame in
+// and out, and what an idle hover costs. Last, for hosts: the demo's form loaded through
+// the designer plugin, and the property dialog opened and closed on a control.
 #include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QScrollBar>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -13,6 +18,7 @@
 #include <QUiLoader>
 #endif
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -79,6 +85,66 @@ double Sincronizacion(QorMText& control, int lineas) {
     mejor = std::min(mejor, Milisegundos(reloj) * 1000 / vueltas);
   }
   return mejor;
+}
+
+// The median of `veces` runs of `paso`, the run number passed in.
+template <typename Paso>
+double MedianaDe(int veces, Paso paso) {
+  std::vector<double> tiempos;
+  QElapsedTimer reloj;
+  for (int i = 0; i < veces; ++i) {
+    reloj.start();
+    paso(i);
+    tiempos.push_back(Milisegundos(reloj));
+  }
+  return Mediana(tiempos);
+}
+
+// In the middle of the control's text: arrow presses (scroll, thumb, pushed arrow), thumb
+// moves a pixel down and up, the hover frame in and out, then five seconds of the
+// pointer resting on the control with `Timer3` polling.
+void Raton(QorMText& control) {
+  auto& d = qormtext::QorMTextPrivado::De(control);
+  control.hWnd()->verticalScrollBar()->setValue(control.hWnd()->verticalScrollBar()->maximum() / 2);
+  d.ActualiceScroll();
+  const double flecha = MedianaDe(2000, [&d](int i) {
+    if (i % 2) d.Up_MouseDown(1, 0, 5, 5);
+    else d.Down_MouseDown(1, 0, 5, 5);
+  });
+  d.Down_MouseUp(1, 0, 5, 5);
+  d.Barra_MouseDown(1, 0, 3, 3);
+  const double arrastre = MedianaDe(2000, [&d](int i) { d.Barra_MouseMove(1, 0, 3, i % 2 ? 2 : 4); });
+  d.Barra_MouseUp(1, 0, 3, 3);
+  std::printf("Ratón, 100.000 líneas: paso de flecha %.3f ms, movimiento del pulgar %.3f ms (objetivo < 0,5 ms)\n",
+              flecha, arrastre);
+
+  control.setWinBorderEffect(true);
+  const QPoint fuera = control.mapToGlobal(QPoint(-50, -50));
+  d.SondaCursor = [fuera] { return qormtext::BajoCursor{fuera, nullptr}; };
+  std::vector<double> entradas, salidas;
+  QElapsedTimer reloj;
+  for (int i = 0; i < 500; ++i) {
+    reloj.start();
+    d.UserControl_MouseMove(0, 0, 2, 50);
+    entradas.push_back(Milisegundos(reloj));
+    reloj.start();
+    d.Timer3_Timer();
+    salidas.push_back(Milisegundos(reloj));
+  }
+  std::printf("Marco de hover: entrada %.3f ms, salida %.3f ms (objetivo < 1 ms)\n", Mediana(entradas),
+              Mediana(salidas));
+
+  d.SondaCursor = nullptr;
+  QCursor::setPos(control.mapToGlobal(QPoint(2, 50)));
+  d.UserControl_MouseMove(0, 0, 2, 50);
+  QEventLoop bucle;
+  QTimer::singleShot(5000, &bucle, &QEventLoop::quit);
+  const std::clock_t cpu = std::clock();
+  reloj.start();
+  bucle.exec();
+  const double segundos = double(std::clock() - cpu) / CLOCKS_PER_SEC;
+  std::printf("Hover en reposo 5 s (Timer3 cada 3 ms, %s): CPU %.3f s, %.1f %% de un núcleo\n",
+              d.MouseDentro ? "dentro" : "salió", segundos, 100 * segundos / (Milisegundos(reloj) / 1000));
 }
 
 // The frame and the four parts of the bar repainted, as a layout pass paints them.
@@ -218,6 +284,7 @@ int main(int argc, char** argv) {
   std::printf("Bolsa con 100.000 líneas: guardar %.1f ms, leer %.1f ms\n", guardar, Milisegundos(reloj));
 
   PinturaDeLasApariencias();
+  Raton(control);
   ParaAnfitriones();
   return 0;
 }

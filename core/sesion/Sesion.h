@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "CatalogoPerfiles.h"
 #include "Comandos.h"
@@ -64,6 +65,8 @@ struct SesionAjustes {
 struct SesionRespuestas {
   bool DialogoAceptado = false;
   bool CargaAceptada = false;     // a span-load dialog stored its load
+  // Per span 0 to NT: 1 for each span the beam editor hands to a span-load dialog.
+  std::vector<int16_t> TramoSeleccionado;
   std::string NuevoNombreViga;    // chosen in the rename dialog
   QDate FechaCalendario;          // handed to and back from the date picker
   QString MensajeTexto;           // the text of the message box in hand

@@ -6,55 +6,10 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <cmath>
+#include <set>
 
 #include "AplicacionQorMText.h"
-#include "PintorGrabador.h"
-#include "QorMTextPrivado.h"
-
-namespace {
-
-int AnchoBarra() {
-  AplicacionQorMText();
-  return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 1;
-}
-
-// A shown control whose track is `T` pixels long, whose box shows `visibles` lines of a
-// font chosen for it, and which holds `total` short lines; its painter records.
-struct BarraMedida : Anfitrion {
-  std::shared_ptr<PintorGrabador> grabador = std::make_shared<PintorGrabador>();
-  int w = AnchoBarra();
-
-  BarraMedida(int T, int visibles, int total) : Anfitrion(200, T + 2 * AnchoBarra() + 2) {
-    qormtext::FijePintor(*control, grabador);
-    for (int pixeles = 4; pixeles < 80; ++pixeles) {
-      QFont fuente(QStringLiteral("DejaVu Sans"));
-      fuente.setPixelSize(pixeles);
-      control->setFont(fuente);
-      if (std::nearbyint(double(control->hWnd()->viewport()->height()) /
-                         control->hWnd()->fontMetrics().lineSpacing()) == visibles)
-        break;
-    }
-    QStringList lineas;
-    for (int i = 1; i <= total; ++i) lineas << QString::number(i);
-    control->setText(lineas.join(QLatin1Char('\n')));
-  }
-
-  QWidget* Parte(const char* nombre) const {
-    return control->findChild<QWidget*>(QString::fromLatin1(nombre));
-  }
-  int TopFondo() const { return Parte("Fondo")->y(); }
-  qormtext::QorMTextPrivado& Interno() const { return qormtext::QorMTextPrivado::De(*control); }
-
-  // Scrolls the box to `linea` and re-synchronises the bar through a layout pass.
-  void Desplace(int linea) {
-    control->hWnd()->verticalScrollBar()->setValue(linea);
-    ASSERT_EQ(control->hWnd()->verticalScrollBar()->value(), linea);
-    grabador->llamadas.clear();
-    control->setBackColor(control->BackColor());
-  }
-};
-
-}  // namespace
+#include "BarraMedida.h"
 
 // 20 lines, 5 shown, a track of 100: the thumb is 100 - 15/20 * 100 = 25 tall; with
 // line 10 first its top is the track's top + 50.
@@ -175,4 +130,36 @@ TEST(QorMTextModeloScroll, ElCambioLlegaAunqueFalleElPintor) {
   a.EnfoqueControl();
   Teclee(a.control->hWnd(), QStringLiteral("x"));
   EXPECT_EQ(cambios.count(), 2);
+}
+
+// A control laid out before its window shows: the parts learn their size only when shown,
+// after the pass painted them, and still show that painting (the recording painter is
+// handed images of the parts' own size; the custom look's arrow is more than its ground).
+TEST(QorMTextModeloScroll, LasPartesPintadasAntesDeMostrarseSeVen) {
+  AplicacionQorMText();
+  QWidget ventana;
+  auto* control = new QorMText(&ventana);
+  auto grabador = std::make_shared<PintorGrabador>();
+  qormtext::FijePintor(*control, grabador);
+  control->setGeometry(10, 10, 200, 100);
+  ventana.resize(240, 140);
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  auto* up = control->findChild<qormtext::ParteScroll*>(QStringLiteral("Up"));
+  ASSERT_NE(grabador->Ultima("DibujeUp"), nullptr);
+  EXPECT_EQ(grabador->Ultima("DibujeUp")->tamano, up->size());
+
+  qormtext::FijePintor(*control, nullptr);
+  QWidget otra;
+  auto* custom = new QorMText(&otra);
+  custom->setAppearance(QorMText::TypeAppearanceM::CustomText);
+  custom->setGeometry(10, 10, 200, 100);
+  otra.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&otra));
+  const QImage imagen = custom->findChild<qormtext::ParteScroll*>(QStringLiteral("Up"))->grab().toImage();
+  ASSERT_FALSE(imagen.isNull());
+  std::set<QRgb> colores;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) colores.insert(imagen.pixel(x, y));
+  EXPECT_GT(colores.size(), 2u);
 }

@@ -1,0 +1,352 @@
+// The drawn scroll bar under the mouse: the arrows and their auto-repeat, the track
+// scrolling toward a press, the thumb's drag, hot parts, and the timers' ticks (called
+// here by hand, so every step is certain).
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "BarraMedida.h"
+
+namespace {
+
+using Q = QorMText;
+using qormtext::BajoCursor;
+
+// 100 one-line lines, 5 shown, a track of 100 pixels: a thumb of 8 (its least), and one
+// pixel of thumb for each line.
+struct Barra100 : BarraMedida {
+  qormtext::QorMTextPrivado& d = Interno();
+  QWidget* Up = Parte("Up");
+  QWidget* Down = Parte("Down");
+  QWidget* Fondo = Parte("Fondo");
+  QWidget* Barra = Parte("Barra");
+
+  Barra100() : BarraMedida(100, 5, 100) {}
+
+  int Linea() const { return control->hWnd()->verticalScrollBar()->value(); }
+  int UltimaLinea() const { return control->hWnd()->verticalScrollBar()->maximum(); }
+  std::vector<std::string> Pintado() {
+    std::vector<std::string> r = grabador->Resumen();
+    grabador->llamadas.clear();
+    return r;
+  }
+  // The pointer as the timers see it: over `w`.
+  void CursorSobre(QWidget* w) {
+    d.SondaCursor = [w] { return BajoCursor{w ? w->mapToGlobal(QPoint(1, 1)) : QPoint(-500, -500), w}; };
+  }
+};
+
+using Llamadas = std::vector<std::string>;
+
+QPoint Centro(const QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
+
+// A press or release at a point in the part's own pixels, fractions kept.
+void Raton(QWidget* w, QEvent::Type tipo, QPointF p, Qt::MouseButtons botones = Qt::LeftButton) {
+  const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent evento(tipo, p, w->mapToGlobal(p), boton, botones, Qt::NoModifier);
+  QApplication::sendEvent(w, &evento);
+}
+
+// Counts the events of one type that reach a widget.
+struct ContadorEventos : QObject {
+  QEvent::Type tipo;
+  int cuenta = 0;
+  ContadorEventos(QObject* objeto, QEvent::Type t) : tipo(t) { objeto->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    cuenta += e->type() == tipo;
+    return false;
+  }
+};
+
+}  // namespace
+
+// Each arrow: a press scrolls one line at once and shows it pushed; the first repeat
+// waits 500 ms in an instance's life, 450 ms after any release; each tick scrolls a line
+// and sets 50 ms; the release shows it hot over it, normal elsewhere.
+TEST(QorMTextBarraRaton, LasFlechasYSuRepeticion) {
+  struct Caso {
+    const char* parte;
+    const char* pintor;
+    int paso;
+    int modo;
+  };
+  for (const Caso& caso : {Caso{"Down", "DibujeDown", 1, 1}, Caso{"Up", "DibujeUp", -1, 0}}) {
+    SCOPED_TRACE(caso.parte);
+    Barra100 b;
+    const auto pintor = [&caso](int estado) { return std::string(caso.pintor) + "(" + std::to_string(estado) + ")"; };
+    QWidget* flecha = b.Parte(caso.parte);
+    b.control->hWnd()->verticalScrollBar()->setValue(50);
+    b.EnfoqueOtro();
+    b.Pintado();
+
+    QTest::mousePress(flecha, Qt::LeftButton, {}, Centro(flecha));
+    EXPECT_EQ(b.Linea(), 50 + caso.paso);
+    EXPECT_EQ(b.d.PrimeraLinea, 50 + caso.paso);  // the thumb followed
+    EXPECT_EQ(b.Pintado(), Llamadas{pintor(2)});
+    EXPECT_EQ(b.d.ModoRepeticion, caso.modo);
+    EXPECT_TRUE(b.d.Timer2->isActive());
+    EXPECT_EQ(b.d.Timer2->interval(), 500);
+    EXPECT_EQ(QApplication::focusWidget(), b.control->hWnd());
+
+    b.d.Timer2_Timer();
+    b.d.Timer2_Timer();
+    EXPECT_EQ(b.Linea(), 50 + 3 * caso.paso);
+    EXPECT_EQ(b.d.Timer2->interval(), 50);
+    EXPECT_TRUE(b.Pintado().empty());
+
+    QTest::mouseRelease(flecha, Qt::LeftButton, {}, Centro(flecha));
+    EXPECT_EQ(b.Pintado(), Llamadas{pintor(1)});
+    EXPECT_FALSE(b.d.Timer2->isActive());
+    EXPECT_EQ(b.d.Timer2->interval(), 450);
+
+    QTest::mousePress(flecha, Qt::LeftButton, {}, Centro(flecha));
+    EXPECT_EQ(b.d.Timer2->interval(), 450);
+    EXPECT_TRUE(b.d.Timer2->isActive());
+    b.Pintado();
+    QTest::mouseRelease(flecha, Qt::LeftButton, {}, QPoint(-3, 4));
+    EXPECT_EQ(b.Pintado(), Llamadas{pintor(0)});
+    EXPECT_EQ(b.Linea(), 50 + 4 * caso.paso);
+  }
+}
+
+// At the last line the down arrow's repeat runs on, scrolling nothing; a double-click
+// scrolls two lines (one per click) and leaves no repeat running.
+TEST(QorMTextBarraRaton, DobleClicYRepeticionEnElExtremo) {
+  Barra100 b;
+  // What a double-click delivers: press, release, the double-click, release.
+  QTest::mouseClick(b.Down, Qt::LeftButton, {}, Centro(b.Down));
+  QTest::mouseDClick(b.Down, Qt::LeftButton, {}, Centro(b.Down));
+  QTest::mouseRelease(b.Down, Qt::LeftButton, {}, Centro(b.Down));
+  EXPECT_EQ(b.Linea(), 2);
+  EXPECT_FALSE(b.d.Timer2->isActive());
+  EXPECT_EQ(b.Pintado().back(), "DibujeDown(1)");
+
+  b.control->hWnd()->verticalScrollBar()->setValue(b.UltimaLinea());
+  QTest::mousePress(b.Down, Qt::LeftButton, {}, Centro(b.Down));
+  b.d.Timer2_Timer();
+  EXPECT_EQ(b.Linea(), b.UltimaLinea());
+  EXPECT_TRUE(b.d.Timer2->isActive());
+  QTest::mouseRelease(b.Down, Qt::LeftButton, {}, Centro(b.Down));
+}
+
+// Held down for real: one line at once, one after 500 ms, then one every 50 ms.
+TEST(QorMTextBarraRaton, MantenerLaFlechaDesplazaConElTiempo) {
+  Barra100 b;
+  QTest::mousePress(b.Down, Qt::LeftButton, {}, Centro(b.Down));
+  QTest::qWait(300);
+  EXPECT_EQ(b.Linea(), 1);
+  QTest::qWait(600);  // 900 ms held: about 1 + 1 + 8
+  const int lineas = b.Linea();
+  QTest::mouseRelease(b.Down, Qt::LeftButton, {}, Centro(b.Down));
+  EXPECT_GE(lineas, 3);
+  EXPECT_LE(lineas, 12);
+  QTest::qWait(120);
+  EXPECT_EQ(b.Linea(), lineas);
+}
+
+// A press on the track below the thumb scrolls toward it, a line per tick, with the
+// stretch below shown pressed, until the thumb's bottom reaches the point; the repeat then
+// stops itself and the track is normal again. Above it the same upward.
+TEST(QorMTextBarraRaton, ElFondoDesplazaHastaElPunto) {
+  Barra100 b;
+  ASSERT_EQ(b.d.TopBarra, b.TopFondo());
+  ASSERT_EQ(b.d.AltoBarra, 8);
+  b.Pintado();
+
+  QTest::mousePress(b.Fondo, Qt::LeftButton, {}, QPoint(5, 40));
+  EXPECT_EQ(b.Linea(), 1);
+  EXPECT_EQ(b.d.ModoRepeticion, 2);
+  EXPECT_EQ(b.d.PuntoFondo, 40);
+  EXPECT_TRUE(b.d.Timer2->isActive());
+  EXPECT_EQ(b.Pintado(), Llamadas{"DibujeFondoPush(0)"});
+  int ticks = 0;
+  while (b.d.Timer2->isActive() && ticks < 200) b.d.Timer2_Timer(), ++ticks;
+  // The thumb's bottom (top + line + 8) reaches 40 at line 32, and one tick finds it.
+  EXPECT_EQ(b.Linea(), 32);
+  EXPECT_EQ(ticks, 32);
+  EXPECT_EQ(b.d.Timer2->interval(), 450);
+  const Llamadas pintado = b.Pintado();
+  EXPECT_EQ(pintado.front(), "DibujeFondoPush(0)");
+  EXPECT_EQ(pintado.back(), "DibujeFondo");
+  QTest::mouseRelease(b.Fondo, Qt::LeftButton, {}, QPoint(5, 40));
+  b.Pintado();
+
+  QTest::mousePress(b.Fondo, Qt::LeftButton, {}, QPoint(5, 10));
+  EXPECT_EQ(b.Linea(), 31);
+  EXPECT_EQ(b.d.ModoRepeticion, 3);
+  EXPECT_EQ(b.Pintado(), Llamadas{"DibujeFondoPush(1)"});
+  ticks = 0;
+  while (b.d.Timer2->isActive() && ticks < 200) b.d.Timer2_Timer(), ++ticks;
+  EXPECT_EQ(b.Linea(), 10);  // the thumb's top at 10
+  EXPECT_EQ(b.Pintado().back(), "DibujeFondo");
+  QTest::mouseRelease(b.Fondo, Qt::LeftButton, {}, QPoint(5, 10));
+}
+
+// Held on the track, the target follows the pointer; moved above the thumb's bottom the
+// repeat stops at the next tick. A press exactly on the thumb's bottom edge scrolls
+// nothing.
+TEST(QorMTextBarraRaton, ElObjetivoSigueAlRatonYElBordeNoDesplaza) {
+  Barra100 b;
+  QTest::mousePress(b.Fondo, Qt::LeftButton, {}, QPoint(5, 20));
+  QTest::mouseMove(b.Fondo, QPoint(5, 60));
+  EXPECT_EQ(b.d.PuntoFondo, 60);
+  while (b.d.Timer2->isActive() && b.Linea() < 100) b.d.Timer2_Timer();
+  EXPECT_EQ(b.Linea(), 52);
+
+  b.d.Timer2->start();
+  b.d.ModoRepeticion = 2;
+  Raton(b.Fondo, QEvent::MouseMove, QPointF(5, 30));
+  b.d.Timer2_Timer();
+  EXPECT_FALSE(b.d.Timer2->isActive());
+  EXPECT_EQ(b.Linea(), 52);
+  QTest::mouseRelease(b.Fondo, Qt::LeftButton, {}, QPoint(5, 30));
+
+  Barra100 borde;
+  const float y = borde.d.TopBarra + borde.d.AltoBarra - float(borde.TopFondo());
+  borde.Pintado();
+  Raton(borde.Fondo, QEvent::MouseButtonPress, QPointF(5, y));
+  EXPECT_EQ(borde.Linea(), 0);
+  EXPECT_FALSE(borde.d.Timer2->isActive());
+  EXPECT_TRUE(borde.Pintado().empty());
+  Raton(borde.Fondo, QEvent::MouseButtonPress, QPointF(5, y + 0.5f));
+  EXPECT_EQ(borde.Linea(), 1);
+}
+
+// Drags of the thumb, from where it lies at a given line: the moves (in pixels of the
+// control, from the grab point) and where the text and the thumb end.
+TEST(QorMTextBarraRaton, ArrastresDelPulgar) {
+  struct Caso {
+    const char* nombre;
+    int desde;  // first visible line before the press
+    std::vector<float> movimientos;
+    int linea;           // first visible line after the last move (-1: the last one)
+    float topRelativo;   // thumb's top over the track's top after it (-1: on the down arrow)
+  };
+  const Caso casos[] = {
+      {"arriba desde la línea 1", 1, {-30}, 0, 0},
+      {"más allá del fondo", 0, {200}, -1, -1},
+      {"hacia abajo", 0, {20, 35}, 35, 35},
+      {"hacia arriba: una línea por encima", 40, {-10}, 29, 30},
+      {"arriba y luego abajo: la línea de menos se queda", 40, {-10, -5}, 34, 35},
+      {"dos pasos arriba", 40, {-10, -15}, 24, 25},
+      {"sin moverse del punto de agarre", 20, {0}, 20, 20},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Barra100 b;
+    b.Desplace(caso.desde);
+    const float top = b.d.TopBarra;
+    ASSERT_EQ(top, float(b.TopFondo() + caso.desde));
+    b.Pintado();
+    const QPointF agarre(4, 3);
+    Raton(b.Barra, QEvent::MouseButtonPress, agarre);
+    EXPECT_EQ(b.Pintado(), Llamadas{"DibujeBarra(2)"});
+    for (float dy : caso.movimientos) {
+      // The pointer at the grab point moved by dy from the press, in the thumb's pixels as
+      // it lies now.
+      const float y = agarre.y() + (top + dy) - b.d.TopBarra;
+      Raton(b.Barra, QEvent::MouseMove, QPointF(agarre.x(), y));
+    }
+    EXPECT_EQ(b.Linea(), caso.linea < 0 ? b.UltimaLinea() : caso.linea);
+    const float fin = caso.topRelativo < 0 ? float(b.control->height() - b.Down->height() - 1) - b.d.AltoBarra
+                                           : float(b.TopFondo()) + caso.topRelativo;
+    EXPECT_EQ(b.d.TopBarra, fin);
+    EXPECT_EQ(b.Barra->y(), int(std::nearbyint(fin)));
+    EXPECT_EQ(b.d.AltoBarra, 8);
+    EXPECT_TRUE(b.Pintado().empty());  // nothing repainted during the drag
+    EXPECT_EQ(QApplication::focusWidget(), b.control->hWnd());
+  }
+}
+
+// The release puts a thumb reaching within a pixel of the down arrow on its edge, and
+// shows it hot over it or normal off it.
+TEST(QorMTextBarraRaton, LaSueltaDelPulgar) {
+  Barra100 b;
+  const float abajo = float(b.control->height() - b.Down->height() - 1) - 8;
+  Raton(b.Barra, QEvent::MouseButtonPress, QPointF(4, 3));
+  Raton(b.Barra, QEvent::MouseMove, QPointF(4, 3 + (abajo - 0.5f) - b.d.TopBarra));
+  ASSERT_EQ(b.d.TopBarra, abajo - 0.5f);
+  b.Pintado();
+  Raton(b.Barra, QEvent::MouseButtonRelease, QPointF(4, 3), Qt::NoButton);
+  EXPECT_EQ(b.d.TopBarra, abajo);
+  EXPECT_EQ(b.Pintado(), Llamadas{"DibujeBarra(1)"});
+
+  Raton(b.Barra, QEvent::MouseButtonPress, QPointF(4, 3));
+  Raton(b.Barra, QEvent::MouseButtonRelease, QPointF(4, 30), Qt::NoButton);
+  EXPECT_EQ(b.Pintado(), (Llamadas{"DibujeBarra(2)", "DibujeBarra(0)"}));
+}
+
+// One hot part at a time: a part entered while another is hot waits for Timer1 to see the
+// pointer leave the first; a thumb dragged off its widget is shown normal, the drag going
+// on.
+TEST(QorMTextBarraRaton, UnaParteIluminadaALaVez) {
+  Barra100 b;
+  b.Desplace(50);
+  b.CursorSobre(b.Up);
+  b.Pintado();
+  QTest::mouseMove(b.Up, Centro(b.Up));
+  EXPECT_EQ(b.Pintado(), Llamadas{"DibujeUp(1)"});
+  EXPECT_TRUE(b.d.ParteIluminada);
+  EXPECT_EQ(b.d.hWndParteIluminada, b.Up);
+  EXPECT_TRUE(b.d.Timer1->isActive());
+  EXPECT_EQ(b.d.Timer1->interval(), 3);
+
+  QTest::mouseMove(b.Down, Centro(b.Down));
+  EXPECT_TRUE(b.Pintado().empty());
+  b.CursorSobre(b.Up);
+  b.d.Timer1_Timer();
+  EXPECT_TRUE(b.Pintado().empty());
+  EXPECT_TRUE(b.d.Timer1->isActive());
+  b.CursorSobre(b.Down);
+  b.d.Timer1_Timer();
+  EXPECT_EQ(b.Pintado(), Llamadas{"DibujeUp(0)"});
+  EXPECT_FALSE(b.d.Timer1->isActive());
+  EXPECT_FALSE(b.d.ParteIluminada);
+  QTest::mouseMove(b.Down, Centro(b.Down) + QPoint(1, 0));
+  EXPECT_EQ(b.Pintado(), Llamadas{"DibujeDown(1)"});
+
+  b.CursorSobre(nullptr);
+  b.d.Timer1_Timer();
+  b.Pintado();
+  Raton(b.Barra, QEvent::MouseMove, QPointF(3, 3), Qt::NoButton);
+  Raton(b.Barra, QEvent::MouseButtonPress, QPointF(3, 3));
+  EXPECT_EQ(b.Pintado(), (Llamadas{"DibujeBarra(1)", "DibujeBarra(2)"}));
+  Raton(b.Barra, QEvent::MouseMove, QPointF(3, 300));
+  b.CursorSobre(b.Fondo);
+  b.d.Timer1_Timer();
+  EXPECT_EQ(b.Pintado(), Llamadas{"DibujeBarra(0)"});
+  Raton(b.Barra, QEvent::MouseMove, QPointF(3, -300));
+  EXPECT_EQ(b.Linea(), 0);  // the drag went on
+}
+
+// The part widgets never keep the focus: the strip hands it to the box.
+TEST(QorMTextBarraRaton, LaBarraDevuelveElFoco) {
+  Barra100 b;
+  b.EnfoqueOtro();
+  b.Parte("FondoScroll")->setFocus();
+  EXPECT_EQ(QApplication::focusWidget(), b.control->hWnd());
+}
+
+// A Timer1 tick over the hot part runs nothing else inside it: what was posted to the
+// control and its parts before the tick is still waiting after it.
+TEST(QorMTextBarraRaton, ElTicDeTimer1NoAtiendeEventosPendientes) {
+  Barra100 b;
+  b.CursorSobre(b.Up);
+  QTest::mouseMove(b.Up, Centro(b.Up));
+  ASSERT_TRUE(b.d.ParteIluminada);
+  const QPointF p = Centro(b.Down);
+  QCoreApplication::postEvent(b.Down, new QMouseEvent(QEvent::MouseButtonPress, p, b.Down->mapToGlobal(p),
+                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(b.Down, new QMouseEvent(QEvent::MouseButtonRelease, p, b.Down->mapToGlobal(p),
+                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+  QCoreApplication::postEvent(b.control, new QEvent(QEvent::User));
+  ContadorEventos usuario(b.control, QEvent::User);
+  b.Pintado();
+  b.d.Timer1_Timer();
+  EXPECT_EQ(b.Linea(), 0);
+  EXPECT_EQ(usuario.cuenta, 0);
+  EXPECT_TRUE(b.Pintado().empty());
+  QCoreApplication::sendPostedEvents();
+  EXPECT_EQ(b.Linea(), 1);
+  EXPECT_EQ(usuario.cuenta, 1);
+}
