@@ -203,24 +203,11 @@ void PinturaDeLasApariencias() {
   std::printf("Las %zu imágenes de los esquemas, pintadas una vez: %.3f ms\n", imagenes.size(), Milisegundos(reloj));
 }
 
-// A median over repeated runs of `paso`, in milliseconds.
-template <typename Paso>
-double MedianaDe(int veces, Paso paso) {
-  std::vector<double> tiempos;
-  for (int i = 0; i < veces; ++i) {
-    QElapsedTimer reloj;
-    reloj.start();
-    paso();
-    tiempos.push_back(Milisegundos(reloj));
-  }
-  return Mediana(tiempos);
-}
-
 void ParaAnfitriones() {
 #ifdef QORMTEXT_DEMO_UI
   QUiLoader cargador;
   cargador.addPluginPath(QStringLiteral(QORMTEXT_PLUGINS "/designer"));
-  const double forma = MedianaDe(21, [&] {
+  const double forma = MedianaDe(21, [&](int) {
     QFile archivo(QStringLiteral(QORMTEXT_DEMO_UI));
     archivo.open(QIODevice::ReadOnly);
     std::unique_ptr<QWidget> ventana(cargador.load(&archivo));
@@ -232,7 +219,7 @@ void ParaAnfitriones() {
   QorMText control;
   control.resize(300, 200);
   control.show();
-  const double dialogo = MedianaDe(21, [&] {
+  const double dialogo = MedianaDe(21, [&](int) {
     qormtext::DialogoPropiedades d({&control});
     d.show();
     QApplication::processEvents();
