@@ -19,6 +19,7 @@ void VigaDatos::CreeNavegacion() {
 
 // The one redraw of the sketch after an edit or a view change.
 void VigaDatos::DibujeBoceto() {
+  ++redibujos_;
   DibujeVigaSesion(sesion_, *picture1_);
 }
 
