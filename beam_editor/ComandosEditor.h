@@ -4,4 +4,11 @@
 // over the project window that ran it, and returns when the editor has closed.
 class TablaComandos;
 
+// The section picker the editor's "Perfiles" button runs, when the catalogs have
+// registered it: run with the editor as its window, it fills the editor's steel
+// type row FilaTipoAcero() (grid "Spread8" and the beam's type) and leaves
+// DialogoAceptado set when it captured a section. Without it the button stays
+// disabled.
+inline constexpr const char* ComandoSelectorPerfiles = "SelectorPerfiles";
+
 void RegistrarEditorViga(TablaComandos& comandos);

@@ -46,6 +46,52 @@ void AjusteModeloEditor(ModeloViga& m) {
     if (!apoyada[size_t(j)]) m.LIzq[size_t(j)] = m.LDer[size_t(j)] = m.HC[size_t(j)] = 0;
 }
 
+void CambieTramos(ModeloViga& m, int tramos) {
+  const size_t antes = m.FMTramo.size();
+  m.NT = int16_t(tramos);
+  RedimensionarTramos(m);
+  for (size_t i = 1; i < m.VT.size(); ++i) {
+    if (m.VT[i] == 0) m.VT[i] = 1;
+    if (i >= antes) m.FMTramo[i] = m.FMayoracion;
+  }
+}
+
+void CambieLista(ModeloViga& m, ListaEditor lista, int cuenta) {
+  switch (lista) {
+    case ListaEditor::Desplazadas:
+      m.NumJuntasDesplazadas = int16_t(cuenta);
+      return Dimensione(cuenta, m.R3, m.XX, m.YY);
+    case ListaEditor::Restringidas:
+      m.NumJuntasRestringidas = int16_t(cuenta);
+      Dimensione(cuenta, m.R1, m.Apoyo);
+      for (int k = 1; k <= cuenta; ++k)
+        if (m.Apoyo[size_t(k)] == 0) m.Apoyo[size_t(k)] = ApoyoFijo;
+      return;
+    case ListaEditor::Resortes:
+      m.NumJuntasResortes = int16_t(cuenta);
+      return Dimensione(cuenta, m.R10, m.SH10, m.SV10, m.SM10);
+    case ListaEditor::Acciones:
+      m.NumAccionesNodales = int16_t(cuenta);
+      return Dimensione(cuenta, m.R2, m.QC1, m.QC2, m.QC3);
+  }
+}
+
+void CambieTipos(ModeloViga& m, int cuenta, bool secciones) {
+  if (cuenta <= 0) {
+    cuenta = 1;
+    m.VT.assign(size_t(std::max<int>(m.NT, 0)) + 1, 0.0);
+  }
+  m.NumTiposDivuz = int16_t(cuenta);
+  for (size_t i = 1; i < m.VT.size(); ++i)
+    if (m.VT[i] == 0 || m.VT[i] > cuenta) m.VT[i] = 1;
+  Dimensione(cuenta, m.B1, m.T1, m.Designacion);
+  if (!secciones) return;
+  for (int t = 1; t <= cuenta; ++t) {
+    if (m.B1[size_t(t)] == 0) m.B1[size_t(t)] = 0.3;
+    if (m.T1[size_t(t)] == 0) m.T1[size_t(t)] = 0.5;
+  }
+}
+
 QString EtiquetaTramo(const ModeloViga& m, int tramo) {
   return QString::fromStdString(m.NombreEje[size_t(tramo)]) + " - " +
          QString::fromStdString(m.NombreEje[size_t(tramo) + 1]);

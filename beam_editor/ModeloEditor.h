@@ -12,5 +12,22 @@
 // other than "Rodillo en Y" and no spring with vertical stiffness holds.
 void AjusteModeloEditor(ModeloViga& m);
 
+// A new span count (at least 1): the per-span and per-joint arrays follow it keeping
+// the spans and joints that remain, no span is ticked, and a new span has type 1 and
+// the beam's load factor. The joint lists are not touched.
+void CambieTramos(ModeloViga& m, int tramos);
+
+// The editor's row lists besides the spans: what their count fields set.
+enum class ListaEditor { Desplazadas, Restringidas, Resortes, Acciones };
+// The list's count and arrays for `cuenta` entries, keeping those that remain; a
+// new entry is joint 0 with zero values, and a restraint without kind gets
+// "Apoyo Fijo".
+void CambieLista(ModeloViga& m, ListaEditor lista, int cuenta);
+
+// A new beam-type count (0 counts as 1): the types that remain are kept, a span
+// whose type is gone gets type 1 (every span, when the count was 0), and with
+// `secciones` a type without width or depth gets 0.30 or 0.50.
+void CambieTipos(ModeloViga& m, int cuenta, bool secciones);
+
 // A span's row label: the axis names of its two joints joined by " - ".
 QString EtiquetaTramo(const ModeloViga& m, int tramo);

@@ -30,6 +30,7 @@ VigaDatos::VigaDatos(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   CreeControles();
   DisenoGrids(spreads_);
+  ConecteEdicion();
   ConecteBotonesCarga();
 }
 

@@ -91,6 +91,37 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   void SeleccioneZoom();
   QWidget* ZoomW() const { return zoomW_; }
 
+  // Editing the model. Count fields: n 1 to 7 (spans, displaced, restrained and
+  // spring joints, concrete and steel types, nodal actions); a commit applies the
+  // field's value only while CampoModificado is set.
+  void ValorLong(int n);
+  void Long_Change(int n);
+  void Long_KeyDown(int n, int tecla);
+  void Long_Validate(int n);
+  // Grid n's cell edit, block fill, focus in and out.
+  void Spread_Change(int n, int columna, int fila);
+  void Spread_BlockSelected(int n, int columna1, int fila1, int columna2, int fila2);
+  void Spread_GotFocus(int n);
+  void Spread_LostFocus(int n);
+  // The span tick list and its two buttons (tick all, tick none).
+  void Spread10_ButtonClicked(int columna, int fila);
+  void SSCommand1_Click();
+  void SSCommand2_Click();
+  // Page commands: support kind 1 to 4 into the active restrained row, the load
+  // factor, the material, deleting every span load, the section picker.
+  void ButtonP_Click(int tipo);
+  void Double1_Change();
+  void Double1_KeyDown(int tecla);
+  void Double1_Validate();
+  void Option_Click(int n);
+  void ButtonE_Click();
+  void TxButton5_Click();
+  // The steel-type row the section picker fills: Spread8's active row, kept within
+  // the beam's types (row 1 when none is active, which it then becomes).
+  int FilaTipoAcero();
+  // How many times the sketch was redrawn since the window was made.
+  int Redibujos() const { return redibujos_; }
+
   bool SalveViga();
   void MarqueModificada() { VigaModificada = true; }
   bool Cargando() const { return cargando_ != 0; }
@@ -138,6 +169,13 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   void CreeNavegacion();
   void ConecteBotonesCarga();
   QorLong* CampoConteo(int n, int pagina, const char* etiqueta, int top);
+  void ConecteEdicion();
+  void LleneGrid(int n);
+  void RotuleTramos();
+  void MarqueTramo(int tramo, bool marcado);
+  void ValorLista(int n);
+  void ValorTipos(int n);
+  void AvisoRechazo(const QString& texto, const QString& titulo);
   Grid* NuevoGrid(int n, int pagina, int left, int top, int width, int height);
   void Form_Resize();
   bool Form_Unload();
@@ -177,6 +215,7 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   QWidget* zoomW_ = nullptr;
   QPoint esquinaVentana_;  // XVentana, YVentana
   uint8_t cargando_ = 0;
+  int redibujos_ = 0;
   uint8_t activado_ = 0;
 };
 

@@ -7,7 +7,6 @@
 #include "CuadroDibujo.h"
 #include "DibujoSesion.h"
 #include "Herramientas.h"
-#include "Grid.h"
 #include "NavegacionVista.h"
 #include "Sesion.h"
 #include "VentanaTramos.h"
@@ -47,16 +46,14 @@ void VigaDatos::SeleccioneZoom() {
   const QRect g = zoomW_->geometry();
   const VentanaSeleccion ventana{float(g.x()), float(g.y()), float(g.width()), float(g.height())};
   const std::vector<int> tramos = TramosEnVentana(sesion_.Vista, sesion_.Viga.NT, ventana);
-  for (int i : tramos) {
-    sesion_.Viga.TramoMarcado[size_t(i)] = true;
-    spreads_[10]->FijarTexto(1, i, "1");
-  }
+  for (int i : tramos) MarqueTramo(i, true);
   if (tramos.empty()) SSCommand2_Click();
   DibujeBoceto();
 }
 
 // The one redraw of the sketch after an edit or a view change.
 void VigaDatos::DibujeBoceto() {
+  ++redibujos_;
   DibujeVigaSesion(sesion_, *picture1_);
 }
 

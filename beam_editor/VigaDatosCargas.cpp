@@ -10,7 +10,6 @@
 void VigaDatos::ConecteBotonesCarga() {
   for (int tipo = CargaUniforme; tipo <= CargaTrapezoidalParcial; ++tipo) {
     QorButton* boton = Boton(QStringLiteral("TxButton%1").arg(23 + tipo).toLatin1().constData());
-    boton->setEnabled(true);
     connect(boton, &QPushButton::clicked, this, [this, tipo] { BotonCarga_Click(TipoCarga(tipo)); });
   }
 }

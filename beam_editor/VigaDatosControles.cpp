@@ -5,6 +5,8 @@
 #include <QResizeEvent>
 #include <QToolBar>
 
+#include "Comandos.h"
+#include "ComandosEditor.h"
 #include "Congelar.h"
 #include "ControlesQor.h"
 #include "ControlesQorNumero.h"
@@ -159,7 +161,6 @@ QorLong* VigaDatos::CampoConteo(int n, int pagina, const char* etiqueta, int top
                          QStringLiteral("Long%1").arg(n));
   Geometria(campo, 3180, top, 1200, 330);
   campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  campo->setEnabled(false);  // the count edits come with the list editing
   longs_[size_t(n)] = campo;
   return campo;
 }
@@ -178,7 +179,6 @@ void VigaDatos::CreePagina1() {
   Geometria(options_[1], 240, 810, 5000, 330);
   Geometria(options_[2], 240, 1170, 5000, 330);
   options_[1]->FijarValor(true);
-  for (int i = 1; i <= 2; ++i) options_[size_t(i)]->setEnabled(false);
   NuevoGrid(1, 1, 240, 1620, 2550, 3000);
   NuevoGrid(2, 1, 2910, 1620, 3150, 3000);
 }
@@ -194,7 +194,6 @@ void VigaDatos::CreePaginasJuntas() {
     boton->setIcon(IconoBoton(b.icono));
     boton->setIconSize(QSize(Pixeles(420), Pixeles(420)));
     Geometria(boton, 4080, kTopGrid + i * 660, 600, 600);
-    boton->setEnabled(false);
   }
   CampoConteo(4, 4, "Juntas con Resortes = ", 360);
   NuevoGrid(5, 4, 240, kTopGrid, 5820, 3000);
@@ -215,7 +214,8 @@ void VigaDatos::CreePaginasTipos() {
   auto* perfiles = Nombrado(new QorButton(frames_[6], "Perfiles"), "TxButton5",
                             "Perfiles Metálicos", "Capturar un Tipo de perfil. ");
   Geometria(perfiles, 4560, 330, 1500, kAltoBoton);
-  perfiles->setEnabled(false);  // until the section picker is there
+  // The picker is a command of the catalogs, registered by the program.
+  perfiles->setEnabled(sesion_.Comandos.Habilitado(ComandoSelectorPerfiles, ContextoComando{sesion_, this}));
 }
 
 void VigaDatos::CreePagina7() {
@@ -230,12 +230,10 @@ void VigaDatos::CreePagina7() {
     boton->setIcon(IconoBoton(b.icono));
     boton->setIconSize(QSize(Pixeles(480), Pixeles(480)));
     Geometria(boton, 3240 + (i % 2) * 780, 780 + (i / 2) * 720, 660, 660);
-    boton->setEnabled(false);  // the span loads come with their dialogs
   }
   buttonE_ = Nombrado(new QorButton(marco, "Eliminar"), "ButtonE", "Eliminar Cargas",
                       "Eliminar las cargas de la viga. ");
   Geometria(buttonE_, 3240, 4500, 1440, kAltoBoton);
-  buttonE_->setEnabled(false);
   panel4_ = Nombrado(new QorPanel(marco), "Panel4", "Tab0");
   Geometria(panel4_, 240, 4000, 5820, 540);
   auto* factor = Nombrado(new QorLabel(panel4_, "Factor de Mayoración ="), "QorLabel11");
@@ -245,7 +243,6 @@ void VigaDatos::CreePagina7() {
                                     false, 0, 1000),
                       "Double1");
   Geometria(double1_, 3120, 105, 1200, 330);
-  double1_->setEnabled(false);
 }
 
 void VigaDatos::CreePagina9() { NuevoGrid(12, 9, 240, 420, 4800, 3000); }

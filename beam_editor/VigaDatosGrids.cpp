@@ -1,5 +1,7 @@
 // The twelve grids of the editor: their stored design (headers, widths, cell kinds),
 // their set-up at load, and the filling of every page from the beam model.
+#include <QSignalBlocker>
+
 #include "CeldaNumerica.h"
 #include "ControlesQorNumero.h"
 #include "ControlesQor.h"
@@ -131,68 +133,62 @@ void VigaDatos::ConfigurarSpread() {
 void VigaDatos::ColoquePantalla() {
   ModeloViga& m = sesion_.Viga;
   AjusteModeloEditor(m);
-  auto cuenta = [](QorLong* campo, int valor) { campo->FijarValor(QString::number(valor)); };
-  auto etiqueta = [&](Grid& g, int i) { g.FijarTexto(0, i, EtiquetaTramo(m, i)); };
-  const size_t nt = size_t(m.NT);
-
-  cuenta(longs_[1], m.NT);
-  Llene(*spreads_[1], m.NT + 1, [&](int j) { spreads_[1]->FijarTexto(1, j, Texto(m.NombreEje[size_t(j)])); });
-  Llene(*spreads_[2], m.NT, [&](int i) {
-    etiqueta(*spreads_[2], i);
-    spreads_[2]->FijarNumero(1, i, m.LT[size_t(i)]);
-  });
-  options_[m.OpcionConcreto == 0 ? 1 : 2]->FijarValor(true);
-
-  cuenta(longs_[2], m.NumJuntasDesplazadas);
-  Llene(*spreads_[3], m.NumJuntasDesplazadas, [&](int k) {
-    spreads_[3]->FijarNumero(1, k, m.R3[size_t(k)]);
-    spreads_[3]->FijarNumero(2, k, m.XX[size_t(k)]);
-    spreads_[3]->FijarNumero(3, k, m.YY[size_t(k)]);
-  });
-  cuenta(longs_[3], m.NumJuntasRestringidas);
-  Llene(*spreads_[4], m.NumJuntasRestringidas, [&](int k) {
-    spreads_[4]->FijarNumero(1, k, m.R1[size_t(k)]);
-    spreads_[4]->FijarNumero(2, k, m.Apoyo[size_t(k)]);
-  });
-  cuenta(longs_[4], m.NumJuntasResortes);
-  Llene(*spreads_[5], m.NumJuntasResortes, [&](int k) {
-    spreads_[5]->FijarNumero(1, k, m.R10[size_t(k)]);
-    spreads_[5]->FijarNumero(2, k, m.SH10[size_t(k)]);
-    spreads_[5]->FijarNumero(3, k, m.SV10[size_t(k)]);
-    spreads_[5]->FijarNumero(4, k, m.SM10[size_t(k)]);
-  });
-
-  cuenta(longs_[5], m.NumTiposDivuz);
-  cuenta(longs_[6], m.NumTiposDivuz);
-  Llene(*spreads_[6], m.NumTiposDivuz, [&](int t) {
-    spreads_[6]->FijarNumero(1, t, m.B1[size_t(t)]);
-    spreads_[6]->FijarNumero(2, t, m.T1[size_t(t)]);
-  });
-  Llene(*spreads_[8], m.NumTiposDivuz, [&](int t) {
-    spreads_[8]->FijarTexto(1, t, Texto(m.Designacion[size_t(t)]));
-    spreads_[8]->FijarNumero(2, t, m.B1[size_t(t)]);
-    spreads_[8]->FijarNumero(3, t, m.T1[size_t(t)]);
-  });
-  for (int n : {7, 9})
-    Llene(*spreads_[size_t(n)], m.NT, [&](int i) {
-      etiqueta(*spreads_[size_t(n)], i);
-      spreads_[size_t(n)]->FijarNumero(1, i, m.VT[size_t(i)]);
-    });
-
+  const int cuentas[] = {0, m.NT, m.NumJuntasDesplazadas, m.NumJuntasRestringidas,
+                         m.NumJuntasResortes, m.NumTiposDivuz, m.NumTiposDivuz,
+                         m.NumAccionesNodales};
+  for (int n = 1; n <= 7; ++n) longs_[size_t(n)]->FijarValor(QString::number(cuentas[n]));
+  {
+    // The option follows the beam: no click of the user, nothing marked.
+    const QSignalBlocker bloqueo(options_[m.OpcionConcreto == 0 ? 1 : 2]);
+    options_[m.OpcionConcreto == 0 ? 1 : 2]->FijarValor(true);
+  }
   double1_->FijarValor(TextoDecimal(m.FMayoracion, sesion_.SeparadorDecimal));
-  spreads_[10]->FijarFilas(0);  // every tick box starts empty
-  Llene(*spreads_[10], m.NT, [&](int i) { etiqueta(*spreads_[10], i); });
+  for (int n = 1; n <= 12; ++n) LleneGrid(n);
+}
 
-  cuenta(longs_[7], m.NumAccionesNodales);
-  Llene(*spreads_[11], m.NumAccionesNodales, [&](int k) {
-    spreads_[11]->FijarNumero(1, k, m.R2[size_t(k)]);
-    spreads_[11]->FijarNumero(2, k, m.QC1[size_t(k)]);
-    spreads_[11]->FijarNumero(3, k, m.QC2[size_t(k)]);
-    spreads_[11]->FijarNumero(4, k, m.QC3[size_t(k)]);
-  });
-  Llene(*spreads_[12], int(nt) + 1, [&](int j) {
-    spreads_[12]->FijarNumero(1, j, m.LIzq[size_t(j)]);
-    spreads_[12]->FijarNumero(2, j, m.LDer[size_t(j)]);
-    spreads_[12]->FijarNumero(3, j, m.HC[size_t(j)]);
-  });
+// Rows, span labels and values of one grid from the model; the tick list starts
+// with every box empty.
+void VigaDatos::LleneGrid(int n) {
+  const ModeloViga& m = sesion_.Viga;
+  Grid& g = *spreads_[size_t(n)];
+  auto etiqueta = [&](int i) { g.FijarTexto(0, i, EtiquetaTramo(m, i)); };
+  auto numeros = [&](int fila, std::initializer_list<double> valores) {
+    int c = 1;
+    for (double v : valores) g.FijarNumero(c++, fila, v);
+  };
+  auto k = [](int i) { return size_t(i); };
+  switch (n) {
+    case 1: return Llene(g, m.NT + 1, [&](int j) { g.FijarTexto(1, j, Texto(m.NombreEje[k(j)])); });
+    case 2: return Llene(g, m.NT, [&](int i) { etiqueta(i); g.FijarNumero(1, i, m.LT[k(i)]); });
+    case 3:
+      return Llene(g, m.NumJuntasDesplazadas,
+                   [&](int r) { numeros(r, {double(m.R3[k(r)]), m.XX[k(r)], m.YY[k(r)]}); });
+    case 4:
+      return Llene(g, m.NumJuntasRestringidas,
+                   [&](int r) { numeros(r, {double(m.R1[k(r)]), double(m.Apoyo[k(r)])}); });
+    case 5:
+      return Llene(g, m.NumJuntasResortes, [&](int r) {
+        numeros(r, {double(m.R10[k(r)]), m.SH10[k(r)], m.SV10[k(r)], m.SM10[k(r)]});
+      });
+    case 6: return Llene(g, m.NumTiposDivuz, [&](int t) { numeros(t, {m.B1[k(t)], m.T1[k(t)]}); });
+    case 7:
+    case 9: return Llene(g, m.NT, [&](int i) { etiqueta(i); g.FijarNumero(1, i, m.VT[k(i)]); });
+    case 8:
+      return Llene(g, m.NumTiposDivuz, [&](int t) {
+        g.FijarTexto(1, t, Texto(m.Designacion[k(t)]));
+        g.FijarNumero(2, t, m.B1[k(t)]);
+        g.FijarNumero(3, t, m.T1[k(t)]);
+      });
+    case 10:
+      g.FijarFilas(0);
+      return Llene(g, m.NT, etiqueta);
+    case 11:
+      return Llene(g, m.NumAccionesNodales, [&](int r) {
+        numeros(r, {double(m.R2[k(r)]), m.QC1[k(r)], m.QC2[k(r)], m.QC3[k(r)]});
+      });
+    case 12:
+      return Llene(g, m.NT + 1,
+                   [&](int j) { numeros(j, {m.LIzq[k(j)], m.LDer[k(j)], m.HC[k(j)]}); });
+    default: return;
+  }
 }

@@ -162,6 +162,12 @@ void RedimensionarTramos(ModeloViga& m) {
     }
 }
 
+void EliminarCargasTramos(ModeloViga& m) {
+  const size_t nt = TramosDe(m);
+  for (const TablaViga& t : TablasViga)
+    if (!t.cargas.empty()) CadaArreglo(t, m, [&](auto& v) { Nuevo(v, nt + 1); });
+}
+
 void ValoresInicialesViga(ModeloViga& m) {
   // Painters and the editor read TramoMarcado(1 .. NT): span 1 keeps its tick, if any.
   const bool marcado = m.TramoMarcado.size() > 1 && m.TramoMarcado[1];

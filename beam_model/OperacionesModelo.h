@@ -20,6 +20,10 @@ void ApoyosPorDefecto(ModeloViga& m);
 // the entries that remain; new entries are zero, and no span stays ticked.
 void RedimensionarTramos(ModeloViga& m);
 
+// Deletes every span load: the span-load arrays sized for the current NT and all
+// zero (no load of any kind, every span's loads vertical).
+void EliminarCargasTramos(ModeloViga& m);
+
 // A new one-span concrete beam: 4 m, type 0.30 x 0.50, both joints restrained.
 // Keeps NombreVigaActual and FMayoracionTC; TramoMarcado keeps its entry for span 1.
 void ValoresInicialesViga(ModeloViga& m);

@@ -253,3 +253,12 @@ void AbrirSelectorPerfiles(Sesion& sesion, Grid& spread8, const std::function<vo
   PunteroPantalla(Puntero::Normal);
   spread8.setFocus();
 }
+
+void RegistrarSelectorPerfiles(TablaComandos& comandos) {
+  comandos.Asignar("SelectorPerfiles", [](ContextoComando& c) {
+    Grid* spread8 = c.ventana ? c.ventana->findChild<Grid*>("Spread8") : nullptr;
+    if (!spread8) return;
+    bool capturado = false;  // the editor itself marks its beam and redraws
+    AbrirSelectorPerfiles(c.sesion, *spread8, [] {}, capturado, c.ventana);
+  });
+}

@@ -11,6 +11,7 @@
 #include "VentanaUnica.h"
 
 class Grid;
+class TablaComandos;
 class QListWidget;
 class QorButton;
 class QorFrame;
@@ -78,3 +79,9 @@ class DivuzMetalicas : public QDialog, public ConVentanaUnica<DivuzMetalicas> {
 // grid takes the focus back.
 void AbrirSelectorPerfiles(Sesion& sesion, Grid& spread8, const std::function<void()>& redibujar,
                            bool& vigaModificada, QWidget* padre = nullptr);
+
+// Registers the picker as the command "SelectorPerfiles", which the beam editor's
+// "Perfiles" button runs with the editor as its window: the picker serves the
+// active row of the window's grid "Spread8" and leaves DialogoAceptado set when it
+// captured a section; the editor then redraws and marks its beam.
+void RegistrarSelectorPerfiles(TablaComandos& comandos);

@@ -6,6 +6,7 @@
 #include "Aplicacion.h"
 #include "ComandosEditor.h"
 #include "DialogosQt.h"
+#include "DivuzMetalicas.h"
 #include "ErrorQor.h"
 #include "ExportarCAD.h"
 #include "Fuentes.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[]) {
   RegistrarComandoReporte(sesion.Comandos);
   RegistrarComandosCAD(sesion.Comandos);
   RegistrarEditorViga(sesion.Comandos);
+  RegistrarSelectorPerfiles(sesion.Comandos);
   try {
     Splash::Unica().Instancia(sesion, OrigenDelSistema()).show();
   } catch (const ErrorQor& error) {

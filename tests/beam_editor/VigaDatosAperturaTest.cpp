@@ -58,11 +58,12 @@ TEST_F(VigaDatosApertura, ControlsCarryTheirCaptionsTagsAndTooltips) {
       {"Button2", "Siguiente", "Siguiente Pantalla", "Ir a la siguiente pantalla. ", true},
       {"BtoMove0", "", "", " Losa Anterior ", false},
       {"BtoMove1", "", "", " Siguiente Losa ", true},
+      // The picker's button waits for the catalogs' command, which this test lacks.
       {"TxButton5", "Perfiles", "Perfiles Metálicos", "Capturar un Tipo de perfil. ", false},
-      {"ButtonE", "Eliminar", "Eliminar Cargas", "Eliminar las cargas de la viga. ", false},
-      {"ButtonP3", "", "", " Rodillo en Y ", false},
+      {"ButtonE", "Eliminar", "Eliminar Cargas", "Eliminar las cargas de la viga. ", true},
+      {"ButtonP3", "", "", " Rodillo en Y ", true},
       {"TxButton28", "", "", " Carga Trapezoidal Tipo 1 ", false},
-      {"SSCommand2", "", "", " Desmarcar todos los Tramos ", false},
+      {"SSCommand2", "", "", " Desmarcar todos los Tramos ", true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
