@@ -33,7 +33,11 @@ void VigaDatos::Picture1_VentanaTramos(QEvent::Type tipo, const QPoint& punto) {
     zoomW_->setGeometry(QRect(punto, QSize(0, 0)));
     zoomW_->setVisible(tramos);
   } else if (tipo == QEvent::MouseMove) {
-    if (tramos) zoomW_->setGeometry(QRect(esquinaVentana_, punto).normalized().adjusted(0, 0, -1, -1));
+    // From the first corner to the pointer, whichever way the drag goes.
+    const QPoint& a = esquinaVentana_;
+    if (tramos)
+      zoomW_->setGeometry(std::min(a.x(), punto.x()), std::min(a.y(), punto.y()),
+                          std::abs(punto.x() - a.x()), std::abs(punto.y() - a.y()));
   } else if (tipo == QEvent::MouseButtonRelease) {
     zoomW_->hide();
     if (tramos) SeleccioneZoom();

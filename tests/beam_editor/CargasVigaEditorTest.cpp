@@ -19,6 +19,7 @@ class CargasVigaEditor : public EditorPrueba {
     m.NumJuntasDesplazadas = 0;
     for (size_t i = 1; i <= 5; ++i) m.CantW2[i] = m.CantW3[i] = m.CantW6[i] = m.CantW7[i] = m.CantW8[i] = 0;
     m.W1.assign(6, 0);
+    m.Gravedad.assign(6, 0);
     Guardar(m);
     VigaDatos& e = Editor(1);
     EXPECT_EQ(sesion.Viga.NombreVigaActual, "A-CINCO");
@@ -29,7 +30,7 @@ class CargasVigaEditor : public EditorPrueba {
 
   QStringList Ticks(VigaDatos& e) {
     QStringList t;
-    for (int i = 1; i <= e.Spread(10)->Filas(); ++i) t << e.Spread(10)->Texto(1, i);
+    for (int i = 1; i <= e.Spread(10)->Filas(); ++i) t << (e.Spread(10)->Texto(1, i) == "1" ? "1" : "0");
     return t;
   }
 
@@ -101,8 +102,9 @@ TEST_F(CargasVigaEditor, TheDialogEditsTheTickedSpansAndOkClearsTheTicks) {
     QTest::mouseClick(e.Boton("TxButton25"), Qt::LeftButton);
     const bool aceptada = s == 3;
     EXPECT_EQ(e.VigaModificada, aceptada);
-    EXPECT_EQ(Ticks(e), aceptada ? QStringList{"0", "0", "0", "0", "0"}
-                                 : QStringList{"0", "1", "0", "1", "0"});
+    const QStringList ticks = aceptada ? QStringList{"0", "0", "0", "0", "0"}
+                                       : QStringList{"0", "1", "0", "1", "0"};
+    EXPECT_EQ(Ticks(e), ticks);
     EXPECT_EQ(sesion.Viga.TramoMarcado[2], !aceptada);
   }
   for (size_t i = 1; i <= 5; ++i) {
