@@ -139,7 +139,7 @@ void Pinte(QorMTextPrivado& d, ParteScroll* parte, Dibujo dibujo) {
   PintorQorMText* pintor = d.PintorActual();
   if (!pintor) return;
   try {
-    dibujo(*pintor, d.Entorno(), parte->imagen);
+    dibujo(*pintor, d.Entorno(), parte->Lienzo());
   } catch (...) {
   }
   parte->update();

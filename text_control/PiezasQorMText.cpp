@@ -72,11 +72,17 @@ ParteScroll::ParteScroll(const QString& nombre, QWidget* padre) : QWidget(padre)
   fondo = ColorQt(TraduzcaColor(0x8000000Fu));  // button face
 }
 
-void ParteScroll::resizeEvent(QResizeEvent*) {
-  if (imagen.size() == size()) return;
-  imagen = QImage(size(), QImage::Format_RGB32);
-  imagen.fill(fondo);
+// A hidden part hears of its new size only when shown, after the pass has painted it:
+// the painting takes the new size at once, and the late resize then keeps the picture.
+QImage& ParteScroll::Lienzo() {
+  if (imagen.size() != size()) {
+    imagen = QImage(size(), QImage::Format_RGB32);
+    imagen.fill(fondo);
+  }
+  return imagen;
 }
+
+void ParteScroll::resizeEvent(QResizeEvent*) { Lienzo(); }
 
 void ParteScroll::paintEvent(QPaintEvent*) {
   QPainter pintor(this);

@@ -28,6 +28,7 @@ class ParteScroll : public QWidget {
   ParteScroll(const QString& nombre, QWidget* padre);
   QImage imagen;
   QColor fondo;  // background the image is cleared to
+  QImage& Lienzo();  // the image, made anew and cleared when the part's size changed
 
  signals:
   void MouseDown(qint16 Button, qint16 Shift, float x, float Y);

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <cmath>
+#include <set>
 
 #include "AplicacionQorMText.h"
 #include "BarraMedida.h"
@@ -129,4 +130,36 @@ TEST(QorMTextModeloScroll, ElCambioLlegaAunqueFalleElPintor) {
   a.EnfoqueControl();
   Teclee(a.control->hWnd(), QStringLiteral("x"));
   EXPECT_EQ(cambios.count(), 2);
+}
+
+// A control laid out before its window shows: the parts learn their size only when shown,
+// after the pass painted them, and still show that painting (the recording painter is
+// handed images of the parts' own size; the custom look's arrow is more than its ground).
+TEST(QorMTextModeloScroll, LasPartesPintadasAntesDeMostrarseSeVen) {
+  AplicacionQorMText();
+  QWidget ventana;
+  auto* control = new QorMText(&ventana);
+  auto grabador = std::make_shared<PintorGrabador>();
+  qormtext::FijePintor(*control, grabador);
+  control->setGeometry(10, 10, 200, 100);
+  ventana.resize(240, 140);
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  auto* up = control->findChild<qormtext::ParteScroll*>(QStringLiteral("Up"));
+  ASSERT_NE(grabador->Ultima("DibujeUp"), nullptr);
+  EXPECT_EQ(grabador->Ultima("DibujeUp")->tamano, up->size());
+
+  qormtext::FijePintor(*control, nullptr);
+  QWidget otra;
+  auto* custom = new QorMText(&otra);
+  custom->setAppearance(QorMText::TypeAppearanceM::CustomText);
+  custom->setGeometry(10, 10, 200, 100);
+  otra.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&otra));
+  const QImage imagen = custom->findChild<qormtext::ParteScroll*>(QStringLiteral("Up"))->grab().toImage();
+  ASSERT_FALSE(imagen.isNull());
+  std::set<QRgb> colores;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) colores.insert(imagen.pixel(x, y));
+  EXPECT_GT(colores.size(), 2u);
 }

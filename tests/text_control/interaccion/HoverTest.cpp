@@ -104,29 +104,33 @@ TEST(QorMTextHover, LaSalidaCuentaLosBordesYOcurreUnaVez) {
   EXPECT_EQ(espias.salidas.count(), 2);
 }
 
-// The hover frame comes only in the Windows look with WinBorderEffect; the events come in
-// every look.
+// The hover frame comes only in the Windows look with WinBorderEffect, over the styled
+// panel's outer ring too; leaving puts the frame back. The events come in every look.
 TEST(QorMTextHover, ElMarcoDeHoverSoloEnWindowsConEfecto) {
   struct Caso {
     Q::TypeAppearanceM appearance;
+    Q::TypeWinGetTheme tema;
     bool efecto;
     QColor anilloDentro;
   };
-  const QColor azul(127, 157, 185), custom(100, 124, 173);
-  const Caso casos[] = {{Q::TypeAppearanceM::WindowsText, true, QColor(0, 0, 255)},
-                        {Q::TypeAppearanceM::WindowsText, false, azul},
-                        {Q::TypeAppearanceM::CustomText, true, custom}};
+  const QColor azul(127, 157, 185), custom(100, 124, 173), hover(0, 0, 255);
+  using T = Q::TypeWinGetTheme;
+  const Caso casos[] = {{Q::TypeAppearanceM::WindowsText, T::ManualGetTheme, true, hover},
+                        {Q::TypeAppearanceM::WindowsText, T::AutomaticGetTheme, true, hover},
+                        {Q::TypeAppearanceM::WindowsText, T::ManualGetTheme, false, azul},
+                        {Q::TypeAppearanceM::CustomText, T::ManualGetTheme, true, custom}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(::testing::Message() << "aspecto " << int(caso.appearance) << ", efecto " << caso.efecto);
     Anfitrion a(120, 60);
     Espias espias(a.control);
-    a.control->setWinGetTheme(Q::TypeWinGetTheme::ManualGetTheme);
+    a.control->setWinGetTheme(caso.tema);
     a.control->setWinBorderEffect(caso.efecto);
     a.control->setAppearance(caso.appearance);
     const QColor antes = a.control->hDC()->pixelColor(0, 30);
     Mueva(a.control, QPoint(2, 30));
     EXPECT_EQ(a.control->hDC()->pixelColor(0, 30), caso.anilloDentro);
     EXPECT_EQ(a.control->hDC()->pixelColor(119, 59), caso.anilloDentro);
+    EXPECT_EQ(a.control->hDC()->pixelColor(0, 0), caso.anilloDentro);
     PongaCursor(a.control, QPoint(-5, 30), a.ventana.get());
     QorMTextPrivado::De(*a.control).Timer3_Timer();
     EXPECT_EQ(a.control->hDC()->pixelColor(0, 30), antes);
