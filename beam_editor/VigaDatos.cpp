@@ -31,6 +31,7 @@ VigaDatos::VigaDatos(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
   CreeControles();
   DisenoGrids(spreads_);
   ConecteEdicion();
+  ConecteBotonesCarga();
 }
 
 VigaDatos::~VigaDatos() = default;

@@ -13,10 +13,13 @@
 // - SalveViga() is the one save path (button, close, move): it reports a refused
 //   or failed save and answers false, leaving the beam modified and the editor open.
 #include <QDialog>
+#include <QEvent>
+#include <QPoint>
 #include <array>
 #include <cstdint>
 #include <exception>
 
+#include "ModeloViga.h"
 #include "ServicioDialogos.h"
 #include "VentanaUnica.h"
 
@@ -68,6 +71,9 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   // Previous (0) or next (1) beam of the project window's list.
   void BtoMove_Click(int indice);
 
+  // Page 7: a load button opens the dialog of its kind for the ticked spans.
+  void BotonCarga_Click(TipoCarga tipo);
+
   // The sketch.
   void Menu1_ToolClick(const QString& id);
   void MostrarJuntas();
@@ -78,6 +84,12 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   void ZoomMouseWheel(bool acercar);
   void Picture1_KeyDown(int tecla, bool tecladoNumerico);
   void DibujeBoceto();
+  // Page 7, outside pan mode: a left drag on the sketch draws the span window ZoomW
+  // from its first corner to the pointer; its release ticks every span the window
+  // touches, or unticks all when it touches none.
+  void Picture1_VentanaTramos(QEvent::Type tipo, const QPoint& punto);
+  void SeleccioneZoom();
+  QWidget* ZoomW() const { return zoomW_; }
 
   // Editing the model. Count fields: n 1 to 7 (spans, displaced, restrained and
   // spring joints, concrete and steel types, nodal actions); a commit applies the
@@ -155,6 +167,7 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   void CreeBoceto();
   void CreeHerramientas();
   void CreeNavegacion();
+  void ConecteBotonesCarga();
   QorLong* CampoConteo(int n, int pagina, const char* etiqueta, int top);
   void ConecteEdicion();
   void LleneGrid(int n);
@@ -199,6 +212,8 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   QMenu* pantalla_ = nullptr;
   QorToolTip* tip1_ = nullptr;
   NavegacionVista* navegacion_ = nullptr;
+  QWidget* zoomW_ = nullptr;
+  QPoint esquinaVentana_;  // XVentana, YVentana
   uint8_t cargando_ = 0;
   int redibujos_ = 0;
   uint8_t activado_ = 0;

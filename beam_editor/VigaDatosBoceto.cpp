@@ -1,5 +1,6 @@
 // The sketch: the beam drawn as it is edited, with its tool bar, keys, wheel and
 // drags through the shared view navigation. Nothing here changes the beam.
+#include <QFrame>
 #include <QMenu>
 
 #include "Congelar.h"
@@ -8,13 +9,50 @@
 #include "Herramientas.h"
 #include "NavegacionVista.h"
 #include "Sesion.h"
+#include "VentanaTramos.h"
 #include "VigaDatos.h"
 
 void VigaDatos::CreeNavegacion() {
   navegacion_ = new NavegacionVista(
       *picture1_, sesion_.Vista,
       {[this] { DibujeBoceto(); }, [this](const QPoint& punto) { pantalla_->popup(punto); },
-       [this](bool activo) { menu1_->Presionar("ID_PanRealtime", activo); }});
+       [this](bool activo) { menu1_->Presionar("ID_PanRealtime", activo); },
+       [this](QEvent::Type tipo, const QPoint& punto) { Picture1_VentanaTramos(tipo, punto); }});
+  // The span window: a black rectangle over the drawing, shown only while dragged.
+  zoomW_ = new QFrame(picture1_);
+  zoomW_->setObjectName("ZoomW");
+  zoomW_->setStyleSheet("#ZoomW { border: 1px solid black; background: transparent; }");
+  zoomW_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  zoomW_->hide();
+}
+
+void VigaDatos::Picture1_VentanaTramos(QEvent::Type tipo, const QPoint& punto) {
+  const bool tramos = Pagina() == 7;
+  if (tipo == QEvent::MouseButtonPress) {
+    esquinaVentana_ = punto;
+    zoomW_->setGeometry(QRect(punto, QSize(0, 0)));
+    zoomW_->setVisible(tramos);
+  } else if (tipo == QEvent::MouseMove) {
+    // From the first corner to the pointer, whichever way the drag goes.
+    const QPoint& a = esquinaVentana_;
+    if (tramos)
+      zoomW_->setGeometry(std::min(a.x(), punto.x()), std::min(a.y(), punto.y()),
+                          std::abs(punto.x() - a.x()), std::abs(punto.y() - a.y()));
+  } else if (tipo == QEvent::MouseButtonRelease) {
+    zoomW_->hide();
+    if (tramos) SeleccioneZoom();
+  }
+}
+
+// Spans are added to the ticks; only a window that touches none clears them all.
+void VigaDatos::SeleccioneZoom() {
+  CongelarDibujo congelado(picture1_);
+  const QRect g = zoomW_->geometry();
+  const VentanaSeleccion ventana{float(g.x()), float(g.y()), float(g.width()), float(g.height())};
+  const std::vector<int> tramos = TramosEnVentana(sesion_.Vista, sesion_.Viga.NT, ventana);
+  for (int i : tramos) MarqueTramo(i, true);
+  if (tramos.empty()) SSCommand2_Click();
+  DibujeBoceto();
 }
 
 // The one redraw of the sketch after an edit or a view change.

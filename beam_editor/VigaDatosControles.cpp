@@ -230,7 +230,6 @@ void VigaDatos::CreePagina7() {
     boton->setIcon(IconoBoton(b.icono));
     boton->setIconSize(QSize(Pixeles(480), Pixeles(480)));
     Geometria(boton, 3240 + (i % 2) * 780, 780 + (i / 2) * 720, 660, 660);
-    if (i < 8) boton->setEnabled(false);  // the span loads come with their dialogs
   }
   buttonE_ = Nombrado(new QorButton(marco, "Eliminar"), "ButtonE", "Eliminar Cargas",
                       "Eliminar las cargas de la viga. ");

@@ -98,6 +98,7 @@ void NavegacionVista::MouseDown(Qt::MouseButton boton, const QPoint& punto) {
   if (boton == Qt::LeftButton) {
     icono_ = Qt::ClosedHandCursor;
     puntoArrastre_ = punto;
+    Izquierdo(QEvent::MouseButtonPress, punto);
   } else if (boton == Qt::MiddleButton) {
     puntoArrastreCentro_ = punto;
     icono_ = Qt::ClosedHandCursor;
@@ -109,6 +110,10 @@ void NavegacionVista::MouseDown(Qt::MouseButton boton, const QPoint& punto) {
   if (puntero_ == PunteroPropio) FijePuntero(PunteroPropio);  // shows the new picture
 }
 
+void NavegacionVista::Izquierdo(QEvent::Type tipo, const QPoint& punto) {
+  if (!modoPan_ && acciones_.arrastreIzquierdo) acciones_.arrastreIzquierdo(tipo, punto);
+}
+
 void NavegacionVista::Desplace(QPoint& desde, const QPoint& hasta) {
   if (hasta == desde) return;
   vista_.PanVistaX += hasta.x() - desde.x();
@@ -118,9 +123,11 @@ void NavegacionVista::Desplace(QPoint& desde, const QPoint& hasta) {
 }
 
 void NavegacionVista::MouseMove(Qt::MouseButtons botones, const QPoint& punto) {
-  if (botones & Qt::MiddleButton) return Desplace(puntoArrastreCentro_, punto);
-  if (botones & Qt::LeftButton) {
+  // One button alone drags; two together move nothing.
+  if (botones == Qt::MiddleButton) return Desplace(puntoArrastreCentro_, punto);
+  if (botones == Qt::LeftButton) {
     if (modoPan_) Desplace(puntoArrastre_, punto);
+    else Izquierdo(QEvent::MouseMove, punto);
     return;
   }
   if (botones == Qt::NoButton && modoPan_ && puntero_ != PunteroPropio) FijePuntero(PunteroPropio);
@@ -130,6 +137,7 @@ void NavegacionVista::MouseUp(Qt::MouseButton boton, const QPoint& punto) {
   if (boton == Qt::LeftButton) {
     icono_ = Qt::OpenHandCursor;
     if (puntero_ == PunteroPropio) FijePuntero(PunteroPropio);
+    Izquierdo(QEvent::MouseButtonRelease, punto);
   } else if (boton == Qt::MiddleButton) {
     puntoArrastreCentro_ = punto;
     FijePuntero(PunteroPredeterminado);

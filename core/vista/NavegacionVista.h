@@ -3,9 +3,11 @@
 // box's keys, mouse and wheel: zoom steps of 0.1 between 0.1 and ZoomMaximo (tool,
 // numeric-keypad + and -, one step per wheel notch of 120 units while the box has
 // the focus), the arrow keys move the beam 0.4 m at the current scale, a drag with
-// the middle button, or with the left one in pan mode, moves it by the pixels
-// dragged, Esc returns to the home view, a right click asks for the window's
-// pop-up. Every change redraws through the owner; none reads or analyses the beam.
+// the middle button alone, or with the left one alone in pan mode, moves it by the
+// pixels dragged, Esc returns to the home view, a right click asks for the window's
+// pop-up; a left drag outside pan mode goes to the owner, when it takes it. Every
+// change redraws through the owner; none reads or analyses the beam.
+#include <QEvent>
 #include <QObject>
 #include <QPoint>
 #include <functional>
@@ -35,6 +37,8 @@ class NavegacionVista : public QObject {
     std::function<void()> dibujar;                   // draws the view again
     std::function<void(const QPoint&)> menu;         // right click, at this global point
     std::function<void(bool)> modoPanCambiado = {};  // e.g. to release the pan tool
+    // The left button outside pan mode: pressed, moved with it alone held, released.
+    std::function<void(QEvent::Type, const QPoint&)> arrastreIzquierdo = {};
   };
   NavegacionVista(CuadroDibujo& cuadro, EstadoVista& vista, Acciones acciones);
 
@@ -63,6 +67,7 @@ class NavegacionVista : public QObject {
   void MouseMove(Qt::MouseButtons botones, const QPoint& punto);
   void MouseUp(Qt::MouseButton boton, const QPoint& punto);
   void Desplace(QPoint& desde, const QPoint& hasta);
+  void Izquierdo(QEvent::Type tipo, const QPoint& punto);
 
   CuadroDibujo& cuadro_;
   EstadoVista& vista_;

@@ -62,7 +62,7 @@ TEST_F(VigaDatosApertura, ControlsCarryTheirCaptionsTagsAndTooltips) {
       {"TxButton5", "Perfiles", "Perfiles Metálicos", "Capturar un Tipo de perfil. ", false},
       {"ButtonE", "Eliminar", "Eliminar Cargas", "Eliminar las cargas de la viga. ", true},
       {"ButtonP3", "", "", " Rodillo en Y ", true},
-      {"TxButton28", "", "", " Carga Trapezoidal Tipo 1 ", false},
+      {"TxButton28", "", "", " Carga Trapezoidal Tipo 1 ", true},
       {"SSCommand2", "", "", " Desmarcar todos los Tramos ", true},
   };
   for (const Caso& c : casos) {
