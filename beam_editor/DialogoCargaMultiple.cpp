@@ -32,6 +32,7 @@ DialogoCargaMultiple::DialogoCargaMultiple(Sesion& sesion, TipoCarga tipo, QWidg
     if (forma_.filasEncabezado > 1) g.FijarTextoEncabezado(c, 2, QString::fromUtf8(col.encabezado2));
     g.FijarAnchoColumna(c, col.ancho);
   }
+  g.FijarAnchoColumna(0, 3);  // the load numbers under "No"
   g.FijarModo(Grid::ModoSoloLectura);
   campos_->addWidget(car_, 0, 0);
   campos_->addWidget(long1_, 0, 1);

@@ -310,7 +310,6 @@ bool QorMText::LinkPoke() { return SinVinculo(*d); }
 bool QorMText::LinkRequest() { return SinVinculo(*d); }
 bool QorMText::LinkSend() { return SinVinculo(*d); }
 void QorMText::OLEDrag() { d->Text1->ArrastreSeleccion(); }
-void QorMText::Acerca() {}
 
 void QorMText::resizeEvent(QResizeEvent*) { d->UserControl_Resize(); }
 

@@ -95,6 +95,24 @@ class QorMText : public QWidget {
   Q_ENUM(TypeWinBorderColorOption)
   enum class TypeButtonSpinEdit : qint32 { DisabledEdit = 0, EnabledEdit = 1 };
   Q_ENUM(TypeButtonSpinEdit)
+  // The values of the enumerations a form sets most, also as QorMText::Key: the form
+  // designer writes them that way and the form compiler copies what it wrote.
+  static constexpr TypeAppearanceM WindowsText = TypeAppearanceM::WindowsText;
+  static constexpr TypeAppearanceM CustomText = TypeAppearanceM::CustomText;
+  static constexpr TypeAppearanceM FlatText = TypeAppearanceM::FlatText;
+  static constexpr TypeAlignment LeftJustify = TypeAlignment::LeftJustify;
+  static constexpr TypeAlignment RightJustify = TypeAlignment::RightJustify;
+  static constexpr TypeAlignment Center = TypeAlignment::Center;
+  static constexpr TypeAutoCase Upper = TypeAutoCase::Upper;
+  static constexpr TypeAutoCase Lower = TypeAutoCase::Lower;
+  static constexpr TypeAutoCase Proper = TypeAutoCase::Proper;
+  static constexpr TypeWinGetTheme AutomaticGetTheme = TypeWinGetTheme::AutomaticGetTheme;
+  static constexpr TypeWinGetTheme ManualGetTheme = TypeWinGetTheme::ManualGetTheme;
+  static constexpr TypeXPTheme BlueTheme = TypeXPTheme::BlueTheme;
+  static constexpr TypeXPTheme SilverTheme = TypeXPTheme::SilverTheme;
+  static constexpr TypeXPTheme OliveTheme = TypeXPTheme::OliveTheme;
+  static constexpr TypeWinBorderColorOption UseColors = TypeWinBorderColorOption::UseColors;
+  static constexpr TypeWinBorderColorOption UseBorderColor = TypeWinBorderColorOption::UseBorderColor;
 
   // Colours are 32-bit values: 0x00BBGGRR, or 0x80000000 plus a system-colour index.
   Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)

@@ -2,8 +2,9 @@
 // resynchronisation included), the bar's full synchronisation at three lengths, setting
 // the text, and saving and loading the property bag through a file. Then its painting:
 // the whole bar and frame of each look, one custom button, and the Windows look's
-// scheme pictures. Last the mouse: an arrow step, a thumb-drag move, the hover frame in
-// and out, and what an idle hover costs.
+// scheme pictures. Then the mouse: an arrow step, a thumb-drag move, the hover frame in
+// and out, and what an idle hover costs. Last, for hosts: the demo's form loaded through
+// the designer plugin, and the property dialog opened and closed on a control.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -12,6 +13,10 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#ifdef QORMTEXT_DEMO_UI
+#include <QFile>
+#include <QUiLoader>
+#endif
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
@@ -20,6 +25,7 @@
 
 #include "BolsaPropiedades.h"
 #include "ImagenesXP.h"
+#include "PaginasQorMText.h"
 #include "QorMText.h"
 #include "PintoresQorMText.h"
 #include "QorMTextPrivado.h"
@@ -197,6 +203,31 @@ void PinturaDeLasApariencias() {
   std::printf("Las %zu imágenes de los esquemas, pintadas una vez: %.3f ms\n", imagenes.size(), Milisegundos(reloj));
 }
 
+void ParaAnfitriones() {
+#ifdef QORMTEXT_DEMO_UI
+  QUiLoader cargador;
+  cargador.addPluginPath(QStringLiteral(QORMTEXT_PLUGINS "/designer"));
+  const double forma = MedianaDe(21, [&](int) {
+    QFile archivo(QStringLiteral(QORMTEXT_DEMO_UI));
+    archivo.open(QIODevice::ReadOnly);
+    std::unique_ptr<QWidget> ventana(cargador.load(&archivo));
+    ventana->show();
+    QApplication::processEvents();
+  });
+  std::printf("Formulario de la demostración con QUiLoader (6 controles): mediana %.1f ms (objetivo < 100 ms)\n", forma);
+#endif
+  QorMText control;
+  control.resize(300, 200);
+  control.show();
+  const double dialogo = MedianaDe(21, [&](int) {
+    qormtext::DialogoPropiedades d({&control});
+    d.show();
+    QApplication::processEvents();
+    d.close();
+  });
+  std::printf("Diálogo de propiedades, abrir y cerrar: mediana %.1f ms (objetivo < 100 ms)\n", dialogo);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,5 +272,6 @@ int main(int argc, char** argv) {
 
   PinturaDeLasApariencias();
   Raton(control);
+  ParaAnfitriones();
   return 0;
 }
