@@ -1,8 +1,10 @@
 // The beam editor on a 1000-span beam with every list full (a displaced joint, a
 // restraint, a spring and a nodal action at every joint, 100 beam types, every load
 // kind at its caps): filling the nine pages (ColoquePantalla) alone, and opening the
-// editor up to its first painted sketch. Prints the median and best of several runs.
-// Goals: under 100 ms and under 300 ms.
+// editor up to its first painted sketch; then the live sketch while editing: one
+// span-length edit (handler and redraw) on a 100- and a 1000-span beam, the span
+// count from 1000 to 999, and a whole-column fill of 1000 lengths. Prints the median
+// and best of several runs against each goal.
 #include <QApplication>
 #include <algorithm>
 #include <chrono>
@@ -13,6 +15,7 @@
 #include "DialogosGuion.h"
 #include "Grid.h"
 #include "LienzoImagen.h"
+#include "ControlesQorNumero.h"
 #include "ListaDivuz.h"
 #include "Sesion.h"
 #include "VigaCompleta.h"
@@ -72,10 +75,12 @@ double Mediana(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-template <class Fn>
-void Mida(const char* que, double meta, int veces, Fn fn) {
+// `prepare` runs before each timed run, outside the time.
+template <class Fn, class Prep = void (*)()>
+void Mida(const char* que, double meta, int veces, Fn fn, Prep prepare = [] {}) {
   std::vector<double> ms;
   for (int k = 0; k < veces; ++k) {
+    prepare();
     const auto t0 = Reloj::now();
     fn();
     ms.push_back(std::chrono::duration<double, std::milli>(Reloj::now() - t0).count());
@@ -117,5 +122,43 @@ int main(int argc, char** argv) {
     if (e.Picture1()->Imagen().isNull()) std::printf("sin dibujo\n");
     VigaDatos::Unica().Descargar();
   });
+
+  // The sketch gives a beam at least a pixel per metre: on a full-HD editor the
+  // 1000 spans are 0.8 m long, so that every edit draws the whole beam.
+  for (int16_t tramos : {int16_t(100), int16_t(1000)}) {
+    sesion.Viga = VigaLlena(tramos);
+    if (tramos == 1000) std::fill(sesion.Viga.LT.begin() + 1, sesion.Viga.LT.end(), 0.8);
+    VigaDatos& e = VigaDatos::Unica().Instancia(sesion, lista, nullptr);
+    e.Form_Load();
+    e.show();
+    e.resize(1920, 1080);
+    QApplication::processEvents();
+    Grid& s2 = *e.Spread(2);
+    int k = 0;
+    const QByteArray nombre = QByteArray("Editar una longitud, ") + QByteArray::number(tramos) + " tramos";
+    Mida(nombre.constData(), tramos == 100 ? 16 : 100, 25, [&] {
+      const int fila = 1 + (k++ % tramos);
+      s2.FijarTexto(1, fila, k % 2 ? "0.75" : "0.85");
+      e.Spread_Change(2, 1, fila);
+    });
+    if (tramos == 1000) {
+      const ModeloViga completa = sesion.Viga;
+      Mida("Numero de Tramos de 1000 a 999", 100, 10, [&] { e.ValorLong(1); },
+           [&] {
+             sesion.Viga = completa;
+             e.ColoquePantalla();
+             e.Long(1)->FijarValor("999");
+           });
+      sesion.Viga = completa;
+      e.ColoquePantalla();
+      Mida("Llenar las 1000 longitudes (columna)", 100, 10, [&] {
+        dialogos.ResponderEntrada("0.8");
+        e.Spread_BlockSelected(2, 1, -1, 1, -1);
+      });
+    }
+    VigaDatos::Unica().Descargar();
+  }
+  // A beam too long for its picture is refused by the sketch with a message.
+  std::printf("Mensajes del dibujo: %d\n", int(dialogos.Errores().size()));
   return 0;
 }

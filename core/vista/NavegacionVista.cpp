@@ -8,6 +8,7 @@
 #include "Congelar.h"
 #include "CuadroDibujo.h"
 #include "EstadoVista.h"
+#include "PunterosVista.h"
 #include "Redondeo.h"
 
 double PasoZoom(double factor, bool acercar) {
@@ -71,7 +72,7 @@ void NavegacionVista::FijarModoPan(bool activo) {
 void NavegacionVista::FijePuntero(int puntero) {
   puntero_ = puntero;
   if (puntero == PunteroPredeterminado) cuadro_.unsetCursor();
-  else cuadro_.setCursor(puntero == PunteroFlecha ? Qt::ArrowCursor : icono_);
+  else cuadro_.setCursor(puntero == PunteroFlecha ? QCursor(Qt::ArrowCursor) : CursorVista(icono_));
 }
 
 // An arrow key moves the beam 0.4 m at the current scale.

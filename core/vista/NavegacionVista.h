@@ -76,6 +76,7 @@ class NavegacionVista : public QObject {
   QPoint puntoArrastre_;
   QPoint puntoArrastreCentro_;
   int puntero_ = PunteroPredeterminado;
-  Qt::CursorShape icono_ = Qt::OpenHandCursor;  // the pan picture; the drag picture is closed
+  // The picture the pointer 99 shows (PunterosVista.h): the pan picture, or the drag one.
+  Qt::CursorShape icono_ = Qt::OpenHandCursor;
   int ruedaPendiente_ = 0;                      // wheel units not yet a whole step
 };

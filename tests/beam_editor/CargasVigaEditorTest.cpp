@@ -154,10 +154,16 @@ TEST_F(CargasVigaEditor, LeftDragsPanOnlyInPanModeAndTickOnlyOnPageSeven) {
   for (int i = 0; i < 5; ++i) e.Button2_Click();
   ASSERT_EQ(e.Pagina(), 7);
   e.Menu1()->Herramienta("ID_PanRealtime")->trigger();
+  // Our own pictures: the pan picture while waiting, the drag picture while dragging.
+  ASSERT_EQ(p->cursor().shape(), Qt::BitmapCursor);
+  const QImage espera = p->cursor().pixmap().toImage();
+  EXPECT_FALSE(espera.isNull());
   QTest::mousePress(p, Qt::LeftButton, {}, j2 - QPoint(5, 5));
+  EXPECT_NE(p->cursor().pixmap().toImage(), espera);
   QTest::mouseMove(p, j2 + QPoint(25, 7));
   EXPECT_FALSE(e.ZoomW()->isVisible());
   QTest::mouseRelease(p, Qt::LeftButton, {}, j2 + QPoint(25, 7));
+  EXPECT_EQ(p->cursor().pixmap().toImage(), espera);
   EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaX, 30);
   EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaY, 12);
   EXPECT_EQ(Ticks(e), (QStringList{"0", "0", "0", "0", "0"}));
