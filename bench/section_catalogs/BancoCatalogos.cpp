@@ -23,6 +23,7 @@
 #include "Sesion.h"
 #include "ArchivoCatalogo.h"
 #include "ControlesQor.h"
+#include "ControlesQorNumero.h"
 #include "TablaPerfiles.h"
 
 namespace {
@@ -88,6 +89,7 @@ int Editor(Sesion& s, const QString& ruta, int secciones) {
       return 1;
     }
     editor->Text1()->setText("CATALOGO DE PRUEBA");
+    editor->Long2()->FijarValor("2530");
     const double c1 = CpuMs();
     const auto t1 = Reloj::now();
     const bool salvada = editor->TxButton4_Click();
