@@ -29,6 +29,8 @@
 
 namespace {
 
+constexpr int kLargoDescripcion = 70;  // what the description field takes when typed
+
 QRect Rect(const RectTwips& r) {
   return QRect(Pixeles(r.izquierda), Pixeles(r.arriba), Pixeles(r.ancho), Pixeles(r.alto));
 }
@@ -119,7 +121,7 @@ void TablaPerfiles::CrearControles() {
     l->setGeometry(Rect(d.label1[i]));
   }
   text1_ = Crear<QorText>(contenedor_, "Text1", d.text1);
-  text1_->setMaxLength(70);
+  text1_->setMaxLength(kLargoDescripcion);
   if (forma_.mayusculas) text1_->FijeAutoCase(QorText::Mayusculas);
   long1_ = new QorLong(contenedor_, 0, MaximoPerfiles);
   long1_->setObjectName("Long1");
@@ -241,7 +243,7 @@ void TablaPerfiles::ConfigurarPantalla() {
 
 void TablaPerfiles::ColoquePantalla(const DatosCatalogo& datos) {
   if (datos.general) {
-    text1_->setText(QString::fromStdString(datos.descripcion));
+    text1_->MuestreGuardado(QString::fromStdString(datos.descripcion), kLargoDescripcion);
     long2_->FijarValor(QString::number(datos.fy));
   }
   if (datos.secciones.empty()) return;

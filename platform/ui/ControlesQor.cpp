@@ -74,6 +74,11 @@ QorText::QorText(QWidget* padre) : QLineEdit(padre) {
   connect(this, &QLineEdit::textEdited, this, &QorText::Editado);
 }
 
+void QorText::MuestreGuardado(const QString& texto, int largo) {
+  setMaxLength(std::max<int>(largo, static_cast<int>(texto.size())));
+  setText(texto);
+}
+
 bool QorText::event(QEvent* evento) {
   antes_ = text();
   return QLineEdit::event(evento);

@@ -123,6 +123,9 @@ class QorText : public QLineEdit {
   explicit QorText(QWidget* padre = nullptr);
   Caso AutoCase() const { return caso_; }
   void FijeAutoCase(Caso caso) { caso_ = caso; }
+  // Shows a stored text whole: the field takes `largo` characters, or the stored
+  // text's length when it is longer, so that a save without an edit keeps it.
+  void MuestreGuardado(const QString& texto, int largo);
 
  protected:
   bool event(QEvent* evento) override;

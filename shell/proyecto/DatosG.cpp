@@ -236,10 +236,7 @@ void DatosG::Llenar(const DatosProyecto& d) {
   const std::string* textos[5] = {&d.Proyecto, &d.Propietario, &d.Calculista, &d.Comentario,
                                   &d.Cliente};
   for (int i = 0; i < 5; ++i) {
-    // A stored text longer than its field is shown whole and kept unless edited.
-    const QString texto = QString::fromStdString(*textos[i]);
-    textos_[i]->setMaxLength(std::max<int>(kLargosTexto[i], int(texto.size())));
-    textos_[i]->setText(texto);
+    textos_[i]->MuestreGuardado(QString::fromStdString(*textos[i]), kLargosTexto[i]);
   }
   dateTime1_->setDate(FechaQt(d.Fecha));
   checks_[0]->setChecked(d.PPV);

@@ -129,7 +129,7 @@ class CargasVigaDialogos : public ProyectoTemporal {
     g->setFocus(Qt::OtherFocusReason);
     g->FijarCeldaActiva(columna, fila);
     QTest::keyClick(g, Qt::Key_F2);
-    QWidget* editor = QApplication::focusWidget();
+    QWidget* editor = Teclado(g);
     ASSERT_NE(editor, g) << "no cell editor";
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Backspace);
@@ -242,7 +242,7 @@ TEST_F(CargasVigaDialogos, CancelEscAndTheCloseBoxWriteNothing) {
   const ModeloViga antes = sesion.Viga;
   const std::function<void(DialogoCarga*)> salidas[] = {
       [](DialogoCarga* d) { QTest::mouseClick(d->TxButton9(), Qt::LeftButton); },
-      [](DialogoCarga*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+      [](DialogoCarga* d) { QTest::keyClick(Teclado(d), Qt::Key_Escape); },
       [](DialogoCarga* d) { d->close(); },
   };
   for (TipoCarga tipo : {CargaUniforme, CargaUniformeParcial}) {

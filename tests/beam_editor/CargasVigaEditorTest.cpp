@@ -75,7 +75,7 @@ TEST_F(CargasVigaEditor, TheDialogEditsTheTickedSpansAndOkClearsTheTicks) {
   VigaDatos& e = EnPagina(7);
   const std::function<void(DialogoCarga*)> salidas[] = {
       [](DialogoCarga* d) { QTest::mouseClick(d->TxButton9(), Qt::LeftButton); },
-      [](DialogoCarga*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); },
+      [](DialogoCarga* d) { QTest::keyClick(Teclado(d), Qt::Key_Escape); },
       [](DialogoCarga* d) { d->close(); },
       [](DialogoCarga* d) {
         auto* m = qobject_cast<DialogoCargaMultiple*>(d);

@@ -29,7 +29,7 @@ class EdicionPrueba : public EditorPrueba {
   static void Teclee(Grid& g, int columna, int fila, const QString& texto) {
     Clic(g, columna, fila);
     QTest::keyClick(&g, '1');  // opens the cell's editor
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    auto* editor = qobject_cast<QLineEdit*>(Teclado(&g));
     ASSERT_NE(editor, nullptr) << "typing opened no editor";
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(editor, Qt::Key_Backspace);

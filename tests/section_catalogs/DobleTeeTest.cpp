@@ -57,8 +57,8 @@ TEST_F(Calculadora, EnterWalksTheDimensionsToTheComputeButton) {
   EXPECT_EQ(calc->Resultado(12)->text(), "0");
   calc->Dimension(1)->setFocus();
   for (const char* siguiente : {"Double2", "Double3", "Double4", "TxButton1"}) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), siguiente);
+    QTest::keyClick(Teclado(calc.get()), Qt::Key_Return);
+    EXPECT_EQ(Teclado(calc.get())->objectName(), siguiente);
   }
 }
 
@@ -115,5 +115,5 @@ TEST_F(Calculadora, CapturesAppendRowsComputedFromTheFields) {
                         10 * std::pow(370, 3) / 12) / 1e4;
   EXPECT_NEAR(*grid->Numero(8, 1), Ix400, 1e-9);
   EXPECT_NEAR(*grid->Numero(9, 1), Ix400 / 20, 1e-9);  // Sx = 2 Ix / (d / 10)
-  EXPECT_EQ(QApplication::focusWidget(), calc->Dimension(1));
+  EXPECT_EQ(Teclado(calc.get()), calc->Dimension(1));
 }

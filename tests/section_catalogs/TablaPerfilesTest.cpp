@@ -25,7 +25,7 @@ void Teclear(Grid& g, int columna, int fila, const QString& texto) {
   g.setFocus();
   g.FijarCeldaActiva(columna, fila);
   QTest::keyClick(&g, texto.at(0).toLatin1());
-  QWidget* editor = QApplication::focusWidget();
+  QWidget* editor = Teclado(&g);
   ASSERT_NE(editor, &g) << "typing opened no editor";
   QTest::keyClicks(editor, texto.mid(1));
   QTest::keyClick(editor, Qt::Key_Return);
@@ -120,6 +120,15 @@ TEST_F(EditorCatalogo, NewCatalogsAndCatalogsWithoutDescriptionRow) {
     EXPECT_EQ(t.Long1()->Valor(), "");
     EXPECT_EQ(t.Spread1()->Filas(), 0);
   });
+  // A description longer than the field takes (written by another program) is shown
+  // whole and saved as stored while nobody edits it.
+  const std::string larga(90, 'D');
+  BaseDatos(nuevo.toStdString()).Ejecutar("UPDATE GeneralPerfil SET DescripcionTabla = ?1", {larga});
+  Editar(TipoSeccion::Cuadrada, nuevo, false, [&](TablaPerfiles& t) {
+    EXPECT_EQ(t.Text1()->text().toStdString(), larga);
+    EXPECT_TRUE(t.TxButton4_Click());
+  });
+  EXPECT_EQ(General(nuevo), std::vector<std::string>{larga + "|3515"});
   ASSERT_EQ(Mensajes().size(), 1u);
   EXPECT_EQ(Mensajes()[0].mensaje.texto, "Desea Salvar las Modificaciones?      ");
   EXPECT_EQ(Mensajes()[0].mensaje.titulo, "Tabla de Perfiles");
@@ -228,7 +237,7 @@ TEST_F(EditorCatalogo, TheCountAppliesOnceByEnterFocusLossOrValidation) {
       EXPECT_TRUE(t.TotalModificado());
       QTest::keyClick(t.Long1(), Qt::Key_Return);
       EXPECT_EQ(g.Filas(), 5);
-      EXPECT_EQ(QApplication::focusWidget(), &g);
+      EXPECT_EQ(Teclado(&g), &g);
       EXPECT_FALSE(t.TotalModificado());
       EXPECT_EQ(g.Texto(f.columnaDesignacion, 5), "");
       EXPECT_EQ(g.Numero(f.columnaDesignacion + 1, 5), 0.0);
@@ -323,7 +332,7 @@ TEST_F(EditorCatalogo, TheLockSwitchChangesNoDataAndGatesTyping) {
     g.setFocus();
     g.FijarCeldaActiva(1, 1);
     QTest::keyClick(&g, 'x');
-    EXPECT_EQ(QApplication::focusWidget(), &g);  // no editor opened
+    EXPECT_EQ(Teclado(&g), &g);  // no editor opened
     t.Check1()->click();
     Teclear(g, 1, 1, "HSS 1");
     EXPECT_EQ(g.Texto(1, 1), "HSS 1");

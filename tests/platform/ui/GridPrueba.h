@@ -2,6 +2,7 @@
 // What the grid's tests share: the application object and readable texts in failures.
 #include <QApplication>
 #include <QString>
+#include <QWidget>
 #include <ostream>
 
 inline QApplication& AplicacionPrueba() {
@@ -15,4 +16,12 @@ inline QApplication& AplicacionPrueba() {
 
 inline void PrintTo(const QString& texto, std::ostream* salida) {
   *salida << '"' << texto.toStdString() << '"';
+}
+
+// Where the keys typed into the window of `w` go: its focus widget, or the window
+// itself while it has none (a window shown a moment ago may not be active yet, and
+// then the application names no focus widget).
+inline QWidget* Teclado(QWidget* w) {
+  QWidget* ventana = w->window();
+  return ventana->focusWidget() ? ventana->focusWidget() : ventana;
 }

@@ -41,7 +41,7 @@ class GridPrueba : public ::testing::Test {
   // editor) and ends it with Enter.
   void Teclear(const QString& texto) {
     QTest::keyClick(grid, texto.at(0).toLatin1());
-    QWidget* editor = QApplication::focusWidget();
+    QWidget* editor = Teclado(grid);
     ASSERT_NE(editor, grid) << "typing opened no editor";
     QTest::keyClicks(editor, texto.mid(1));
     QTest::keyClick(editor, Qt::Key_Return);
@@ -136,8 +136,8 @@ TEST_F(GridPrueba, ModosDeOperacionDecidenSiElUsuarioEdita) {
     grid->FijarCeldaActiva(1, 2);
     grid->setFocus();
     QTest::keyClick(grid, 'n');
-    if (QApplication::focusWidget() != grid) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    if (Teclado(grid) != grid) {
+      QTest::keyClick(Teclado(grid), Qt::Key_Return);
       QApplication::processEvents();
     }
     EXPECT_EQ(grid->Texto(1, 2), c.edita ? "n" : "viejo");
@@ -151,7 +151,7 @@ TEST_F(GridPrueba, CeldasEstaticasNoSeEditan) {
   grid->FijarCeldaActiva(3, 1);
   QTest::keyClick(grid, 'x');
   QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->RectCelda(3, 1).center());
-  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(Teclado(grid), grid);
   EXPECT_EQ(grid->Texto(3, 1), "fijo");
 }
 
@@ -230,7 +230,7 @@ TEST_F(GridPrueba, FocoSeAvisaAlEntrarYSalirPeroNoAlAbrirElEditor) {
   QSignalSpy perdido(grid, &Grid::LostFocus);
 
   QTest::keyClick(grid, 'a');  // the cell editor takes the keyboard: still the grid's focus
-  EXPECT_NE(QApplication::focusWidget(), grid);
+  EXPECT_NE(Teclado(grid), grid);
   EXPECT_TRUE(perdido.isEmpty());
 
   otro->setFocus();
@@ -503,7 +503,7 @@ TEST_F(GridPrueba, ColumnasFijasQuedanALaVistaAlDesplazarse) {
   EXPECT_EQ(grid->ColumnaActiva(), 2);
   EXPECT_EQ(grid->FilaActiva(), 3);
   EXPECT_EQ(grid->horizontalScrollBar()->value(), lado) << "the frozen cell is already in view";
-  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(Teclado(grid), grid);
 
   QSignalSpy cambios(grid, &Grid::Change);
   Teclear("fija");
@@ -560,7 +560,7 @@ TEST_F(GridPrueba, ValoresConservadosSobrevivenALosDecimalesDeLaColumna) {
   EXPECT_EQ(cambios.count(), 2);
   grid->FijarNumero(1, 3, 1.0 / 3);
   grid->edit(grid->model()->index(2, 0));
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  auto* editor = qobject_cast<QLineEdit*>(Teclado(grid));
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->text(), "0.333333");
   QTest::keyClick(editor, Qt::Key_Return);
@@ -599,7 +599,7 @@ TEST_F(GridPrueba, CeldasBloqueadasNoSeEditan) {
   grid->FijarCeldaActiva(1, 1);
   QTest::keyClick(grid, 'x');
   QApplication::processEvents();
-  EXPECT_EQ(QApplication::focusWidget(), grid);
+  EXPECT_EQ(Teclado(grid), grid);
   EXPECT_EQ(grid->Texto(1, 1), "");
   grid->FijarBloqueo(false);
   Teclear("xy");

@@ -406,7 +406,7 @@ TEST_F(SplashInicio, LoadPreparesTheFoldersAndShowsVersionAndName) {
   EXPECT_TRUE(splash.Timer1().isSingleShot());
   EXPECT_EQ(splash.Image1()->pos(), QPoint(-2, -2));
   EXPECT_EQ(splash.TxLabel2()->geometry(), QRect(-1, 0, splash.width() + 2, splash.TxLabel2()->height()));
-  EXPECT_EQ(QApplication::focusWidget(), splash.TxLabel2());
+  EXPECT_EQ(Teclado(&splash), splash.TxLabel2());
 }
 
 TEST_F(SplashInicio, EmptyUserNameShowsAnEmptyBand) {
