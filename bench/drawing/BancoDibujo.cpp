@@ -22,6 +22,7 @@
 #include <QString>
 
 #include "Analisis.h"
+#include "Cronometro.h"
 #include "DibujeViga.h"
 #include "Fuentes.h"
 #include "LienzoGrabador.h"
@@ -30,15 +31,6 @@
 #include "VigaCompleta.h"
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-// Processor time of this thread: the machine may be busy with other work.
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 struct Cifras {
   double mediana, mejor, cpuMediana;

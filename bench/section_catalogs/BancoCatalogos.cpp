@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 
 #include "BaseDatos.h"
+#include "Cronometro.h"
 #include "DialogosGuion.h"
 #include "DivuzMetalicas.h"
 #include "Grid.h"
@@ -27,14 +28,6 @@
 #include "TablaPerfiles.h"
 
 namespace {
-
-using Reloj = std::chrono::steady_clock;
-
-double CpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // A copy of the double-T template with `secciones` rows, every field filled.
 QString Catalogo(const QTemporaryDir& dir, int secciones) {
