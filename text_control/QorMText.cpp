@@ -264,10 +264,13 @@ void QorMText::setMouseIcon(const QPixmap& v) {
 
 QString QorMText::Text() const { return d->Text1->toPlainText(); }
 
+// A case rule outside the enumeration takes no text: the box keeps what it holds.
 void QorMText::setText(const QString& v) {
-  QString texto = v;
-  texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  d->AsigneTextoCaja(d->ConviertaCaso(texto));
+  if (d->AutoCase >= 0 && d->AutoCase <= 3) {
+    QString texto = v;
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    d->AsigneTextoCaja(d->ConviertaCaso(texto));
+  }
   d->Anuncie("Text");
 }
 

@@ -139,7 +139,8 @@ TEST(QorMTextTeclado, TitulosTrasCualquierEspacio) {
 }
 
 // Text assigned by the host: the case rule applies, line breaks become "\n", the same
-// text again changes nothing, and a case rule outside the enumeration keeps the text.
+// text again changes nothing, and under a case rule outside the enumeration the box
+// keeps its text (the assignment is still announced).
 TEST(QorMTextTeclado, ElTextoAsignado) {
   Anfitrion a;
   QSignalSpy cambios(a.control, &Q::Change);
@@ -161,9 +162,16 @@ TEST(QorMTextTeclado, ElTextoAsignado) {
   a.control->setAutoCase(Q::TypeAutoCase::None);
   EXPECT_EQ(a.control->Text(), QStringLiteral("abc"));
 
-  a.control->setAutoCase(Q::TypeAutoCase(9));
-  a.control->setText(QStringLiteral("Texto del anfitrión"));
-  EXPECT_EQ(a.control->Text(), QStringLiteral("Texto del anfitrión"));
+  for (int fuera : {9, 4, -1}) {
+    a.control->setAutoCase(Q::TypeAutoCase(fuera));
+    cambios.clear();
+    anuncios.clear();
+    a.control->setText(QStringLiteral("Texto del anfitrión"));
+    EXPECT_EQ(a.control->Text(), QStringLiteral("abc")) << fuera;
+    EXPECT_EQ(cambios.count(), 0) << fuera;
+    ASSERT_EQ(anuncios.count(), 1) << fuera;
+    EXPECT_EQ(anuncios[0][0].toString(), QStringLiteral("Text"));
+  }
 }
 
 // Each time the focus comes into the control the selection policy applies.
