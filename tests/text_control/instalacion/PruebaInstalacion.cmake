@@ -13,7 +13,8 @@ endfunction()
 corra(${CMAKE_COMMAND} --install ${BINARIOS} --component QorMText --prefix ${prefijo})
 file(GLOB_RECURSE instalados RELATIVE ${prefijo} ${prefijo}/*)
 message(STATUS "Installed: ${instalados}")
-foreach(esperado include/QorMText/QorMText.h QorMTextConfig.cmake QorMTextConfigVersion.cmake qormtext.pc
+foreach(esperado include/QorMText/QorMText.h include/QorMText/BolsaPropiedades.h include/QorMText/PaginasQorMText.h
+                 include/QorMText/PintorQorMText.h include/QorMText/ImagenesXP.h QorMTextConfig.cmake QorMTextConfigVersion.cmake qormtext.pc
                  libqormtext.so.3 libqormtextplugin.so)
   string(FIND "${instalados}" "${esperado}" donde)
   if(donde EQUAL -1)
