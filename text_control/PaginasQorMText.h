@@ -25,6 +25,9 @@ namespace qormtext {
 // the property's enumeration); a form designer puts its own, which records an undo step.
 using EscritorPropiedad = std::function<void(QObject* control, const char* nombre, const QVariant& valor)>;
 void EscribaPropiedad(QObject* control, const char* nombre, const QVariant& valor);
+// Runs one application of the dialog's pages (its writes given as `aplique`); a form
+// designer brackets it so that it becomes one undo step.
+using GrupoCambios = std::function<void(const std::function<void()>& aplique)>;
 // `valor` as the property takes it: a number made a member of the property's enumeration.
 QVariant ValorPropiedad(QObject* control, const char* nombre, const QVariant& valor);
 
@@ -136,15 +139,21 @@ class PaginaImagen : public PaginaPropiedades {
 };
 
 // The property dialog: the pages as tabs, then "Aceptar", "Cancelar" and "Aplicar" (on
-// while a page has changes).
+// while a page has changes). Each "Aceptar" or "Aplicar" that has changes to write runs
+// them as one group.
 class DialogoPropiedades : public QDialog {
   Q_OBJECT
  public:
-  explicit DialogoPropiedades(QList<QObject*> controles, QWidget* parent = nullptr, EscritorPropiedad escritor = {});
+  explicit DialogoPropiedades(QList<QObject*> controles, QWidget* parent = nullptr, EscritorPropiedad escritor = {},
+                              GrupoCambios grupo = {});
+  static constexpr int PaginaColores = 2;  // the tab of the "Color" page
   QTabWidget* Pestanas;
   QPushButton *Aceptar, *Cancelar, *Aplicar;
   std::vector<PaginaPropiedades*> Paginas;
   void Aplique();
+
+ private:
+  GrupoCambios grupo_;
 };
 
 }  // namespace qormtext

@@ -11,13 +11,26 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUiLoader>
 #include <QXmlStreamReader>
+#include <QUndoStack>
+#include <QtDesigner/QDesignerActionEditorInterface>
+#include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowCursorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerObjectInspectorInterface>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QDesignerTaskMenuExtension>
+#include <QtDesigner/QExtensionManager>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 #include <functional>
 
@@ -66,8 +79,9 @@ TEST(QorMTextPaginas, ControlesDeCadaPagina) {
   const Caso casos[] = {
       {&general, "Label1", "Appearance:", {8, 6, 181, 17}},
       {&general, "lblText", "Text:", {8, 90, 181, 17}},
-      {&general, "txtText", nullptr, {8, 108, 181, 21}},
-      {&general, "Combo3", nullptr, {8, 150, 181, 21}},
+      {&general, "txtText", nullptr, {8, 108, 181, 117}},
+      {&general, "Label3", "Alignment:", {204, 134, 181, 17}},
+      {&general, "Combo3", nullptr, {204, 150, 181, 21}},
       {&general, "chkScrollBar", "ScrollBar", {204, 22, 181, 19}},
       {&general, "chkEnabled", "Enabled", {204, 106, 181, 19}},
       {&xp, "Label1", "Border Color Option:", {8, 6, 181, 17}},
@@ -158,6 +172,34 @@ TEST(QorMTextPaginas, ValorFueraDeLaListaYTextoDeVariasLineas) {
   EXPECT_EQ(int(control.Appearance()), 5);
   EXPECT_EQ(control.Text(), QStringLiteral("a\nb\n\nc"));
   EXPECT_TRUE(control.Locked());
+}
+
+// The Text box holds several lines: a text typed over lines (one empty, one longer than
+// the box is wide) shows whole, nothing to scroll, and reaches the control as typed; the
+// dialog shown again holds it exactly.
+TEST(QorMTextPaginas, TextoDeVariasLineasEnteroEnLaCaja) {
+  Anfitrion a;
+  a.control->setText(QStringLiteral("anterior"));
+  const QStringList lineas = {QStringLiteral("Primera línea"), QString(),
+                              QStringLiteral("Tercera, bastante más larga que el ancho de la caja"),
+                              QStringLiteral("Fin")};
+  {
+    DialogoPropiedades dialogo({a.control});
+    dialogo.show();
+    QPlainTextEdit* caja = static_cast<MultiTextGeneral*>(dialogo.Paginas[0])->txtText;
+    caja->setFocus();
+    caja->selectAll();
+    for (int i = 0; i < lineas.size(); ++i) {
+      if (i > 0) QTest::keyClick(caja, Qt::Key_Return);
+      Teclee(caja, lineas[i]);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(caja->verticalScrollBar()->maximum(), 0) << "the whole text shows";
+    dialogo.Aceptar->click();
+  }
+  EXPECT_EQ(a.control->Text(), lineas.join(QLatin1Char('\n')));
+  DialogoPropiedades otra({a.control});
+  EXPECT_EQ(static_cast<MultiTextGeneral*>(otra.Paginas[0])->txtText->toPlainText(), a.control->Text());
 }
 
 // The dialog: the five tabs in order, Apply off until any kind of edit, OK writes.
@@ -296,6 +338,125 @@ TEST(QorMTextPlugin, ListaYColocaElControl) {
   EXPECT_EQ(barra->height(), fondo->height()) << "in design mode the thumb fills the track";
   control->setObjectName(QStringLiteral("Otro"));
   EXPECT_EQ(control->Text(), QStringLiteral("QorMText1")) << "a rename keeps the text";
+}
+
+namespace {
+
+QDesignerCustomWidgetInterface* Plugin() {
+  static QPluginLoader cargador(QStringLiteral(QORMTEXT_PLUGIN));
+  return qobject_cast<QDesignerCustomWidgetInterface*>(cargador.instance());
+}
+
+// The designer's own form editor with the plugin in it, and a new form holding one placed
+// control; changes made the designer's way go through the form's cursor and undo history.
+// The editor goes with the fixture, so the plugin serves forms loaded at run time again.
+struct FormaDisenador {
+  std::unique_ptr<QDesignerFormEditorInterface> editor;
+  std::unique_ptr<QDesignerFormWindowInterface> forma;
+  QorMText* control;
+
+  FormaDisenador() {
+    AplicacionQorMText();
+    editor.reset(QDesignerComponents::createFormEditor(nullptr));
+    QDesignerComponents::initializeResources();
+    editor->setPropertyEditor(QDesignerComponents::createPropertyEditor(editor.get(), nullptr));
+    editor->setObjectInspector(QDesignerComponents::createObjectInspector(editor.get(), nullptr));
+    editor->setActionEditor(QDesignerComponents::createActionEditor(editor.get(), nullptr));
+    new QDesignerIntegration(editor.get(), editor.get());
+    Plugin()->initialize(editor.get());
+    forma.reset(editor->formWindowManager()->createFormWindow(nullptr));
+    auto* raiz = new QWidget;
+    forma->setMainContainer(raiz);
+    control = qobject_cast<QorMText*>(Plugin()->createWidget(raiz));
+    control->setObjectName(QStringLiteral("QorMText1"));
+    forma->manageWidget(control);
+    forma->selectWidget(control);
+  }
+  QUndoStack* Historia() const { return forma->commandHistory(); }
+  template <typename Extension>
+  Extension* De() const { return qt_extension<Extension*>(editor->extensionManager(), control); }
+  QAction* Accion(const QString& texto) const {
+    for (QAction* a : De<QDesignerTaskMenuExtension>()->taskActions())
+      if (a->text() == texto) return a;
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+// The 16-bit LinkTimeout is a whole number in the designer's sheet, so its editor can
+// change it; what is written keeps the property's 16-bit type, held within its range,
+// and undoes. The colours keep their type.
+TEST(QorMTextPlugin, LinkTimeoutSeEditaEnLaHoja) {
+  FormaDisenador d;
+  auto* hoja = d.De<QDesignerPropertySheetExtension>();
+  ASSERT_NE(hoja, nullptr);
+  const int indice = hoja->indexOf(QStringLiteral("LinkTimeout"));
+  ASSERT_GE(indice, 0);
+  EXPECT_EQ(hoja->property(indice), QVariant(50));
+  const struct { int escrito; qint16 guardado; } casos[] = {{120, 120}, {-5, -5}, {40000, 32767}, {-40000, -32768}};
+  for (const auto& c : casos) {
+    d.forma->cursor()->setWidgetProperty(d.control, QStringLiteral("LinkTimeout"), c.escrito);
+    EXPECT_EQ(d.control->LinkTimeout(), c.guardado) << c.escrito;
+    EXPECT_EQ(hoja->property(indice), QVariant(int(c.guardado))) << c.escrito;
+    EXPECT_EQ(d.control->property("LinkTimeout").userType(), QMetaType::Short);
+  }
+  for (size_t i = 0; i < std::size(casos); ++i) d.Historia()->undo();
+  EXPECT_EQ(d.control->LinkTimeout(), 50);
+  EXPECT_EQ(hoja->property(hoja->indexOf(QStringLiteral("WinCustomColor"))).userType(), QMetaType::UInt);
+}
+
+// One "Aceptar" of the property dialog opened from the context menu is one step of the
+// form's undo history: a single undo brings every property back.
+TEST(QorMTextPlugin, UnAceptarEsUnPasoDeDeshacer) {
+  FormaDisenador d;
+  d.control->setText(QStringLiteral("antes"));
+  const int pasos = d.Historia()->count();
+  AlAbrirse([](QWidget* modal) {
+    auto* dialogo = qobject_cast<DialogoPropiedades*>(modal);
+    ASSERT_NE(dialogo, nullptr);
+    auto* general = static_cast<MultiTextGeneral*>(dialogo->Paginas[0]);
+    general->txtText->setPlainText(QStringLiteral("uno\ndos"));
+    general->chkLocked->click();
+    static_cast<XP*>(dialogo->Paginas[1])->Combo3->setCurrentIndex(2);
+    dialogo->Aceptar->click();
+  });
+  d.Accion(QStringLiteral("Propiedades..."))->trigger();
+  EXPECT_EQ(d.control->Text(), QStringLiteral("uno\ndos"));
+  EXPECT_TRUE(d.control->Locked());
+  EXPECT_EQ(d.control->XPTheme(), QorMText::OliveTheme);
+  EXPECT_EQ(d.Historia()->count(), pasos + 1);
+  d.Historia()->undo();
+  EXPECT_EQ(d.control->Text(), QStringLiteral("antes"));
+  EXPECT_FALSE(d.control->Locked());
+  EXPECT_EQ(d.control->XPTheme(), QorMText::BlueTheme);
+}
+
+// "Colores..." opens the dialog on its "Color" page, where a colour property shows and
+// changes as a colour; the change is one undo step.
+TEST(QorMTextPlugin, ColoresDesdeElMenuContextual) {
+  FormaDisenador d;
+  QStringList acciones;
+  for (QAction* a : d.De<QDesignerTaskMenuExtension>()->taskActions()) acciones << a->text();
+  EXPECT_EQ(acciones, QStringList({"Propiedades...", "Colores...", "Acerca de QorMText..."}));
+  const int pasos = d.Historia()->count();
+  QString pagina;
+  AlAbrirse([&pagina](QWidget* modal) {
+    auto* dialogo = qobject_cast<DialogoPropiedades*>(modal);
+    ASSERT_NE(dialogo, nullptr);
+    pagina = dialogo->Pestanas->tabText(dialogo->Pestanas->currentIndex());
+    auto* color = qobject_cast<PaginaColor*>(dialogo->Pestanas->currentWidget());
+    ASSERT_NE(color, nullptr);
+    color->Propiedades->setCurrentText(QStringLiteral("WinFlatColor"));
+    color->Elija(0x0000FFu);
+    dialogo->Aceptar->click();
+  });
+  d.Accion(QStringLiteral("Colores..."))->trigger();
+  EXPECT_EQ(pagina, QStringLiteral("Color"));
+  EXPECT_EQ(d.control->WinFlatColor(), 0x0000FFu);
+  EXPECT_EQ(d.Historia()->count(), pasos + 1);
+  d.Historia()->undo();
+  EXPECT_EQ(d.control->WinFlatColor(), 0xEDC5B1u);
 }
 
 // A form read at run time through the plugin folder: enumerations, colour, font and text.
