@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <utility>
 
 #include "ColoresQorMText.h"
 #include "QorMTextPrivado.h"
@@ -202,28 +203,43 @@ void CajaTexto::Reenvie(SenalRaton senal, QMouseEvent* e, Qt::MouseButtons boton
   emit (control_.q.*senal)(boton, shift, x, y);
 }
 
+bool CajaTexto::EnSeleccion(const QPoint& punto) const {
+  const QTextCursor cursor = textCursor();
+  const int posicion = cursorForPosition(punto).position();
+  return cursor.hasSelection() && posicion >= cursor.selectionStart() && posicion <= cursor.selectionEnd();
+}
+
+// A left press on the selection: without automatic dragging it places the caret there,
+// as anywhere else; with it, it may pick the text up (our drag, not the box's own, so
+// that the host hears of it).
 void CajaTexto::mousePressEvent(QMouseEvent* e) {
-  // Without automatic dragging a press inside the selection places the caret there,
-  // as anywhere else, instead of picking the text up.
-  if (OLEDragMode == 0 && e->button() == Qt::LeftButton && textCursor().hasSelection()) {
-    const QTextCursor cursor = textCursor();
-    const int posicion = cursorForPosition(e->position().toPoint()).position();
-    if (posicion >= cursor.selectionStart() && posicion <= cursor.selectionEnd()) {
-      QTextCursor caret = cursor;
-      caret.setPosition(posicion);
-      setTextCursor(caret);
+  const QPoint punto = e->position().toPoint();
+  if (e->button() == Qt::LeftButton && EnSeleccion(punto)) {
+    if (OLEDragMode != 0) {
+      arrastrePendiente_ = true;
+      inicioArrastre_ = punto;
+      return Reenvie(&QorMText::MouseDown, e, e->button());
     }
+    QTextCursor caret = textCursor();
+    caret.setPosition(cursorForPosition(punto).position());
+    setTextCursor(caret);
   }
   QPlainTextEdit::mousePressEvent(e);
   Reenvie(&QorMText::MouseDown, e, e->button());
 }
 
 void CajaTexto::mouseMoveEvent(QMouseEvent* e) {
-  QPlainTextEdit::mouseMoveEvent(e);
+  if (!arrastrePendiente_) QPlainTextEdit::mouseMoveEvent(e);
   Reenvie(&QorMText::MouseMove, e, e->buttons());
+  if (arrastrePendiente_ && (e->buttons() & Qt::LeftButton) &&
+      (e->position().toPoint() - inicioArrastre_).manhattanLength() >= QApplication::startDragDistance()) {
+    arrastrePendiente_ = false;
+    ArrastreSeleccion();
+  }
 }
 
 void CajaTexto::mouseReleaseEvent(QMouseEvent* e) {
+  if (std::exchange(arrastrePendiente_, false)) setTextCursor(cursorForPosition(inicioArrastre_));
   QPlainTextEdit::mouseReleaseEvent(e);
   Reenvie(&QorMText::MouseUp, e, e->button());
   if (e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint()))
@@ -310,24 +326,67 @@ void CajaTexto::insertFromMimeData(const QMimeData* datos) {
   insertPlainText(texto);
 }
 
+namespace {
+
+// The clipboard format number a host knows a MIME type by (text 1, bitmap 2, files 15,
+// rich text -16639); 0 for a type without one.
+qint16 FormatoDatos(const QString& tipo) {
+  if (tipo == QLatin1String("text/plain")) return 1;
+  if (tipo == QLatin1String("application/x-qt-image")) return 2;
+  if (tipo == QLatin1String("text/uri-list")) return 15;
+  if (tipo == QLatin1String("text/rtf")) return -16639;
+  return 0;
+}
+
+// The data of a drag from the box. A format the host declared in OLEStartDrag without
+// data (an empty value) is asked of it through OLESetData when a target wants it.
+class DatosArrastre : public QMimeData {
+ public:
+  explicit DatosArrastre(QorMText& control) : control_(control) {}
+
+ protected:
+  QVariant retrieveData(const QString& tipo, QMetaType clase) const override {
+    qint16 formato = FormatoDatos(tipo);
+    if (formato != 0 && !pidiendo_ && formats().contains(tipo) &&
+        QMimeData::retrieveData(tipo, clase).toByteArray().isEmpty()) {
+      pidiendo_ = true;
+      emit control_.OLESetData(const_cast<DatosArrastre*>(this), formato);
+      pidiendo_ = false;
+    }
+    return QMimeData::retrieveData(tipo, clase);
+  }
+
+ private:
+  QorMText& control_;
+  mutable bool pidiendo_ = false;  // the host's handler may read the data itself
+};
+
+}  // namespace
+
 void CajaTexto::ArrastreSeleccion() {
-  auto* datos = new QMimeData;
+  QorMText& q = control_.q;
+  auto* datos = new DatosArrastre(q);
   datos->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
-  qint32 permitidos = Qt::CopyAction | Qt::MoveAction;
-  emit control_.q.OLEStartDrag(datos, permitidos);
+  // A locked box gives copies only: its text does not leave it.
+  qint32 permitidos = isReadOnly() ? qint32(Qt::CopyAction) : qint32(Qt::CopyAction | Qt::MoveAction);
+  emit q.OLEStartDrag(datos, permitidos);
   if (Accion(permitidos) == Qt::IgnoreAction) {
     delete datos;
     return;
   }
-  QDrag arrastre(this);
+  // The viewport is the source the box's own drops know, so a move within the box is
+  // done by the drop.
+  QDrag arrastre(viewport());
   arrastre.setMimeData(datos);
-  QObject::connect(&arrastre, &QDrag::actionChanged, this, [this](Qt::DropAction accion) {
+  QObject::connect(&arrastre, &QDrag::actionChanged, this, [&q](Qt::DropAction accion) {
     qint32 efecto = accion;
     bool cursoresPredeterminados = true;
-    emit control_.q.OLEGiveFeedback(efecto, cursoresPredeterminados);
+    emit q.OLEGiveFeedback(efecto, cursoresPredeterminados);
   });
   qint32 efecto = arrastre.exec(Qt::DropActions(permitidos));
-  emit control_.q.OLECompleteDrag(efecto);
+  const bool dentro = arrastre.target() == viewport() && OLEDropMode == 2;
+  if (efecto == Qt::MoveAction && !dentro && !isReadOnly()) textCursor().removeSelectedText();
+  emit q.OLECompleteDrag(efecto);
 }
 
 }  // namespace qormtext

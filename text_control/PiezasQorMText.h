@@ -68,7 +68,11 @@ class CajaTexto : public QPlainTextEdit {
   bool FijeAlineacion(int16_t valor);  // false for a value other than 0, 1, 2
   void FijeDerechaIzquierda(bool valor);
   void AjusteArrastre();      // drops and drags as the two modes say
-  void ArrastreSeleccion();   // starts a drag of the selected text
+  // Drags the selected text away, telling the host: OLEStartDrag before (what it allows),
+  // OLEGiveFeedback as the drop target changes its answer, OLESetData when a target
+  // wants a format the host declared without data, OLECompleteDrag at the end. A move
+  // takes the text out of the box (a drop into the box itself moves it there).
+  void ArrastreSeleccion();
 
   // The box's own scrolling, in lines as shown (wrapped lines count).
   int PrimeraLineaVisible() const;
@@ -94,8 +98,14 @@ class CajaTexto : public QPlainTextEdit {
   using SenalRaton = void (QorMText::*)(qint16&, qint16&, float&, float&);
   void Reenvie(SenalRaton senal, QMouseEvent* e, Qt::MouseButtons botones);
 
+  bool EnSeleccion(const QPoint& punto) const;
+
   QorMTextPrivado& control_;
   int32_t efectoArrastre_ = 0;  // what the host's last OLEDragOver left in Effect
+  // A left press on the selection with automatic dragging: the drag starts once the
+  // pointer has moved far enough; a release before that places the caret there.
+  bool arrastrePendiente_ = false;
+  QPoint inicioArrastre_;
 };
 
 }  // namespace qormtext

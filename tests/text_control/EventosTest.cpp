@@ -4,6 +4,7 @@
 
 #include <QDragEnterEvent>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 
 #include "AplicacionQorMText.h"
@@ -127,5 +128,54 @@ TEST(QorMTextEventos, SoloElArrastreAutomaticoRecogeLaSeleccion) {
     EnvieRaton(caja->viewport(), QEvent::MouseButtonPress, dentro, {});
     EXPECT_EQ(caja->textCursor().hasSelection(), modo == Q::TypeOleDragMode::Automatic);
     EnvieRaton(caja->viewport(), QEvent::MouseButtonRelease, dentro, {});
+  }
+}
+
+// Pulling the selection with the mouse under automatic dragging raises OLEStartDrag with
+// the selected text and what the box allows (copies only while it is locked), then
+// OLECompleteDrag with the drop's effect (none: this platform drops nowhere); manual
+// dragging raises nothing. A press and release without moving places the caret.
+TEST(QorMTextEventos, ElArrastreAutomaticoAvisaAlAnfitrion) {
+  struct Caso {
+    Q::TypeOleDragMode modo;
+    bool bloqueado;
+    std::vector<int> permitidos;  // AllowedEffects of each OLEStartDrag
+  };
+  const Caso casos[] = {
+      {Q::TypeOleDragMode::Manual, false, {}},
+      {Q::TypeOleDragMode::Automatic, false, {Qt::CopyAction | Qt::MoveAction}},
+      {Q::TypeOleDragMode::Automatic, true, {Qt::CopyAction}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(int(c.modo) * 10 + c.bloqueado);
+    Anfitrion a;
+    a.control->setText(QStringLiteral("uno dos\ntres"));
+    a.control->setOLEDragMode(c.modo);
+    a.control->setLocked(c.bloqueado);
+    std::vector<int> permitidos, completos;
+    QStringList textos;
+    QObject::connect(a.control, &Q::OLEStartDrag, a.control, [&](QMimeData* datos, qint32& efectos) {
+      textos << datos->text();
+      permitidos.push_back(efectos);
+    });
+    QObject::connect(a.control, &Q::OLECompleteDrag, a.control, [&](qint32& efecto) { completos.push_back(efecto); });
+    QPlainTextEdit* caja = a.control->hWnd();
+    caja->selectAll();
+    const QPoint dentro = caja->cursorRect(QTextCursor(caja->document())).center() + QPoint(12, 0);
+    EnvieRaton(caja->viewport(), QEvent::MouseButtonPress, dentro, {});
+    QMouseEvent movida(QEvent::MouseMove, QPointF(dentro + QPoint(30, 0)), caja->viewport()->mapToGlobal(QPointF(dentro)),
+                       Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(caja->viewport(), &movida);
+    EnvieRaton(caja->viewport(), QEvent::MouseButtonRelease, dentro + QPoint(30, 0), {});
+    EXPECT_EQ(permitidos, c.permitidos);
+    EXPECT_EQ(completos, std::vector<int>(c.permitidos.size(), 0));
+    EXPECT_EQ(textos, QStringList(c.permitidos.empty() ? QStringList() : QStringList{"uno dos\ntres"}));
+    EXPECT_EQ(a.control->Text(), QStringLiteral("uno dos\ntres")) << "nothing dropped, nothing moved";
+
+    caja->selectAll();
+    EnvieRaton(caja->viewport(), QEvent::MouseButtonPress, dentro, {});
+    EnvieRaton(caja->viewport(), QEvent::MouseButtonRelease, dentro, {});
+    EXPECT_FALSE(caja->textCursor().hasSelection()) << "a click on the selection places the caret";
+    EXPECT_EQ(permitidos.size(), c.permitidos.size());
   }
 }
