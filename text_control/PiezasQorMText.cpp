@@ -383,9 +383,9 @@ void CajaTexto::ArrastreSeleccion() {
     bool cursoresPredeterminados = true;
     emit q.OLEGiveFeedback(efecto, cursoresPredeterminados);
   });
+  // A drop into the box itself has already moved the text, leaving nothing selected.
   qint32 efecto = arrastre.exec(Qt::DropActions(permitidos));
-  const bool dentro = arrastre.target() == viewport() && OLEDropMode == 2;
-  if (efecto == Qt::MoveAction && !dentro && !isReadOnly()) textCursor().removeSelectedText();
+  if (efecto == Qt::MoveAction && !isReadOnly()) textCursor().removeSelectedText();
   emit q.OLECompleteDrag(efecto);
 }
 
