@@ -19,6 +19,9 @@
 #include <QUiLoader>
 #include <QXmlStreamReader>
 #include <QUndoStack>
+#include <QRegularExpression>
+#include <QBuffer>
+#include <QTreeWidget>
 #include <QtDesigner/QDesignerActionEditorInterface>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
@@ -365,9 +368,9 @@ struct FormaDisenador {
     new QDesignerIntegration(editor.get(), editor.get());
     Plugin()->initialize(editor.get());
     forma.reset(editor->formWindowManager()->createFormWindow(nullptr));
-    auto* raiz = new QWidget;
-    forma->setMainContainer(raiz);
-    control = qobject_cast<QorMText*>(Plugin()->createWidget(raiz));
+    forma->setContents(QStringLiteral("<ui version=\"4.0\"><class>Forma</class>"
+                                      "<widget class=\"QWidget\" name=\"Forma\"/></ui>"));
+    control = qobject_cast<QorMText*>(Plugin()->createWidget(forma->mainContainer()));
     control->setObjectName(QStringLiteral("QorMText1"));
     forma->manageWidget(control);
     forma->selectWidget(control);
@@ -384,11 +387,19 @@ struct FormaDisenador {
 
 }  // namespace
 
-// The 16-bit LinkTimeout is a whole number in the designer's sheet, so its editor can
-// change it; what is written keeps the property's 16-bit type, held within its range,
+// The 16-bit LinkTimeout is a whole number in the designer's sheet, so its property
+// editor lists it and can change it; what is written keeps the property's 16-bit type, held within its range,
 // and undoes. The colours keep their type.
 TEST(QorMTextPlugin, LinkTimeoutSeEditaEnLaHoja) {
   FormaDisenador d;
+  // The designer's property editor lists it, editable, with its value.
+  d.editor->propertyEditor()->setObject(d.control);
+  QList<QTreeWidgetItem*> filas;
+  for (auto* arbol : d.editor->propertyEditor()->findChildren<QTreeWidget*>())
+    filas << arbol->findItems(QStringLiteral("LinkTimeout"), Qt::MatchRecursive | Qt::MatchExactly);
+  ASSERT_EQ(filas.size(), 1);
+  EXPECT_EQ(filas[0]->text(1), QStringLiteral("50"));
+  EXPECT_TRUE(filas[0]->flags() & Qt::ItemIsEditable);
   auto* hoja = d.De<QDesignerPropertySheetExtension>();
   ASSERT_NE(hoja, nullptr);
   const int indice = hoja->indexOf(QStringLiteral("LinkTimeout"));
@@ -401,6 +412,19 @@ TEST(QorMTextPlugin, LinkTimeoutSeEditaEnLaHoja) {
     EXPECT_EQ(hoja->property(indice), QVariant(int(c.guardado))) << c.escrito;
     EXPECT_EQ(d.control->property("LinkTimeout").userType(), QMetaType::Short);
   }
+  // The form saves it as a number, which a form loaded at run time gives back.
+  const QString contenido = d.forma->contents();
+  EXPECT_TRUE(contenido.contains(QRegularExpression(QStringLiteral("\"LinkTimeout\">\\s*<number>-32768</number>"))))
+      << contenido.toStdString();
+  QUiLoader cargador;
+  cargador.addPluginPath(QStringLiteral(QORMTEXT_PLUGINS "/designer"));
+  QByteArray bytes = contenido.toUtf8();
+  QBuffer buffer(&bytes);
+  std::unique_ptr<QWidget> cargada(cargador.load(&buffer));
+  ASSERT_NE(cargada, nullptr);
+  auto* leido = cargada->findChild<QorMText*>(QStringLiteral("QorMText1"));
+  ASSERT_NE(leido, nullptr);
+  EXPECT_EQ(leido->LinkTimeout(), -32768);
   for (size_t i = 0; i < std::size(casos); ++i) d.Historia()->undo();
   EXPECT_EQ(d.control->LinkTimeout(), 50);
   EXPECT_EQ(hoja->property(hoja->indexOf(QStringLiteral("WinCustomColor"))).userType(), QMetaType::UInt);
