@@ -29,6 +29,25 @@ QApplication& AplicacionArrastre() {
   return *app;
 }
 
+// A window at (100, 100) for controls of 200 x 100 side by side, shown once they are in.
+struct Ventana {
+  QApplication& aplicacion = AplicacionArrastre();  // before any widget
+  QWidget ventana;
+  Ventana() { ventana.setGeometry(100, 100, 440, 160); }
+  QorMText* Control(int x, const QString& texto, Q::TypeOleDragMode arrastre, Q::TypeOleDropMode soltar) {
+    auto* control = new QorMText(&ventana);
+    control->setGeometry(x, 10, 200, 100);
+    control->setText(texto);
+    control->setOLEDragMode(arrastre);
+    control->setOLEDropMode(soltar);
+    return control;
+  }
+  bool Muestre() {
+    ventana.show();
+    return QTest::qWaitForWindowExposed(&ventana);
+  }
+};
+
 // Drags from `agarre` on the source's selection to `suelta` (window points) as a user
 // does: press, pull, and once the drag runs, over the target, a little further, let go.
 void Arrastre(QWidget& ventana, QorMText* fuente, QPoint agarre, QPoint suelta) {
@@ -59,18 +78,10 @@ QPoint Inicio(QWidget& ventana, QPlainTextEdit* caja) {
 // takes the drop as a move. The source hears OLEStartDrag, OLEGiveFeedback as the target
 // answers, OLESetData for the rich text, OLECompleteDrag with the move, and loses the text.
 TEST(QorMTextArrastre, DeUnControlAOtro) {
-  AplicacionArrastre();
-  QWidget ventana;
-  ventana.setGeometry(100, 100, 440, 160);
-  auto* fuente = new QorMText(&ventana);
-  auto* destino = new QorMText(&ventana);
-  fuente->setGeometry(10, 10, 200, 100);
-  destino->setGeometry(230, 10, 200, 100);
-  fuente->setText(QStringLiteral("llevar esto"));
-  fuente->setOLEDragMode(Q::TypeOleDragMode::Automatic);
-  destino->setOLEDropMode(Q::TypeOleDropMode::Manual);
-  ventana.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  Ventana v;
+  QorMText* fuente = v.Control(10, QStringLiteral("llevar esto"), Q::TypeOleDragMode::Automatic, Q::TypeOleDropMode::None);
+  QorMText* destino = v.Control(230, QString(), Q::TypeOleDragMode::Manual, Q::TypeOleDropMode::Manual);
+  ASSERT_TRUE(v.Muestre());
 
   std::vector<int> retroaliment, completos, formatos;
   QObject::connect(fuente, &Q::OLEStartDrag, fuente, [](QMimeData* datos, qint32&) {
@@ -94,8 +105,8 @@ TEST(QorMTextArrastre, DeUnControlAOtro) {
                    });
 
   fuente->hWnd()->selectAll();
-  Arrastre(ventana, fuente, Inicio(ventana, fuente->hWnd()) + QPoint(8, 0),
-           destino->hWnd()->viewport()->mapTo(&ventana, QPoint(20, 20)));
+  Arrastre(v.ventana, fuente, Inicio(v.ventana, fuente->hWnd()) + QPoint(8, 0),
+           destino->hWnd()->viewport()->mapTo(&v.ventana, QPoint(20, 20)));
 
   EXPECT_EQ(texto, QStringLiteral("llevar esto"));
   EXPECT_EQ(rtf, QByteArrayLiteral("{\\rtf1 llevar esto}"));
@@ -109,16 +120,9 @@ TEST(QorMTextArrastre, DeUnControlAOtro) {
 // Within one box that takes drops itself the text moves: out of its place, into the
 // drop point, once.
 TEST(QorMTextArrastre, DentroDelMismoControl) {
-  AplicacionArrastre();
-  QWidget ventana;
-  ventana.setGeometry(100, 100, 240, 160);
-  auto* control = new QorMText(&ventana);
-  control->setGeometry(10, 10, 200, 100);
-  control->setText(QStringLiteral("uno dos"));
-  control->setOLEDragMode(Q::TypeOleDragMode::Automatic);
-  control->setOLEDropMode(Q::TypeOleDropMode::Automatic);
-  ventana.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+  Ventana v;
+  QorMText* control = v.Control(10, QStringLiteral("uno dos"), Q::TypeOleDragMode::Automatic, Q::TypeOleDropMode::Automatic);
+  ASSERT_TRUE(v.Muestre());
   std::vector<int> completos;
   QObject::connect(control, &Q::OLECompleteDrag, control, [&](qint32& efecto) { completos.push_back(efecto); });
   QPlainTextEdit* caja = control->hWnd();
@@ -127,7 +131,7 @@ TEST(QorMTextArrastre, DentroDelMismoControl) {
   caja->setTextCursor(seleccion);
   QTextCursor fin(caja->document());
   fin.movePosition(QTextCursor::End);
-  Arrastre(ventana, control, Inicio(ventana, caja), caja->viewport()->mapTo(&ventana, caja->cursorRect(fin).center() + QPoint(20, 0)));
+  Arrastre(v.ventana, control, Inicio(v.ventana, caja), caja->viewport()->mapTo(&v.ventana, caja->cursorRect(fin).center() + QPoint(20, 0)));
   EXPECT_EQ(control->Text(), QStringLiteral("dosuno "));
   EXPECT_EQ(completos, std::vector<int>{int(Qt::MoveAction)});
 }
