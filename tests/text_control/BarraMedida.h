@@ -2,8 +2,12 @@
 // A shown control with a bar of known measures, for the tests of the drawn scroll bar.
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cmath>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "AplicacionQorMText.h"
 #include "PintorGrabador.h"
@@ -47,5 +51,30 @@ struct BarraMedida : Anfitrion {
     ASSERT_EQ(control->hWnd()->verticalScrollBar()->value(), linea);
     grabador->llamadas.clear();
     control->setBackColor(control->BackColor());
+  }
+};
+
+// Wrapped text: paragraphs that the box breaks into a known number of rows each, and
+// the first row it shows, counted from those numbers rather than from the box's count.
+struct TextoAjustado {
+  std::vector<int> filas;  // rows of each paragraph
+
+  // Paragraph `numero` of words, half a row short of filling `cuantas` rows of `caja`.
+  void Agregue(const QPlainTextEdit* caja, int cuantas, QStringList& parrafos) {
+    const qreal ancho = caja->viewport()->width() - 2 * caja->document()->documentMargin();
+    const QFontMetricsF medida(caja->font());
+    QString texto = QString::number(filas.size());
+    while (medida.horizontalAdvance(texto) < (cuantas - 0.5) * ancho) texto += QStringLiteral(" palabra");
+    parrafos << texto;
+    filas.push_back(cuantas);
+  }
+
+  int Total() const { return std::accumulate(filas.begin(), filas.end(), 0); }
+
+  int PrimeraFilaMostrada(const QPlainTextEdit* caja) const {
+    const QTextCursor cursor = caja->cursorForPosition(QPoint(1, 1));
+    const QTextBlock bloque = cursor.block();
+    const int antes = std::accumulate(filas.begin(), filas.begin() + bloque.blockNumber(), 0);
+    return antes + bloque.layout()->lineForTextPosition(cursor.positionInBlock()).lineNumber();
   }
 };
