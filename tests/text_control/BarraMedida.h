@@ -59,14 +59,21 @@ struct BarraMedida : Anfitrion {
 struct TextoAjustado {
   std::vector<int> filas;  // rows of each paragraph
 
-  // Paragraph `numero` of words, half a row short of filling `cuantas` rows of `caja`.
-  void Agregue(const QPlainTextEdit* caja, int cuantas, QStringList& parrafos) {
+  // Gives `control` `parrafos` paragraphs of words, paragraph i half a row short of
+  // filling `filasDe(i)` rows of the box.
+  template <typename Filas>
+  void Llene(QorMText* control, int parrafos, Filas filasDe) {
+    const QPlainTextEdit* caja = control->hWnd();
     const qreal ancho = caja->viewport()->width() - 2 * caja->document()->documentMargin();
     const QFontMetricsF medida(caja->font());
-    QString texto = QString::number(filas.size());
-    while (medida.horizontalAdvance(texto) < (cuantas - 0.5) * ancho) texto += QStringLiteral(" palabra");
-    parrafos << texto;
-    filas.push_back(cuantas);
+    QStringList textos;
+    for (int i = 0; i < parrafos; ++i) {
+      filas.push_back(filasDe(i));
+      QString texto = QString::number(i);
+      while (medida.horizontalAdvance(texto) < (filas.back() - 0.5) * ancho) texto += QStringLiteral(" palabra");
+      textos << texto;
+    }
+    control->setText(textos.join(QLatin1Char('\n')));
   }
 
   int Total() const { return std::accumulate(filas.begin(), filas.end(), 0); }

@@ -227,9 +227,7 @@ TEST(QorMTextModeloScroll, ElPulgarCuentaLasFilasDelTextoAjustado) {
     Anfitrion a(300, 200);
     QPlainTextEdit* caja = a.control->hWnd();
     TextoAjustado texto;
-    QStringList parrafos;
-    for (int i = 0; i < caso.parrafos; ++i) texto.Agregue(caja, i % 10 ? caso.filasResto : caso.filasCadaDiez, parrafos);
-    a.control->setText(parrafos.join(QLatin1Char('\n')));
+    texto.Llene(a.control, caso.parrafos, [&caso](int i) { return i % 10 ? caso.filasResto : caso.filasCadaDiez; });
 
     auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
     const double T = a.control->findChild<QWidget*>(QStringLiteral("Fondo"))->height();

@@ -272,9 +272,7 @@ TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
     Anfitrion a(300, 200);
     QPlainTextEdit* caja = a.control->hWnd();
     TextoAjustado texto;
-    QStringList parrafos;
-    for (int i = 0; i < 2000; ++i) texto.Agregue(caja, 2, parrafos);
-    a.control->setText(parrafos.join(QLatin1Char('\n')));
+    texto.Llene(a.control, 2000, [](int) { return 2; });
     QApplication::processEvents();
     auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
     const QWidget* fondo = a.control->findChild<QWidget*>(QStringLiteral("Fondo"));
