@@ -14,8 +14,9 @@ bool estilosSistema = true;
 
 constexpr int TwipsPorPixel = 15;
 constexpr int AltoPrimeraVezTwips = 285;
+constexpr uint32_t ColorTextoGris = 0x80000011;  // the system's grey text
 
-// Sets one colour role of a palette in every colour group, so a disabled box keeps it.
+// Sets one colour role of a palette in every colour group.
 void FijeColor(QPalette& paleta, QPalette::ColorRole papel, const QColor& color) {
   for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
     paleta.setColor(grupo, papel, color);
@@ -88,11 +89,17 @@ void QorMTextPrivado::PasadaDisposicion() {
   q.QWidget::setEnabled(Enabled);
 
   // Colours: the surface and the box take the back colour, or the disabled colour; the
-  // text colour changes only while enabled.
+  // text colour changes only while enabled, and a disabled box draws grey text however
+  // it came to be disabled.
   QPalette paleta = Text1->palette();
   const uint32_t fondo = Enabled ? TraduzcaColor(BackColor) : ColorDeshabilitado;
   FijeColor(paleta, QPalette::Base, ColorQt(fondo));
-  if (Enabled) FijeColor(paleta, QPalette::Text, ColorQt(TraduzcaColor(ForeColor)));
+  if (Enabled) {
+    for (auto grupo : {QPalette::Active, QPalette::Inactive})
+      paleta.setColor(grupo, QPalette::Text, ColorQt(TraduzcaColor(ForeColor)));
+  }
+  paleta.setColor(QPalette::Disabled, QPalette::Text, ColorQt(TraduzcaColor(ColorTextoGris)));
+  Text1->PongaSeleccion(paleta);
   Text1->setPalette(paleta);
   Text1->setEnabled(Enabled);
   if (superficie.size() != q.size()) superficie = QImage(q.size(), QImage::Format_RGB32);
@@ -104,9 +111,11 @@ void QorMTextPrivado::PasadaDisposicion() {
     PrimeraVez = 0;
   }
   // With the bar on, the control is never lower than its two arrows and the frame;
-  // host layouts see it as the minimum height.
+  // host layouts see it as the minimum height, or the host's own when that is larger.
   const int minimo = ScrollBar ? 2 * AnchoScroll + 2 : 0;
-  q.setMinimumHeight(minimo);
+  if (q.minimumHeight() != minimoAplicado) minimoAnfitrion = q.minimumHeight();
+  minimoAplicado = std::max(minimo, minimoAnfitrion);
+  q.setMinimumHeight(minimoAplicado);
   if (q.height() < minimo) q.resize(q.width(), minimo);
 
   AjusteControles();

@@ -64,6 +64,20 @@ void QorMTextPrivado::ActualiceScroll() {
   }
 }
 
+void QorMTextPrivado::ActualiceScrollSinFallar() {
+  try {
+    ActualiceScroll();
+  } catch (...) {
+    // The bar catches up at the next change or pass.
+  }
+}
+
+// The box gets its real size when it is shown or resized, often after the pass that
+// synchronised the bar with the size it had before: the bar follows it then.
+void QorMTextPrivado::Text1_Resize() {
+  if (ScrollBar && !enPasada && CargandoPropiedades == 0) ActualiceScrollSinFallar();
+}
+
 void QorMTextPrivado::ColoqueBarra() {
   PrimeraLinea = Text1->PrimeraLineaVisible();
   const int SH = q.height();

@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextBlock>
+#include <algorithm>
 #include <utility>
 
 #include "ColoresQorMText.h"
@@ -105,8 +108,59 @@ void ParteScroll::mouseReleaseEvent(QMouseEvent* e) {
 void ParteScroll::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 void ParteScroll::focusInEvent(QFocusEvent*) { emit GotFocus(); }
 
+// The box's paragraphs laid out as Qt lays them out when it draws them, but all of them:
+// Qt lays a paragraph out only once it is drawn or reached, and until then counts it one
+// line however many it wraps to. Once the whole text is laid out at the box's width, an
+// edit lays out again only the paragraphs it touched, so the count stays exact at the
+// cost of the edit; a new width, font or alignment needs the whole text again.
+class DisenoCaja : public QPlainTextDocumentLayout {
+ public:
+  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+  void Complete() {
+    if (completo_) return;
+    Disponga(document()->firstBlock(), document()->lastBlock());
+    completo_ = true;
+  }
+  void Invalide() { completo_ = false; }  // the box's new width cleared every layout
+
+ protected:
+  void documentChanged(int desde, int quitados, int anadidos) override {
+    QPlainTextDocumentLayout::documentChanged(desde, quitados, anadidos);
+    if (!completo_) return;
+    const QTextDocument* doc = document();
+    QTextBlock hasta = doc->findBlock(std::max(0, desde + quitados + anadidos - 1));
+    if (!hasta.isValid()) hasta = doc->lastBlock();
+    Disponga(doc->findBlock(desde), hasta);
+  }
+
+ private:
+  // Lays out the paragraphs from `primero` to `ultimo` that are not laid out, then tells
+  // the box once, if the count changed, so its own scroll range follows.
+  void Disponga(QTextBlock primero, const QTextBlock& ultimo) {
+    const int antes = document()->lineCount();
+    {
+      const QSignalBlocker callado(this);
+      for (QTextBlock b = primero; b.isValid(); b = b.next()) {
+        ensureBlockLayout(b);
+        if (b == ultimo) break;
+      }
+    }
+    if (document()->lineCount() != antes) emit documentSizeChanged(documentSize());
+  }
+
+  bool completo_ = false;
+};
+
 CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(padre), control_(control) {
   setObjectName(QStringLiteral("Text1"));
+  auto* documento = new QTextDocument(this);
+  diseno_ = new DisenoCaja(documento);
+  documento->setDocumentLayout(diseno_);
+  diseno_->setPaintDevice(viewport());
+  documento->setDefaultFont(font());
+  setDocument(documento);
+  FijeOcultaSeleccion(true);
   setFrameShape(QFrame::NoFrame);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -131,11 +185,32 @@ void CajaTexto::FijeDerechaIzquierda(bool valor) {
   setLayoutDirection(valor ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
+void CajaTexto::FijeOcultaSeleccion(bool valor) {
+  hideSelection_ = valor;
+  QPalette paleta = palette();
+  PongaSeleccion(paleta);
+  setPalette(paleta);
+}
+
+// Without the focus the box draws its selection in the inactive colours: to hide it,
+// those are a clear ground and the text's own colour.
+void CajaTexto::PongaSeleccion(QPalette& paleta) const {
+  const QPalette propia = QApplication::palette(this);
+  const auto inactivo = [&](QPalette::ColorRole papel, const QColor& oculto) {
+    paleta.setColor(QPalette::Inactive, papel, hideSelection_ ? oculto : propia.color(QPalette::Inactive, papel));
+  };
+  inactivo(QPalette::Highlight, Qt::transparent);
+  inactivo(QPalette::HighlightedText, paleta.color(QPalette::Inactive, QPalette::Text));
+}
+
 void CajaTexto::AjusteArrastre() { setAcceptDrops(OLEDropMode != 0); }
 
 int CajaTexto::PrimeraLineaVisible() const { return verticalScrollBar()->value(); }
 
-int CajaTexto::CuentaLineas() const { return document()->lineCount(); }
+int CajaTexto::CuentaLineas() const {
+  if (isVisible()) diseno_->Complete();
+  return document()->lineCount();
+}
 
 void CajaTexto::DesplaceLineas(int lineas) {
   QScrollBar* barra = verticalScrollBar();
@@ -148,6 +223,17 @@ static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos)
   const QTextCursor cursor = caja.textCursor();
   const qsizetype largo = caja.document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
   return largo + anadidos <= maximo;
+}
+
+void CajaTexto::resizeEvent(QResizeEvent* e) {
+  QPlainTextEdit::resizeEvent(e);  // a new width lays the text out anew, lazily
+  if (e->oldSize().width() != e->size().width()) diseno_->Invalide();
+  control_.Text1_Resize();
+}
+
+void CajaTexto::showEvent(QShowEvent* e) {
+  QPlainTextEdit::showEvent(e);
+  control_.Text1_Resize();
 }
 
 void CajaTexto::keyPressEvent(QKeyEvent* e) {
@@ -242,12 +328,14 @@ void CajaTexto::mouseReleaseEvent(QMouseEvent* e) {
   if (std::exchange(arrastrePendiente_, false)) setTextCursor(cursorForPosition(inicioArrastre_));
   QPlainTextEdit::mouseReleaseEvent(e);
   Reenvie(&QorMText::MouseUp, e, e->button());
-  if (e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint()))
-    emit control_.q.Click();
+  if (e->button() != Qt::LeftButton) return;
+  if (std::exchange(dobleClic_, false)) return;
+  if (viewport()->rect().contains(e->position().toPoint())) emit control_.q.Click();
 }
 
 void CajaTexto::mouseDoubleClickEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseDoubleClickEvent(e);
+  dobleClic_ = e->button() == Qt::LeftButton;
   emit control_.q.DblClick();
 }
 

@@ -11,6 +11,7 @@
 namespace qormtext {
 
 class QorMTextPrivado;
+class DisenoCaja;
 
 // Button bits of the control's mouse events (left 1, right 2, middle 4) and shift bits
 // (shift 1, control 2, alt 4).
@@ -67,6 +68,9 @@ class CajaTexto : public QPlainTextEdit {
 
   bool FijeAlineacion(int16_t valor);  // false for a value other than 0, 1, 2
   void FijeDerechaIzquierda(bool valor);
+  bool HideSelection() const { return hideSelection_; }
+  void FijeOcultaSeleccion(bool valor);
+  void PongaSeleccion(QPalette& paleta) const;  // the selection's colours without focus
   void AjusteArrastre();      // drops and drags as the two modes say
   // Drags the selected text away, telling the host: OLEStartDrag before (what it allows),
   // OLEGiveFeedback as the drop target changes its answer, OLESetData when a target
@@ -74,12 +78,17 @@ class CajaTexto : public QPlainTextEdit {
   // takes the text out of the box (a drop into the box itself moves it there).
   void ArrastreSeleccion();
 
-  // The box's own scrolling, in lines as shown (wrapped lines count).
+  // The box's own scrolling, in lines as shown (wrapped lines count). While the box is
+  // shown the count comes from a complete layout at its width, so the bar, Qt's own
+  // scroll range and every scroll step agree with what is drawn; hidden, unlaid
+  // paragraphs count one line until the box shows.
   int PrimeraLineaVisible() const;
   int CuentaLineas() const;
   void DesplaceLineas(int lineas);  // positive downward, stops at the ends
 
  protected:
+  void resizeEvent(QResizeEvent* evento) override;
+  void showEvent(QShowEvent* evento) override;
   void keyPressEvent(QKeyEvent* evento) override;
   void keyReleaseEvent(QKeyEvent* evento) override;
   void focusInEvent(QFocusEvent* evento) override;
@@ -101,6 +110,9 @@ class CajaTexto : public QPlainTextEdit {
   bool EnSeleccion(const QPoint& punto) const;
 
   QorMTextPrivado& control_;
+  DisenoCaja* diseno_;
+  bool hideSelection_ = true;
+  bool dobleClic_ = false;  // the release that ends a double-click is no Click
   int32_t efectoArrastre_ = 0;  // what the host's last OLEDragOver left in Effect
   // A left press on the selection with automatic dragging: the drag starts once the
   // pointer has moved far enough; a release before that places the caret there.

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "QorMTextPrivado.h"
 
@@ -183,7 +184,11 @@ void QorMText::setAlignment(TypeAlignment v) {
   d->Anuncie("Alignment");
   d->UserControl_Resize();
 }
-bool QorMText::HideSelection() const { return true; }
+bool QorMText::HideSelection() const { return d->Text1->HideSelection(); }
+void QorMText::setHideSelection(bool v) {
+  d->Text1->FijeOcultaSeleccion(v);
+  d->Anuncie("HideSelection");
+}
 bool QorMText::Locked() const { return d->Text1->isReadOnly(); }
 void QorMText::setLocked(bool v) {
   d->Text1->setReadOnly(v);
@@ -333,12 +338,15 @@ void QorMText::mousePressEvent(QMouseEvent* evento) {
   evento->accept();
 }
 
+// The release that ends a double-click raises no Click: the DblClick stands for it.
 void QorMText::mouseReleaseEvent(QMouseEvent* evento) {
-  if (evento->button() == Qt::LeftButton && rect().contains(evento->position().toPoint()))
-    emit Click();
+  if (evento->button() != Qt::LeftButton) return;
+  if (std::exchange(d->dobleClicMarco, false)) return;
+  if (rect().contains(evento->position().toPoint())) emit Click();
 }
 
-void QorMText::mouseDoubleClickEvent(QMouseEvent*) {
+void QorMText::mouseDoubleClickEvent(QMouseEvent* evento) {
   d->Text1->setFocus(Qt::MouseFocusReason);
+  d->dobleClicMarco = evento->button() == Qt::LeftButton;
   emit DblClick();
 }

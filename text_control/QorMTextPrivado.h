@@ -81,6 +81,7 @@ class QorMTextPrivado : public AlmacenesQorMText {
   uint8_t CargandoPropiedades = 0;  // 1 while properties are initialised or read
   uint8_t PrimeraVez = 0;           // 1 from InitProperties to the next layout pass
   bool MouseDentro = false;         // the pointer is deemed over the control
+  bool dobleClicMarco = false;      // the frame's next release ends a double-click
   uint32_t ColorSombra = 0;         // system button-shadow colour, RGB
   int32_t AnchoScroll = 0;          // bar width and arrow side, pixels
   bool ExisteUxTheme = true;        // a widget style can draw the Windows look
@@ -102,6 +103,8 @@ class QorMTextPrivado : public AlmacenesQorMText {
   bool pasadaPendiente = false;  // properties were read: the next show lays out
   bool enPasada = false;    // a layout pass is running
   bool repetirPasada = false;  // the pass resized the control: run once more
+  int minimoAplicado = 0;    // the minimum height the last pass gave the control
+  int minimoAnfitrion = 0;   // the one its host gave it, kept under the bar's rule
   int numeroError = 0;
   QString descripcionError;
 
@@ -124,6 +127,8 @@ class QorMTextPrivado : public AlmacenesQorMText {
 
   // Scroll bar model.
   void ActualiceScroll();
+  void ActualiceScrollSinFallar();  // from the box's events: a painter's failure stays here
+  void Text1_Resize();
   void ColoqueBarra();
   int32_t LineasVisibles() const;
   void PongaBarra(float top, float alto);

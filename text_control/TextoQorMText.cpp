@@ -6,11 +6,7 @@ namespace qormtext {
 
 void QorMTextPrivado::Text1_Change() {
   if (CargandoPropiedades == 1) return;
-  try {
-    ActualiceScroll();
-  } catch (...) {
-    // The bar catches up at the next change or pass; the host still hears of this one.
-  }
+  ActualiceScrollSinFallar();
   emit q.Change();
 }
 

@@ -40,6 +40,20 @@ QString Lineas(int cuantas) {
   return texto;
 }
 
+// As many lines, one in ten long enough to wrap to three rows in a 300-pixel control.
+QString LineasAjustadas(int cuantas) {
+  const QString larga = QStringLiteral(" y una cola de palabras que no cabe en el ancho del control").repeated(2);
+  QString texto;
+  texto.reserve(cuantas * 60);
+  for (int i = 1; i <= cuantas; ++i) {
+    texto += QStringLiteral("Línea %1 del texto de prueba").arg(i);
+    if (i % 10 == 0) texto += larga;
+    texto += QLatin1Char('\n');
+  }
+  texto.chop(1);
+  return texto;
+}
+
 double Milisegundos(const QElapsedTimer& reloj) { return reloj.nsecsElapsed() / 1e6; }
 
 double Mediana(std::vector<double> v) {
@@ -48,7 +62,7 @@ double Mediana(std::vector<double> v) {
 }
 
 // One typed character, from the key going down to the control's Change.
-void Tecleos(QorMText& control) {
+void Tecleos(QorMText& control, const char* cual) {
   QPlainTextEdit* caja = control.hWnd();
   caja->moveCursor(QTextCursor::End);
   QElapsedTimer reloj;
@@ -67,13 +81,13 @@ void Tecleos(QorMText& control) {
   tiempos.erase(tiempos.begin());
   std::vector<double> orden = tiempos;
   std::sort(orden.begin(), orden.end());
-  std::printf("Tecla hasta Change, 100.000 líneas: mediana %.3f ms, percentil 99 %.3f ms, peor %.3f ms "
+  std::printf("Tecla hasta Change, 100.000 líneas%s: mediana %.3f ms, percentil 99 %.3f ms, peor %.3f ms "
               "(objetivo < 1 ms); la primera tras asignar el texto %.1f ms\n",
-              Mediana(tiempos), orden[orden.size() * 99 / 100], orden.back(), primera);
+              cual, Mediana(tiempos), orden[orden.size() * 99 / 100], orden.back(), primera);
 }
 
-double Sincronizacion(QorMText& control, int lineas) {
-  control.setText(Lineas(lineas));
+double Sincronizacion(QorMText& control, const QString& texto) {
+  control.setText(texto);
   auto& interno = qormtext::QorMTextPrivado::De(control);
   // The best of several batches: the machine's other work only ever adds time.
   constexpr int vueltas = 2000;
@@ -241,14 +255,20 @@ int main(int argc, char** argv) {
   control.setText(QStringLiteral("palabra ").repeated(200));
   QApplication::processEvents();
 
-  const double mil = Sincronizacion(control, 1000);
-  const double diezMil = Sincronizacion(control, 10000);
-  const double cienMil = Sincronizacion(control, 100000);
-  std::printf("Sincronización de la barra: 1.000 líneas %.2f µs, 10.000 %.2f µs, 100.000 %.2f µs "
-              "(100.000 / 1.000 = %.2f, objetivo <= 2)\n",
-              mil, diezMil, cienMil, cienMil / mil);
-
-  Tecleos(control);
+  using Texto = QString (*)(int);
+  for (auto [texto, cual] : {std::pair<Texto, const char*>{Lineas, ""},
+                             {LineasAjustadas, ", una de cada diez en tres filas"}}) {
+    const double mil = Sincronizacion(control, texto(1000));
+    const double diezMil = Sincronizacion(control, texto(10000));
+    const double cienMil = Sincronizacion(control, texto(100000));
+    std::printf("Sincronización de la barra%s: 1.000 líneas %.2f µs, 10.000 %.2f µs, 100.000 %.2f µs "
+                "(100.000 / 1.000 = %.2f, objetivo <= 2)\n",
+                cual, mil, diezMil, cienMil, cienMil / mil);
+    Tecleos(control, cual);
+  }
+  // A new width lays the whole wrapped text out again, inside the layout pass.
+  const double ancho = MedianaDe(5, [&control](int i) { control.resize(i % 2 ? 300 : 340, 400); });
+  std::printf("Nuevo ancho con 100.000 líneas, una de cada diez en tres filas: mediana %.1f ms\n", ancho);
 
   const QString texto = Lineas(100000);
   QElapsedTimer reloj;

@@ -2,8 +2,12 @@
 // A shown control with a bar of known measures, for the tests of the drawn scroll bar.
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cmath>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "AplicacionQorMText.h"
 #include "PintorGrabador.h"
@@ -47,5 +51,37 @@ struct BarraMedida : Anfitrion {
     ASSERT_EQ(control->hWnd()->verticalScrollBar()->value(), linea);
     grabador->llamadas.clear();
     control->setBackColor(control->BackColor());
+  }
+};
+
+// Wrapped text: paragraphs that the box breaks into a known number of rows each, and
+// the first row it shows, counted from those numbers rather than from the box's count.
+struct TextoAjustado {
+  std::vector<int> filas;  // rows of each paragraph
+
+  // Gives `control` `parrafos` paragraphs of words, paragraph i half a row short of
+  // filling `filasDe(i)` rows of the box.
+  template <typename Filas>
+  void Llene(QorMText* control, int parrafos, Filas filasDe) {
+    const QPlainTextEdit* caja = control->hWnd();
+    const qreal ancho = caja->viewport()->width() - 2 * caja->document()->documentMargin();
+    const QFontMetricsF medida(caja->font());
+    QStringList textos;
+    for (int i = 0; i < parrafos; ++i) {
+      filas.push_back(filasDe(i));
+      QString texto = QString::number(i);
+      while (medida.horizontalAdvance(texto) < (filas.back() - 0.5) * ancho) texto += QStringLiteral(" palabra");
+      textos << texto;
+    }
+    control->setText(textos.join(QLatin1Char('\n')));
+  }
+
+  int Total() const { return std::accumulate(filas.begin(), filas.end(), 0); }
+
+  int PrimeraFilaMostrada(const QPlainTextEdit* caja) const {
+    const QTextCursor cursor = caja->cursorForPosition(QPoint(1, 1));
+    const QTextBlock bloque = cursor.block();
+    const int antes = std::accumulate(filas.begin(), filas.begin() + bloque.blockNumber(), 0);
+    return antes + bloque.layout()->lineForTextPosition(cursor.positionInBlock()).lineNumber();
   }
 };

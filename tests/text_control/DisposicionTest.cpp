@@ -5,8 +5,10 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "AplicacionQorMText.h"
+#include "BolsaPropiedades.h"
 #include "PiezasQorMText.h"
 #include "PintorGrabador.h"
 
@@ -81,6 +83,61 @@ TEST(QorMTextDisposicion, LaPrimeraColocacionDaLaAlturaDeUnaLinea) {
   a.control->resize(200, 12);
   a.control->setBackColor(0xFFFFFF);
   EXPECT_EQ(a.control->height(), 12);
+}
+
+// A host's minimum height outlasts every pass; under a smaller one the bar's rule
+// holds, and without the bar the host's comes back.
+TEST(QorMTextDisposicion, ElMinimoDelAnfitrionSobreviveALasPasadas) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(QorMText&)> paso;
+  };
+  const Caso casos[] = {
+      {"Appearance", [](QorMText& c) { c.setAppearance(Q::TypeAppearanceM::CustomText); }},
+      {"ScrollBar", [](QorMText& c) { c.setScrollBar(false); }},
+      {"Font", [](QorMText& c) { c.setFontSize(20); }},
+      {"tamaño", [](QorMText& c) { c.resize(250, 140); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Anfitrion a(200, 150);
+    a.control->setMinimumSize(180, 130);
+    caso.paso(*a.control);
+    EXPECT_EQ(a.control->minimumSize(), QSize(180, 130));
+    EXPECT_GE(a.control->height(), 130);
+  }
+
+  Anfitrion a(200, 150);
+  const int barra = 2 * AnchoScroll(a.control) + 2;
+  a.control->setMinimumHeight(10);
+  a.control->setBackColor(0xFFFFFF);
+  EXPECT_EQ(a.control->minimumHeight(), barra);
+  a.control->setScrollBar(false);
+  EXPECT_EQ(a.control->minimumHeight(), 10);
+}
+
+// A disabled box writes grey, whether the host disabled it at run time or it was read
+// so from a bag: the two look the same.
+TEST(QorMTextDisposicion, DeshabilitadoEscribeEnGrisLlegueComoLlegue) {
+  Anfitrion enUso(200, 100);
+  enUso.control->setText(QStringLiteral("Texto de un control deshabilitado"));
+  enUso.control->setEnabled(false);
+  BolsaPropiedades bolsa;
+  enUso.control->WriteProperties(bolsa);
+  QWidget ventana;
+  auto* leido = new QorMText(&ventana);
+  leido->setGeometry(10, 10, 200, 100);
+  ASSERT_TRUE(leido->ReadProperties(bolsa));
+  ventana.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+
+  const QColor gris = QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+  ASSERT_NE(gris, enUso.control->hWnd()->palette().color(QPalette::Active, QPalette::Text));
+  for (const QorMText* control : std::vector<const QorMText*>{enUso.control, leido}) {
+    EXPECT_FALSE(control->hWnd()->isEnabled());
+    EXPECT_EQ(control->hWnd()->palette().color(QPalette::Disabled, QPalette::Text), gris);
+  }
+  EXPECT_EQ(enUso.control->hWnd()->viewport()->grab().toImage(), leido->hWnd()->viewport()->grab().toImage());
 }
 
 // Disabled, the surface and the box are painted RGB(235, 235, 228); enabled again they

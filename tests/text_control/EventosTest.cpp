@@ -61,6 +61,32 @@ TEST(QorMTextEventos, ElRatonEnLaCajaSeCuentaDesdeSuEsquina) {
   EXPECT_EQ(dobles.count(), 1);
 }
 
+// A double-click is one Click and one DblClick, on the box as on the frame; the next
+// click is a Click again.
+TEST(QorMTextEventos, UnDobleClicEsUnClicYUnDobleClic) {
+  struct Caso {
+    const char* nombre;
+    bool enLaCaja;
+    QPoint punto;
+  };
+  for (const Caso& caso : {Caso{"en la caja", true, QPoint(5, 5)}, Caso{"en el marco", false, QPoint(1, 50)}}) {
+    SCOPED_TRACE(caso.nombre);
+    Anfitrion a;
+    QWidget* w = caso.enLaCaja ? a.control->hWnd()->viewport() : static_cast<QWidget*>(a.control);
+    QSignalSpy clics(a.control, &Q::Click);
+    QSignalSpy dobles(a.control, &Q::DblClick);
+    // As the window system delivers it: a click, then the second press as the double-click.
+    QTest::mouseClick(w, Qt::LeftButton, {}, caso.punto);
+    QTest::mouseDClick(w, Qt::LeftButton, {}, caso.punto);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, caso.punto);
+    EXPECT_EQ(clics.count(), 1);
+    EXPECT_EQ(dobles.count(), 1);
+    QTest::mouseClick(w, Qt::LeftButton, {}, caso.punto);
+    EXPECT_EQ(clics.count(), 2);
+    EXPECT_EQ(dobles.count(), 1);
+  }
+}
+
 // Manual drops: the host's OLEDragOver says by Effect what the drop may do, and that
 // Effect is what its OLEDragDrop starts from; the box inserts nothing itself.
 TEST(QorMTextEventos, ElEfectoDelArrastreLlegaALaSoltada) {

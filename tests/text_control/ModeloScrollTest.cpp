@@ -10,6 +10,7 @@
 
 #include "AplicacionQorMText.h"
 #include "BarraMedida.h"
+#include "BolsaPropiedades.h"
 
 // 20 lines, 5 shown, a track of 100: the thumb is 100 - 15/20 * 100 = 25 tall; with
 // line 10 first its top is the track's top + 50.
@@ -162,4 +163,86 @@ TEST(QorMTextModeloScroll, LasPartesPintadasAntesDeMostrarseSeVen) {
   for (int y = 0; y < imagen.height(); ++y)
     for (int x = 0; x < imagen.width(); ++x) colores.insert(imagen.pixel(x, y));
   EXPECT_GT(colores.size(), 2u);
+}
+
+// Lines given before the first show are measured against the box's size once it shows:
+// three lines in a 300 x 200 control leave nothing to scroll, thirty fill the thumb to
+// the share of them the box shows.
+TEST(QorMTextModeloScroll, LasLineasDadasAntesDeMostrarseSeMidenAlMostrarse) {
+  struct Caso {
+    const char* nombre;
+    int lineas;
+    bool leidas;  // from a saved bag rather than assigned
+  };
+  const Caso casos[] = {
+      {"tres asignadas", 3, false}, {"tres leídas", 3, true}, {"treinta asignadas", 30, false}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    AplicacionQorMText();
+    QWidget ventana;
+    auto* control = new QorMText(&ventana);
+    control->setGeometry(10, 10, 300, 200);
+    QStringList lineas;
+    for (int i = 1; i <= caso.lineas; ++i) lineas << QStringLiteral("línea %1").arg(i);
+    if (caso.leidas) {
+      QorMText origen;
+      origen.setText(lineas.join(QLatin1Char('\n')));
+      BolsaPropiedades bolsa;
+      origen.WriteProperties(bolsa);
+      ASSERT_TRUE(control->ReadProperties(bolsa));
+    } else {
+      control->setText(lineas.join(QLatin1Char('\n')));
+    }
+    ventana.resize(340, 240);
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+
+    const QPlainTextEdit* caja = control->hWnd();
+    const double visibles = std::nearbyint(double(caja->viewport()->height()) / caja->fontMetrics().lineSpacing());
+    auto* barra = control->findChild<QWidget*>(QStringLiteral("Barra"));
+    auto* fondo = control->findChild<QWidget*>(QStringLiteral("Fondo"));
+    const bool activa = caso.lineas > visibles;
+    EXPECT_EQ(control->findChild<QWidget*>(QStringLiteral("Up"))->isEnabled(), activa);
+    EXPECT_EQ(barra->isVisible(), activa);
+    if (activa) {
+      EXPECT_NEAR(barra->height(), fondo->height() * visibles / caso.lineas, 1);
+    }
+  }
+}
+
+// Wrapped paragraphs count every row they show: the thumb is the box's share of all the
+// rows, Qt's own scroll range ends at the last one, and a wider box counts them anew.
+TEST(QorMTextModeloScroll, ElPulgarCuentaLasFilasDelTextoAjustado) {
+  struct Caso {
+    const char* nombre;
+    int parrafos;
+    int filasCadaDiez;  // rows of every tenth paragraph, the first among them
+    int filasResto;
+  };
+  const Caso casos[] = {{"veinte de dos filas", 20, 2, 2},
+                        {"doce de tres filas", 12, 3, 3},
+                        {"uno de cada diez en dos filas", 100, 2, 1}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Anfitrion a(300, 200);
+    QPlainTextEdit* caja = a.control->hWnd();
+    TextoAjustado texto;
+    texto.Llene(a.control, caso.parrafos, [&caso](int i) { return i % 10 ? caso.filasResto : caso.filasCadaDiez; });
+
+    auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
+    const double T = a.control->findChild<QWidget*>(QStringLiteral("Fondo"))->height();
+    const auto espereFilas = [&](int total) {
+      const double visibles = std::nearbyint(double(caja->viewport()->height()) / caja->fontMetrics().lineSpacing());
+      EXPECT_NEAR(barra->height(), T * visibles / total, 1);
+      EXPECT_EQ(caja->verticalScrollBar()->maximum() + caja->verticalScrollBar()->pageStep(), total);
+    };
+    espereFilas(texto.Total());
+
+    // Well over twice as wide: two rows fit in one, three in two.
+    a.ventana->resize(740, 260);
+    a.control->resize(700, 200);
+    int anchas = 0;
+    for (int filas : texto.filas) anchas += filas == 3 ? 2 : 1;
+    espereFilas(anchas);
+  }
 }

@@ -218,6 +218,38 @@ TEST(QorMTextTeclado, UnClicEnElMarcoEntraEnLaCaja) {
   EXPECT_EQ(clics.count(), 1);
 }
 
+// HideSelection: the selection shows while the box has the focus; without it, only when
+// HideSelection is False. It stays selected either way.
+TEST(QorMTextTeclado, LaSeleccionSeOcultaAlSalirElFoco) {
+  // Pixels of the box painted in the selection colour of a colour group.
+  const auto resaltados = [](const QorMText* control, QPalette::ColorGroup grupo) {
+    const QImage imagen = control->hWnd()->viewport()->grab().toImage();
+    const QRgb color = QApplication::palette().color(grupo, QPalette::Highlight).rgb();
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x) n += imagen.pixel(x, y) == color;
+    return n;
+  };
+  for (bool oculta : {true, false}) {
+    SCOPED_TRACE(oculta ? "HideSelection True" : "HideSelection False");
+    Anfitrion a;
+    EXPECT_TRUE(a.control->HideSelection());  // a new control's
+    a.control->setHideSelection(oculta);
+    EXPECT_EQ(a.control->HideSelection(), oculta);
+    a.control->setText(QStringLiteral("hola mundo"));
+    a.control->setSelLength(Q::TypeSelLength::AllText);
+    a.EnfoqueOtro();
+    a.EnfoqueControl();
+    EXPECT_GT(resaltados(a.control, QPalette::Active), 0);
+
+    a.EnfoqueOtro();
+    EXPECT_EQ(resaltados(a.control, QPalette::Inactive) > 0, !oculta);
+    EXPECT_EQ(a.control->hWnd()->textCursor().selectedText(), QStringLiteral("hola mundo"));
+    a.EnfoqueControl();
+    EXPECT_GT(resaltados(a.control, QPalette::Active), 0);
+  }
+}
+
 // The caret switch acts when the box next gets the focus.
 TEST(QorMTextTeclado, ElCursorSeMuestraAlRecibirElFoco) {
   Anfitrion a;

@@ -258,6 +258,52 @@ TEST(QorMTextBarraRaton, ArrastresDelPulgar) {
   }
 }
 
+// 2000 paragraphs of two rows each: the thumb dragged to the middle of the track shows
+// the middle row, dragged onto the down arrow it shows the last row at the box's bottom,
+// however many paragraphs the box laid out while drawing on the way.
+TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
+  struct Caso {
+    const char* nombre;
+    double fraccion;  // where the thumb's top is taken, as a share of the track (> 1: past it)
+  };
+  const Caso casos[] = {{"al medio", 0.5}, {"sobre la flecha de abajo", 2.0}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Anfitrion a(300, 200);
+    QPlainTextEdit* caja = a.control->hWnd();
+    TextoAjustado texto;
+    texto.Llene(a.control, 2000, [](int) { return 2; });
+    QApplication::processEvents();
+    auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
+    const QWidget* fondo = a.control->findChild<QWidget*>(QStringLiteral("Fondo"));
+    ASSERT_TRUE(barra->isVisible());
+
+    // The hand moves in twenty steps, the box repainting what it shows after each.
+    const QPointF agarre(4, 3);
+    Raton(barra, QEvent::MouseButtonPress, agarre);
+    const double inicio = barra->y(), destino = fondo->y() + caso.fraccion * fondo->height();
+    for (int paso = 1; paso <= 20; ++paso) {
+      const double top = inicio + (destino - inicio) * paso / 20;
+      Raton(barra, QEvent::MouseMove, QPointF(agarre.x(), agarre.y() + top - barra->y()));
+      QApplication::processEvents();
+    }
+    Raton(barra, QEvent::MouseButtonRelease, agarre, Qt::NoButton);
+    QApplication::processEvents();
+
+    const int visibles = caja->viewport()->height() / caja->fontMetrics().lineSpacing();
+    if (caso.fraccion <= 1) {
+      EXPECT_NEAR(texto.PrimeraFilaMostrada(caja), caso.fraccion * texto.Total(), 1);
+    } else {
+      QTextCursor fin(caja->document());
+      fin.movePosition(QTextCursor::End);
+      const QRect ultima = caja->cursorRect(fin);
+      EXPECT_GE(ultima.top(), 0);
+      EXPECT_LE(ultima.bottom(), caja->viewport()->height());
+      EXPECT_NEAR(texto.PrimeraFilaMostrada(caja), texto.Total() - visibles, 1);
+    }
+  }
+}
+
 // The release puts a thumb reaching within a pixel of the down arrow on its edge, and
 // shows it hot over it or normal off it.
 TEST(QorMTextBarraRaton, LaSueltaDelPulgar) {
