@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Analisis.h"
+#include "Cronometro.h"
 #include "DibujeViga.h"
 #include "EstadoVista.h"
 #include "Fuentes.h"
@@ -50,19 +51,23 @@ double CpuProceso() {
   return t.tv_sec + t.tv_nsec / 1e9;
 }
 
+// On a busy machine the wall time says little: the processor time of every thread and
+// of the calling thread alone bound what an idle machine takes (the larger of the
+// calling thread's and the whole's share per core).
 struct Medida {
   double segundos;
   double megas;  // peak above the start
-  double cpu;    // processor seconds of every thread: on a busy machine the wall time says little
+  double cpu;    // seconds, every thread
+  double principal;  // seconds, the calling thread
 };
 Medida Mida(const std::function<void()>& paso) {
   ReinicieMaximo();
   const long inicio = Memoria("VmRSS");
-  const double cpu0 = CpuProceso();
+  const double cpu0 = CpuProceso(), principal0 = CpuMs();
   const auto t0 = std::chrono::steady_clock::now();
   paso();
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  return {s, (Memoria("VmHWM") - inicio) / 1024.0, CpuProceso() - cpu0};
+  return {s, (Memoria("VmHWM") - inicio) / 1024.0, CpuProceso() - cpu0, (CpuMs() - principal0) / 1000};
 }
 
 // A concrete beam of 5 spans on a pin and rollers under a uniform load.
@@ -163,9 +168,9 @@ int main(int argc, char** argv) {
       const Medida m = Mida([&] {
         ExportarDocumento(DocumentoDeReporte(RutaPlantillaReporte(programa), temporal), f.f, salida);
       });
-      std::printf("  Exportación %-4s: %.2f s (procesador %.2f s), %.1f MB de memoria sobre el inicio, archivo %.1f MB "
-                  "(meta <= 1 s, <= 150 MB)\n",
-                  f.nombre, m.segundos, m.cpu, m.megas, QFileInfo(salida).size() / 1048576.0);
+      std::printf("  Exportación %-4s: %.2f s (procesador %.2f s, hilo principal %.2f s), %.1f MB de memoria sobre "
+                  "el inicio, archivo %.1f MB (meta <= 1 s, <= 150 MB)\n",
+                  f.nombre, m.segundos, m.cpu, m.principal, m.megas, QFileInfo(salida).size() / 1048576.0);
     }
   }
   return 0;
