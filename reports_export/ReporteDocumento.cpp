@@ -310,8 +310,7 @@ BaseDatos& LectorImagenes::Base(const QString& ruta) {
 QByteArray LectorImagenes::Bytes(const ImagenDocumento& imagen) {
   BaseDatos& bd = Base(imagen.ruta);
   if (QByteArray bytes = BytesGuardados(bd, imagen.tabla, imagen.columna, imagen.fila); !bytes.isEmpty()) return bytes;
-  Sentencia st(Base(imagen.ruta),
-               ("SELECT " + Comillas(imagen.columna) + " FROM " + Comillas(imagen.tabla) + " WHERE rowid = ?1").toStdString());
+  Sentencia st(bd, ("SELECT " + Comillas(imagen.columna) + " FROM " + Comillas(imagen.tabla) + " WHERE rowid = ?1").toStdString());
   st.Enlazar(1, imagen.fila);
   if (!st.Paso()) throw ErrorQor(ErrSinRegistroActual, "El gráfico ya no está en la base de datos del reporte.");
   const Valor v = st.Columna(0);
