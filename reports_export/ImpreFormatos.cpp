@@ -14,8 +14,9 @@ namespace {
 const FormatoGuardado Formatos[] = {
     {FormatoReporte::Pdf, "Adobe Acrobat (PDF)", "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf (*.pdf)"},
     {FormatoReporte::Html, "HTML 4.0 (Para la Web)", "Exportar el Reporte a formato: HTLM 4.0", "*.htm (*.htm)"},
-    // An Excel workbook with pictures is written as .xlsx (see ReporteArchivos.h).
-    {FormatoReporte::Excel, "Microsoft Excel Normal", "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)",
+    // An Excel workbook with pictures is written as .xlsx (see ReporteArchivos.h): every
+    // place that offers it names that format.
+    {FormatoReporte::Excel, "Microsoft Excel (XLSX)", "Exportar el Reporte a formato: Microsoft Excel (XLSX)",
      "*.xlsx (*.xlsx)"},
     {FormatoReporte::Rtf, "Microsoft Word (RTF)", "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf (*.rtf)"},
 };

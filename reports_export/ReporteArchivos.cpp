@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 #include <cmath>
 
 #include <xlsxwriter.h>
@@ -103,40 +104,115 @@ QByteArray HtmlDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
   return html;
 }
 
+namespace {
+
+QString TwipsRtf(double twips) { return QString::number(qRound(twips)); }
+
+// A page number as RTF fields, so a word processor counts its own pages.
+QString NumeroRtf(const QString& modelo) {
+  static const QRegularExpression marca(R"(\{(pagina|paginas)\})");
+  QString salida;
+  qsizetype desde = 0;
+  for (auto m = marca.globalMatch(modelo); m.hasNext();) {
+    const QRegularExpressionMatch c = m.next();
+    salida += Rtf(modelo.mid(desde, c.capturedStart() - desde));
+    salida += QString("{\\field{\\*\\fldinst %1}{\\fldrslt 1}}").arg(c.captured(1) == "pagina" ? "PAGE" : "NUMPAGES");
+    desde = c.capturedEnd();
+  }
+  return salida + Rtf(modelo.mid(desde));
+}
+
+// One line of texts as a paragraph with a tab stop at each item's column (right
+// and centred items at their right edge and centre), as the template places them.
+QString LineaTextoRtf(const DocumentoReporte& doc, const std::vector<const ElementoDocumento*>& linea) {
+  QString topes, cuerpo;
+  for (const ElementoDocumento* e : linea) {
+    double tope = e->caja.left();
+    QString clase;
+    if (e->alineacion & Qt::AlignRight) {
+      tope = e->caja.right();
+      clase = "\\tqr";
+    } else if (e->alineacion & Qt::AlignHCenter) {
+      tope = e->caja.center().x();
+      clase = "\\tqc";
+    }
+    tope -= doc.margenIzquierdo;
+    if (tope >= 1) {
+      topes += clase + "\\tx" + TwipsRtf(tope);
+      cuerpo += "\\tab";
+    }
+    cuerpo += QString("{\\f0\\fs%1%2%3 %4}")
+                  .arg(qRound(e->fuente.tamano * 2))
+                  .arg(e->fuente.negrita ? "\\b" : "")
+                  .arg(e->fuente.cursiva ? "\\i" : "")
+                  .arg(e->modeloNumero.isEmpty() ? Rtf(e->texto) : NumeroRtf(e->modeloNumero));
+  }
+  return "\\pard" + topes + cuerpo + "\\par\n";
+}
+
+// The lines of one zone of a page.
+QString LineasRtf(const DocumentoReporte& doc, const PaginaDocumento& pagina, ZonaPagina zona,
+                  LectorImagenes& lector) {
+  QString rtf;
+  for (const auto& linea : LineasDePagina(pagina)) {
+    const ElementoDocumento& primero = *linea.front();
+    if (primero.zona != zona) continue;
+    if (primero.tipo == TipoDibujo::Linea) {
+      rtf += "\\pard\\brdrb\\brdrs\\brdrw15\\par\n";
+    } else if (primero.tipo == TipoDibujo::Imagen) {
+      const QByteArray png = lector.Png(primero.imagen);
+      rtf += QString("\\pard{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n")
+                 .arg(primero.imagen.anchoPx)
+                 .arg(primero.imagen.altoPx)
+                 .arg(qRound(primero.caja.width()))
+                 .arg(qRound(primero.caja.height()));
+      rtf += QString::fromLatin1(png.toHex()) + "}\\par\n";
+    } else {
+      rtf += LineaTextoRtf(doc, linea);
+    }
+  }
+  return rtf;
+}
+
+// Excel's paper codes of the sizes a template may give (twips); 0: the printer's own.
+uint8_t PapelExcel(const DocumentoReporte& doc) {
+  struct Papel {
+    double ancho, alto;
+    uint8_t codigo;
+  };
+  const Papel papeles[] = {{12240, 15840, 1}, {11906, 16838, 9}, {12240, 20160, 5}};
+  for (const Papel& p : papeles)
+    if (std::abs(doc.anchoPagina - p.ancho) < 30 && std::abs(doc.altoPagina - p.alto) < 30) return p.codigo;
+  return 0;
+}
+
+// The report's paper, portrait, its margins, one page wide.
+void PrepareImpresionHoja(lxw_worksheet* hoja, const DocumentoReporte& doc) {
+  constexpr double TwipsPorPulgada = 1440;
+  worksheet_set_paper(hoja, PapelExcel(doc));
+  worksheet_set_portrait(hoja);
+  worksheet_set_margins(hoja, doc.margenIzquierdo / TwipsPorPulgada, doc.margenDerecho / TwipsPorPulgada,
+                        doc.margenSuperior / TwipsPorPulgada, doc.margenInferior / TwipsPorPulgada);
+  worksheet_fit_to_pages(hoja, 1, 0);
+}
+
+}  // namespace
+
 QByteArray RtfDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
   QString rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
-  rtf += QString("\\paperw%1\\paperh%2\\margl720\\margr720\\margt720\\margb720\n")
-             .arg(qRound(doc.anchoPagina))
-             .arg(qRound(doc.altoPagina));
+  // The body lies between the page header and footer bands, as on the PDF's pages.
+  rtf += "\\paperw" + TwipsRtf(doc.anchoPagina) + "\\paperh" + TwipsRtf(doc.altoPagina) + "\\margl" +
+         TwipsRtf(doc.margenIzquierdo) + "\\margr" + TwipsRtf(doc.margenDerecho) + "\\margt" +
+         TwipsRtf(doc.margenSuperior + doc.altoEncabezado) + "\\margb" +
+         TwipsRtf(doc.margenInferior + doc.altoPie) + "\\headery" + TwipsRtf(doc.margenSuperior) + "\\footery" +
+         TwipsRtf(doc.margenInferior) + "\n";
+  if (!doc.paginas.empty()) {
+    rtf += "{\\header " + LineasRtf(doc, doc.paginas.front(), ZonaPagina::Encabezado, lector) + "}\n";
+    rtf += "{\\footer " + LineasRtf(doc, doc.paginas.front(), ZonaPagina::Pie, lector) + "}\n";
+  }
   for (size_t i = 0; i < doc.paginas.size(); ++i) {
     if (i > 0) rtf += "\\page\n";
-    for (const auto& linea : LineasDePagina(doc.paginas[i])) {
-      const ElementoDocumento& primero = *linea.front();
-      if (primero.tipo == TipoDibujo::Linea) {
-        rtf += "\\pard\\brdrb\\brdrs\\brdrw15\\par\n";
-      } else if (primero.tipo == TipoDibujo::Imagen) {
-        const QByteArray png = lector.Png(primero.imagen);
-        rtf += QString("\\pard{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n")
-                   .arg(primero.imagen.anchoPx)
-                   .arg(primero.imagen.altoPx)
-                   .arg(qRound(primero.caja.width()))
-                   .arg(qRound(primero.caja.height()));
-        rtf += QString::fromLatin1(png.toHex()) + "}\\par\n";
-      } else {
-        rtf += "\\pard";
-        if (primero.alineacion & Qt::AlignHCenter) rtf += "\\qc";
-        if (primero.alineacion & Qt::AlignRight) rtf += "\\qr";
-        for (size_t k = 0; k < linea.size(); ++k) {
-          const ElementoDocumento& e = *linea[k];
-          rtf += QString("%1{\\f0\\fs%2%3 %4}")
-                     .arg(k > 0 ? "\\tab" : "")
-                     .arg(qRound(e.fuente.tamano * 2))
-                     .arg(e.fuente.negrita ? "\\b" : "")
-                     .arg(Rtf(e.texto));
-        }
-        rtf += "\\par\n";
-      }
-    }
+    rtf += LineasRtf(doc, doc.paginas[i], ZonaPagina::Cuerpo, lector);
   }
   rtf += "}\n";
   return rtf.toLatin1();  // everything beyond ASCII is escaped above
@@ -152,18 +228,35 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QStr
     }
   } cierre{libro};
   lxw_worksheet* hoja = workbook_add_worksheet(libro, "Reporte");
-  worksheet_set_column(hoja, 0, 0, 24, nullptr);
-  worksheet_set_column(hoja, 1, 3, 40, nullptr);
-  std::map<QString, lxw_format*> formatos;
-  lxw_row_t fila = 0;
+  // The pictures lie in column B, wider than any of them: a picture that ends in the
+  // column it starts in has its width in absolute units, while a column's width is
+  // measured by each reader in its own font.
+  int anchoImagenes = 0;
   for (const PaginaDocumento& pagina : doc.paginas)
+    for (const ElementoDocumento& e : pagina.elementos)
+      if (e.tipo == TipoDibujo::Imagen) anchoImagenes = std::max(anchoImagenes, e.imagen.anchoPx);
+  constexpr lxw_col_t ColumnaImagenes = 1;
+  worksheet_set_column(hoja, 0, 0, 24, nullptr);
+  worksheet_set_column(hoja, ColumnaImagenes, ColumnaImagenes, std::max(40.0, std::ceil((anchoImagenes + 10) / 7.0)),
+                       nullptr);
+  worksheet_set_column(hoja, 2, 3, 24, nullptr);
+  PrepareImpresionHoja(hoja, doc);
+  std::map<QString, lxw_format*> formatos;
+  std::vector<lxw_row_t> saltos;  // each page of the report starts a printed page
+  lxw_row_t fila = 0;
+  for (const PaginaDocumento& pagina : doc.paginas) {
+    if (fila > 0 && saltos.size() < LXW_BREAKS_MAX) saltos.push_back(fila);
     for (const auto& linea : LineasDePagina(pagina)) {
       const ElementoDocumento& primero = *linea.front();
       if (primero.tipo == TipoDibujo::Linea) continue;
       if (primero.tipo == TipoDibujo::Imagen) {
         const QByteArray png = lector.Png(primero.imagen);
-        Compruebe(worksheet_insert_image_buffer(hoja, fila, 0, reinterpret_cast<const unsigned char*>(png.constData()),
-                                                static_cast<size_t>(png.size())),
+        // Its own size (the PNG says 96 dots per inch), not resized with the cells.
+        lxw_image_options opciones{};
+        opciones.x_scale = opciones.y_scale = 1;
+        opciones.object_position = LXW_OBJECT_DONT_MOVE_DONT_SIZE;
+        Compruebe(worksheet_insert_image_buffer_opt(hoja, fila, ColumnaImagenes, reinterpret_cast<const unsigned char*>(png.constData()),
+                                                    static_cast<size_t>(png.size()), &opciones),
                   ruta);
         fila += static_cast<lxw_row_t>(std::ceil(primero.imagen.altoPx / 20.0)) + 1;  // rows of 20 pixels
         continue;
@@ -178,6 +271,11 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QStr
       }
       ++fila;
     }
+  }
+  if (!saltos.empty()) {
+    saltos.push_back(0);  // the list ends with a zero
+    Compruebe(worksheet_set_h_pagebreaks(hoja, saltos.data()), ruta);
+  }
   const lxw_error error = workbook_close(libro);
   libro = nullptr;
   Compruebe(error, ruta);
@@ -185,6 +283,7 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QStr
 
 void ExportarDocumento(const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta) {
   LectorImagenes lector;
+  if (formato != FormatoReporte::Pdf) lector.Anticipe(doc, LectorImagenes::Forma::Png);
   switch (formato) {
     case FormatoReporte::Pdf: {
       QByteArray pdf;

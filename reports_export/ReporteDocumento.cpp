@@ -4,9 +4,13 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLocale>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cmath>
 #include <set>
+
+#include <sqlite3.h>
 
 #include "BaseDatos.h"
 #include "ErrorQor.h"
@@ -23,6 +27,22 @@ struct Fila {
   std::map<QString, Valor> valores;  // by column name
   std::map<QString, ImagenDocumento> imagenes;
 };
+
+// The first `n` bytes (all when n < 0) of a stored picture, read straight from its
+// pages; the empty array when the row has no such text or blob.
+QByteArray BytesGuardados(BaseDatos& bd, const QString& tabla, const QString& columna, int64_t fila, int n = -1) {
+  sqlite3_blob* blob = nullptr;
+  if (sqlite3_blob_open(bd.Manejador(), "main", tabla.toUtf8().constData(), columna.toUtf8().constData(), fila, 0,
+                        &blob) != SQLITE_OK) {
+    sqlite3_blob_close(blob);
+    return {};
+  }
+  const int largo = n < 0 ? sqlite3_blob_bytes(blob) : std::min(n, sqlite3_blob_bytes(blob));
+  QByteArray bytes(largo, Qt::Uninitialized);
+  const bool leido = sqlite3_blob_read(blob, bytes.data(), largo, 0) == SQLITE_OK;
+  sqlite3_blob_close(blob);
+  return leido ? bytes : QByteArray();
+}
 
 // Width and height of a stored picture from the first bytes of its BMP file.
 bool TamanoBmp(const QByteArray& cabecera, int& ancho, int& alto) {
@@ -42,10 +62,16 @@ class Armador {
   explicit Armador(const PlantillaReporte& p) : p_(p) {
     doc_.anchoPagina = p.anchoPagina;
     doc_.altoPagina = p.altoPagina;
+    doc_.margenIzquierdo = p.margenIzquierdo;
+    doc_.margenDerecho = p.margenDerecho;
+    doc_.margenSuperior = p.margenSuperior;
+    doc_.margenInferior = p.margenInferior;
     for (const SeccionPlantilla& s : p.principal.secciones) {
       if (s.tipo == TipoSeccion::EncabezadoPagina) encabezado_ = &s;
       if (s.tipo == TipoSeccion::PiePagina) pie_ = &s;
     }
+    doc_.altoEncabezado = encabezado_ ? encabezado_->alto : 0;
+    doc_.altoPie = pie_ ? pie_->alto : 0;
   }
 
   DocumentoReporte Arme() {
@@ -66,12 +92,13 @@ class Armador {
     arriba_ = p_.margenSuperior;
     abajo_ = p_.altoPagina - p_.margenInferior;
     if (encabezado_) {
-      ColoqueElementos(encabezado_->elementos, nullptr, p_.principal, p_.margenIzquierdo, arriba_);
+      ColoqueElementos(encabezado_->elementos, nullptr, p_.principal, p_.margenIzquierdo, arriba_,
+                       ZonaPagina::Encabezado);
       arriba_ += encabezado_->alto;
     }
     if (pie_) {
       abajo_ -= pie_->alto;
-      ColoqueElementos(pie_->elementos, nullptr, p_.principal, p_.margenIzquierdo, abajo_);
+      ColoqueElementos(pie_->elementos, nullptr, p_.principal, p_.margenIzquierdo, abajo_, ZonaPagina::Pie);
     }
     y_ = arriba_;
   }
@@ -125,7 +152,7 @@ class Armador {
   }
 
   void ColoqueElementos(const std::vector<ElementoPlantilla>& elementos, const Fila* fila,
-                        const InformePlantilla& inf, double x0, double y0) {
+                        const InformePlantilla& inf, double x0, double y0, ZonaPagina zona = ZonaPagina::Cuerpo) {
     PaginaDocumento& pagina = doc_.paginas.back();
     for (const ElementoPlantilla& e : elementos) {
       if (e.tipo == TipoElemento::Subreporte) continue;
@@ -134,10 +161,11 @@ class Armador {
       d.fuente = e.fuente;
       d.alineacion = e.alineacion;
       d.grosor = e.grosor;
+      d.zona = zona;
       switch (e.tipo) {
         case TipoElemento::Texto: d.texto = e.texto; break;
         case TipoElemento::NumeroPagina:
-          d.texto = e.texto.isEmpty() ? "{pagina}" : e.texto;
+          d.texto = d.modeloNumero = e.texto.isEmpty() ? "{pagina}" : e.texto;
           numeros_.emplace_back(doc_.paginas.size() - 1, pagina.elementos.size());
           break;
         case TipoElemento::Campo: Valorice(d, e, ValorDe(e, fila, inf)); break;
@@ -226,10 +254,11 @@ class Armador {
           (e.tipo == TipoElemento::Imagen ? imagenes : campos).insert(e.columna);
     QStringList columnas{"rowid"};
     for (const QString& c : campos) columnas << Comillas(c);
-    for (const QString& c : imagenes) columnas << "length(" + Comillas(c) + ")" << "substr(" + Comillas(c) + ", 1, 26)";
+    for (const QString& c : imagenes) columnas << "length(" + Comillas(c) + ")";
     QString sql = "SELECT " + columnas.join(", ") + " FROM " + Comillas(tabla.nombre);
     sql += " ORDER BY " + (s.orden.isEmpty() ? QString() : Comillas(s.orden) + ", ") + "rowid";
-    Sentencia st(Base(tabla.ubicacion, tabla.nombre), sql.toStdString());
+    BaseDatos& bd = Base(tabla.ubicacion, tabla.nombre);
+    Sentencia st(bd, sql.toStdString());
     std::vector<Fila> filas;
     while (st.Paso()) {
       Fila f;
@@ -237,15 +266,12 @@ class Armador {
       int i = 1;
       for (const QString& c : campos) f.valores[c] = st.Columna(i++);
       for (const QString& c : imagenes) {
-        const Valor valorLargo = st.Columna(i);
+        const Valor valorLargo = st.Columna(i++);
         const int64_t* largo = std::get_if<int64_t>(&valorLargo);
-        const Valor cabecera = st.Columna(i + 1);
-        i += 2;
         if (!largo || *largo == 0) continue;  // no picture in this row
         ImagenDocumento img{tabla.ubicacion, tabla.nombre, c, std::get<int64_t>(st.Columna(0)), 0, 0};
-        const Blob* b = std::get_if<Blob>(&cabecera);
-        const QByteArray bytes = b ? QByteArray(reinterpret_cast<const char*>(b->data()), b->size()) : QByteArray();
-        if (!TamanoBmp(bytes, img.anchoPx, img.altoPx)) {
+        // The BMP header alone: the picture itself is read once, when it is written.
+        if (!TamanoBmp(BytesGuardados(bd, tabla.nombre, c, img.fila, 26), img.anchoPx, img.altoPx)) {
           const QSize t = lector_.Imagen(img).size();
           img.anchoPx = t.width();
           img.altoPx = t.height();
@@ -273,7 +299,7 @@ class Armador {
 DocumentoReporte ArmarDocumento(const PlantillaReporte& plantilla) { return Armador(plantilla).Arme(); }
 
 LectorImagenes::LectorImagenes() = default;
-LectorImagenes::~LectorImagenes() = default;
+LectorImagenes::~LectorImagenes() { enCurso_.waitForFinished(); }
 
 BaseDatos& LectorImagenes::Base(const QString& ruta) {
   auto& bd = bases_[ruta];
@@ -282,8 +308,9 @@ BaseDatos& LectorImagenes::Base(const QString& ruta) {
 }
 
 QByteArray LectorImagenes::Bytes(const ImagenDocumento& imagen) {
-  Sentencia st(Base(imagen.ruta),
-               ("SELECT " + Comillas(imagen.columna) + " FROM " + Comillas(imagen.tabla) + " WHERE rowid = ?1").toStdString());
+  BaseDatos& bd = Base(imagen.ruta);
+  if (QByteArray bytes = BytesGuardados(bd, imagen.tabla, imagen.columna, imagen.fila); !bytes.isEmpty()) return bytes;
+  Sentencia st(bd, ("SELECT " + Comillas(imagen.columna) + " FROM " + Comillas(imagen.tabla) + " WHERE rowid = ?1").toStdString());
   st.Enlazar(1, imagen.fila);
   if (!st.Paso()) throw ErrorQor(ErrSinRegistroActual, "El gráfico ya no está en la base de datos del reporte.");
   const Valor v = st.Columna(0);
@@ -291,24 +318,97 @@ QByteArray LectorImagenes::Bytes(const ImagenDocumento& imagen) {
   return b ? QByteArray(reinterpret_cast<const char*>(b->data()), b->size()) : QByteArray();
 }
 
-QImage LectorImagenes::Imagen(const ImagenDocumento& imagen) {
-  const QByteArray bytes = Bytes(imagen);
+namespace {
+
+QImage Decodifique(const QByteArray& bytes, const QString& tabla) {
   QImage img = QImage::fromData(bytes);
   if (img.isNull())
-    throw ErrorQor(ErrDatosNoValidos, ("Un gráfico de la tabla " + imagen.tabla + " no es una imagen válida.").toStdString());
+    throw ErrorQor(ErrDatosNoValidos, ("Un gráfico de la tabla " + tabla + " no es una imagen válida.").toStdString());
   return img;
 }
 
-QByteArray LectorImagenes::Png(const ImagenDocumento& imagen) {
+QByteArray CodifiquePng(QImage imagen) {
+  constexpr int PuntosPorMetro = 3780;  // 96 dots per inch: readers show the picture at its pixel size
+  imagen.setDotsPerMeterX(PuntosPorMetro);
+  imagen.setDotsPerMeterY(PuntosPorMetro);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   QImageWriter escritor(&buffer, "PNG");
   // Light compression: drawings on white shrink nearly as much, several times faster.
   escritor.setQuality(80);
-  if (!escritor.write(Imagen(imagen)) || png.isEmpty())
+  if (!escritor.write(imagen) || png.isEmpty())
     throw ErrorQor(ErrDatosNoValidos, "No se pudo codificar un gráfico del reporte.");
   return png;
+}
+
+bool MismaImagen(const ImagenDocumento& a, const ImagenDocumento& b) {
+  return a.fila == b.fila && a.columna == b.columna && a.tabla == b.tabla && a.ruta == b.ruta;
+}
+
+}  // namespace
+
+void LectorImagenes::Anticipe(const DocumentoReporte& doc, Forma forma) {
+  enCurso_.waitForFinished();
+  enCurso_ = {};
+  orden_.clear();
+  listas_.clear();
+  siguiente_ = 0;
+  forma_ = forma;
+  for (const PaginaDocumento& pagina : doc.paginas)
+    for (const auto& linea : LineasDePagina(pagina))
+      if (linea.front()->tipo == TipoDibujo::Imagen) orden_.push_back(linea.front()->imagen);
+}
+
+void LectorImagenes::Prepare() {
+  // A window of two pictures a thread: the database is read here, one picture after
+  // another; the decoding and encoding run side by side on the pool while the caller
+  // writes the window before.
+  const size_t desde = siguiente_ + listas_.size();
+  const size_t tanda =
+      std::min(orden_.size() - desde, size_t(2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount())));
+  if (tanda == 0) return;
+  QList<std::pair<QByteArray, QString>> leidas;
+  for (size_t k = desde; k < desde + tanda; ++k) leidas.append({Bytes(orden_[k]), orden_[k].tabla});
+  const Forma forma = forma_;
+  enCurso_ = QtConcurrent::mapped(std::move(leidas), [forma](const std::pair<QByteArray, QString>& leida) {
+    Preparada p;
+    try {
+      p.imagen = Decodifique(leida.first, leida.second);
+      if (forma == Forma::Png) p.png = CodifiquePng(std::exchange(p.imagen, QImage()));
+    } catch (const std::exception& e) {
+      p.falla = QString::fromUtf8(e.what());
+    }
+    return p;
+  });
+}
+
+std::optional<LectorImagenes::Preparada> LectorImagenes::Siguiente(const ImagenDocumento& imagen) {
+  if (siguiente_ >= orden_.size() || !MismaImagen(orden_[siguiente_], imagen)) return std::nullopt;
+  if (listas_.empty()) {
+    if (!enCurso_.isValid()) Prepare();
+    const QList<Preparada> hechas = enCurso_.results();
+    listas_.assign(hechas.begin(), hechas.end());
+    enCurso_ = {};
+    Prepare();  // the next window, while this one is written
+  }
+  Preparada p = std::move(listas_.front());
+  listas_.pop_front();
+  ++siguiente_;
+  if (!p.falla.isEmpty()) throw ErrorQor(ErrDatosNoValidos, p.falla.toStdString());
+  return p;
+}
+
+QImage LectorImagenes::Imagen(const ImagenDocumento& imagen) {
+  if (forma_ == Forma::Imagen)
+    if (std::optional<Preparada> p = Siguiente(imagen)) return std::move(p->imagen);
+  return Decodifique(Bytes(imagen), imagen.tabla);
+}
+
+QByteArray LectorImagenes::Png(const ImagenDocumento& imagen) {
+  if (forma_ == Forma::Png)
+    if (std::optional<Preparada> p = Siguiente(imagen)) return std::move(p->png);
+  return CodifiquePng(Imagen(imagen));
 }
 
 QString FormatearNumero(double valor, const QString& formato) {

@@ -4,11 +4,14 @@
 // model, so they agree page for page. Pictures are referred to, not held: each is
 // read from the work database when it is drawn or written, one at a time.
 #include <QByteArray>
+#include <QFuture>
 #include <QImage>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +26,8 @@ struct ImagenDocumento {
 };
 
 enum class TipoDibujo { Texto, Linea, Imagen };
+// Where an item lies on its page: the page header and footer repeat on every page.
+enum class ZonaPagina { Cuerpo, Encabezado, Pie };
 
 struct ElementoDocumento {
   TipoDibujo tipo = TipoDibujo::Texto;
@@ -35,6 +40,8 @@ struct ElementoDocumento {
   Qt::Alignment alineacion = Qt::AlignLeft;
   double grosor = 15;
   ImagenDocumento imagen;
+  ZonaPagina zona = ZonaPagina::Cuerpo;
+  QString modeloNumero;  // a page number: its text with {pagina} and {paginas}
 };
 
 struct PaginaDocumento {
@@ -43,6 +50,8 @@ struct PaginaDocumento {
 
 struct DocumentoReporte {
   double anchoPagina = 0, altoPagina = 0;  // twips
+  double margenIzquierdo = 0, margenDerecho = 0, margenSuperior = 0, margenInferior = 0;
+  double altoEncabezado = 0, altoPie = 0;  // of the page header and footer bands
   std::vector<PaginaDocumento> paginas;
 };
 
@@ -52,18 +61,37 @@ struct DocumentoReporte {
 DocumentoReporte ArmarDocumento(const PlantillaReporte& plantilla);
 
 // Reads the pictures of a document, keeping its databases open between pictures.
+// Once told the document (Anticipe), it reads each picture once, in reading order,
+// and decodes or encodes a few pictures ahead on the global thread pool, while the
+// caller writes the one before; a picture asked out of that order is read then.
 class LectorImagenes {
  public:
+  enum class Forma { Imagen, Png };  // what the pictures are prepared as
+
   LectorImagenes();
   ~LectorImagenes();
+  void Anticipe(const DocumentoReporte& doc, Forma forma);
   QByteArray Bytes(const ImagenDocumento& imagen);
   QImage Imagen(const ImagenDocumento& imagen);  // raises ErrorQor when it cannot be decoded
-  // The picture as PNG bytes.
+  // The picture as PNG bytes at 96 dots per inch.
   QByteArray Png(const ImagenDocumento& imagen);
 
  private:
+  struct Preparada {
+    QImage imagen;
+    QByteArray png;
+    QString falla;  // raised when the picture is taken
+  };
   BaseDatos& Base(const QString& ruta);
+  // The next prepared picture when `imagen` is the next in reading order.
+  std::optional<Preparada> Siguiente(const ImagenDocumento& imagen);
+  void Prepare();  // starts the window after the pictures read so far
+  QFuture<Preparada> enCurso_;
   std::map<QString, std::unique_ptr<BaseDatos>> bases_;
+  std::vector<ImagenDocumento> orden_;
+  size_t siguiente_ = 0;  // in orden_, the next picture to be taken
+  std::deque<Preparada> listas_;
+  Forma forma_ = Forma::Imagen;
 };
 
 // A value in a number format: "0", "0.00", "#,##0.00" (decimals after the point,

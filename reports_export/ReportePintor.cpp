@@ -30,6 +30,7 @@ QPageSize Papel(const DocumentoReporte& doc) {
 template <typename NuevaPagina>
 void PinteTodas(QPainter& pintor, const DocumentoReporte& doc, double escala, NuevaPagina nueva) {
   LectorImagenes lector;
+  lector.Anticipe(doc, LectorImagenes::Forma::Imagen);
   for (int i = 0; i < static_cast<int>(doc.paginas.size()); ++i) {
     if (i > 0) nueva();
     pintor.resetTransform();

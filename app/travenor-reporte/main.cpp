@@ -27,6 +27,7 @@
 #include "ReportePlantilla.h"
 #include "ResultadosAnalisis.h"
 #include "ResumenAcero.h"
+#include "Usuario.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ void Reporte(const Opciones& o) {
     opciones.VigaImprimir = static_cast<int16_t>(proyecto.RsDivuz.Posicion() + 1);
   }
   DatosImpresion d{proyecto, viga, datos, resultados, vista, resumen,
-                   qEnvironmentVariable("USER"), "6.0", temporal};
+                   NombreUsuarioDelSistema(), "6.0", temporal};
   LienzoImagen superficie(LadoSuperficieReposo, LadoSuperficieReposo);
   LlenarDatosReporte(d, opciones, superficie);
   const DocumentoReporte doc = DocumentoDeReporte(RutaPlantillaReporte(programa), temporal);

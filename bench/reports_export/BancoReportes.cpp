@@ -1,19 +1,25 @@
 // The report of 50 concrete beams of 5 spans with both attachments (150 pictures):
 // the fill of the work database, then each export (PDF, HTML, Excel, RTF) from it.
 // Prints times, sizes and the peak resident memory of each step above its start.
-// Goals: fill <= 3 s; each export <= 5 s and <= 150 MB.
+// The exports run with 2 and with 8 threads in the pool that prepares the pictures
+// (`--hilos 2,8` by default; give other counts as a comma-separated list).
+// Goals on 8 cores: fill <= 1 s; each export <= 1 s and <= 150 MB.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Analisis.h"
+#include "Cronometro.h"
 #include "DibujeViga.h"
 #include "EstadoVista.h"
 #include "Fuentes.h"
@@ -38,17 +44,30 @@ long Memoria(const char* campo) {
 }
 void ReinicieMaximo() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
+// Processor time of the whole process, every thread, in seconds.
+double CpuProceso() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// On a busy machine the wall time says little: the processor time of every thread and
+// of the calling thread alone bound what an idle machine takes (the larger of the
+// calling thread's and the whole's share per core).
 struct Medida {
   double segundos;
   double megas;  // peak above the start
+  double cpu;    // seconds, every thread
+  double principal;  // seconds, the calling thread
 };
 Medida Mida(const std::function<void()>& paso) {
   ReinicieMaximo();
   const long inicio = Memoria("VmRSS");
+  const double cpu0 = CpuProceso(), principal0 = CpuMs();
   const auto t0 = std::chrono::steady_clock::now();
   paso();
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  return {s, (Memoria("VmHWM") - inicio) / 1024.0};
+  return {s, (Memoria("VmHWM") - inicio) / 1024.0, CpuProceso() - cpu0, (CpuMs() - principal0) / 1000};
 }
 
 // A concrete beam of 5 spans on a pin and rollers under a uniform load.
@@ -76,6 +95,12 @@ ModeloViga VigaCincoTramos(int i) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
+  std::vector<int> hilosPedidos{2, 8};
+  const QStringList argumentos = app.arguments();
+  if (const qsizetype i = argumentos.indexOf("--hilos"); i >= 0 && i + 1 < argumentos.size()) {
+    hilosPedidos.clear();
+    for (const QString& n : argumentos[i + 1].split(',')) hilosPedidos.push_back(std::max(1, n.toInt()));
+  }
   PrepareFuentes();
   QTemporaryDir dir;
   const QString programa = TRAVENOR_CARPETA_PROGRAMA;
@@ -109,7 +134,7 @@ int main(int argc, char** argv) {
   DatosImpresion d{p, viga, datos, resultados, vista, resumen, "Banco", "6.0", temporal};
   LienzoImagen superficie(LadoSuperficieReposo, LadoSuperficieReposo);
   const Medida llenado = Mida([&] { LlenarDatosReporte(d, {0, 1, 1}, superficie); });
-  std::printf("Llenado de Temporal.mdb (50 vigas, 150 gráficos): %.2f s, %.1f MB de memoria, archivo %.1f MB (meta <= 3 s)\n",
+  std::printf("Llenado de Temporal.mdb (50 vigas, 150 gráficos): %.2f s, %.1f MB de memoria, archivo %.1f MB (meta <= 1 s)\n",
               llenado.segundos, llenado.megas, QFileInfo(temporal).size() / 1048576.0);
 
   // The share of the drawing alone: the same 150 pictures, neither encoded nor stored.
@@ -134,14 +159,19 @@ int main(int argc, char** argv) {
     FormatoReporte f;
     const char* nombre;
   };
-  for (const Formato& f : {Formato{FormatoReporte::Pdf, "pdf"}, Formato{FormatoReporte::Html, "htm"},
-                           Formato{FormatoReporte::Excel, "xlsx"}, Formato{FormatoReporte::Rtf, "rtf"}}) {
-    const QString salida = dir.filePath(QString("reporte.") + f.nombre);
-    const Medida m = Mida([&] {
-      ExportarDocumento(DocumentoDeReporte(RutaPlantillaReporte(programa), temporal), f.f, salida);
-    });
-    std::printf("Exportación %-4s: %.2f s, %.1f MB de memoria sobre el inicio, archivo %.1f MB (meta <= 5 s, <= 150 MB)\n",
-                f.nombre, m.segundos, m.megas, QFileInfo(salida).size() / 1048576.0);
+  for (const int hilos : hilosPedidos) {
+    QThreadPool::globalInstance()->setMaxThreadCount(hilos);
+    std::printf("Con %d hilos (%d núcleos en la máquina):\n", hilos, QThread::idealThreadCount());
+    for (const Formato& f : {Formato{FormatoReporte::Pdf, "pdf"}, Formato{FormatoReporte::Html, "htm"},
+                             Formato{FormatoReporte::Excel, "xlsx"}, Formato{FormatoReporte::Rtf, "rtf"}}) {
+      const QString salida = dir.filePath(QString("reporte.") + f.nombre);
+      const Medida m = Mida([&] {
+        ExportarDocumento(DocumentoDeReporte(RutaPlantillaReporte(programa), temporal), f.f, salida);
+      });
+      std::printf("  Exportación %-4s: %.2f s (procesador %.2f s, hilo principal %.2f s), %.1f MB de memoria sobre "
+                  "el inicio, archivo %.1f MB (meta <= 1 s, <= 150 MB)\n",
+                  f.nombre, m.segundos, m.cpu, m.principal, m.megas, QFileInfo(salida).size() / 1048576.0);
+    }
   }
   return 0;
 }

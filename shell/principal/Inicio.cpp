@@ -2,28 +2,16 @@
 
 #include "ErrorQor.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "Sesion.h"
+#include "Usuario.h"
 
 namespace {
-
-QString NombreCompletoCuenta() {
-  if (const passwd* cuenta = getpwuid(getuid())) {
-    const QString gecos = QString::fromLocal8Bit(cuenta->pw_gecos).section(',', 0, 0).trimmed();
-    if (!gecos.isEmpty()) return gecos;
-    return QString::fromLocal8Bit(cuenta->pw_name);
-  }
-  return qEnvironmentVariable("USER");
-}
 
 QString CarpetaProgramaDelSistema() {
   const QString junto = QCoreApplication::applicationDirPath();
@@ -72,9 +60,7 @@ OrigenInicio OrigenDelSistema() {
   o.raiz = raiz.isEmpty() ? o.casa : QDir(raiz).absolutePath();
   o.documentos = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   o.carpetaPrograma = CarpetaProgramaDelSistema();
-  o.nombreUsuario =
-      QSettings("Qor Software", "Travenor").value("NombreUsuario").toString();
-  if (o.nombreUsuario.isEmpty()) o.nombreUsuario = NombreCompletoCuenta();
+  o.nombreUsuario = NombreUsuarioDelSistema();
   o.regional = QLocale::system();
   return o;
 }

@@ -144,7 +144,7 @@ TEST_F(VentanasReporte, CadaFormatoPideSuArchivoYPreguntaSiAbrirlo) {
   const std::vector<Caso> casos = {
       {1, "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf (*.pdf)", "r.pdf", RespuestaSi},
       {2, "Exportar el Reporte a formato: HTLM 4.0", "*.htm (*.htm)", "r.htm", RespuestaNo},
-      {3, "Exportar el Reporte a formato: Microsoft Excel 97-2000 (XLS)", "*.xlsx (*.xlsx)", "r.xlsx", RespuestaSi},
+      {3, "Exportar el Reporte a formato: Microsoft Excel (XLSX)", "*.xlsx (*.xlsx)", "r.xlsx", RespuestaSi},
       {4, "Exportar el Reporte a formato: Microsoft Word (RTF)", "*.rtf (*.rtf)", "r.rtf", RespuestaNo},
   };
   ImpreReport& w = Abra();
@@ -197,6 +197,11 @@ TEST_F(VentanasReporte, ElAsistenteEligeFormatoYArchivoSinPreguntar) {
   guion_.ResponderGuardar(Exportados("asistente.rtf"));
   Corra(w, 5, "AsistenteExportacion", [](QWidget* asistente) {
     ASSERT_EQ(asistente->objectName(), "AsistenteExportacion");
+    // The list names the formats written: the Excel choice writes .xlsx.
+    QStringList lista;
+    for (int i = 1; i <= 4; ++i) lista << asistente->findChild<QorOption*>(QString("Formato%1").arg(i))->text();
+    EXPECT_EQ(lista, (QStringList{"Adobe Acrobat (PDF)", "HTML 4.0 (Para la Web)", "Microsoft Excel (XLSX)",
+                                  "Microsoft Word (RTF)"}));
     QTest::mouseClick(asistente->findChild<QorOption*>("Formato4"), Qt::LeftButton);
     QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
   });

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QThreadPool>
 
 #include "ErrorQor.h"
 #include "ReporteArchivos.h"
@@ -69,21 +70,29 @@ TEST_F(SalidasReporte, PdfConTextosImagenesYLasPaginasDeLaImpresion) {
   EXPECT_EQ(Paginas(Ruta("impreso.pdf")), static_cast<int>(doc.paginas.size()));
 }
 
+// The pictures are prepared on the thread pool a few at a time: with one thread (a
+// window of two pictures) and with three (a window of six), each keeps its place.
 TEST_F(SalidasReporte, HtmlConTextosYCadaGraficoIgualAlGuardado) {
-  const QString htm = Exporte(FormatoReporte::Html, "reporte.htm");
-  const QJsonObject leido = LeaConPython("html", htm);
-  const QJsonArray textos = leido["textos"].toArray();
-  for (const char* t : {"ANALISIS Y DISEÑO DE DIVUZ CONTINUAS", "Edificio Ñandú", "Inversiones Ωmega", "250.00"})
-    EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
-  const QJsonArray imagenes = leido["imagenes"].toArray();
-  ASSERT_EQ(imagenes.size(), 9);
-  for (int k = 0; k < 9; ++k) {
-    const QJsonObject img = imagenes[k].toObject();
-    EXPECT_EQ(img["ancho"].toInt(), 710);
-    EXPECT_EQ(img["alto"].toInt(), 810);
-    const QImage png = QImage::fromData(QByteArray::fromBase64(img["png"].toString().toLatin1()), "PNG");
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Guardada(k)) << "picture " << k + 1;
+  const int hilosAntes = QThreadPool::globalInstance()->maxThreadCount();
+  for (const int hilos : {1, 3}) {
+    SCOPED_TRACE(std::to_string(hilos) + " threads");
+    QThreadPool::globalInstance()->setMaxThreadCount(hilos);
+    const QString htm = Exporte(FormatoReporte::Html, "reporte.htm");
+    const QJsonObject leido = LeaConPython("html", htm);
+    const QJsonArray textos = leido["textos"].toArray();
+    for (const char* t : {"ANALISIS Y DISEÑO DE DIVUZ CONTINUAS", "Edificio Ñandú", "Inversiones Ωmega", "250.00"})
+      EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    const QJsonArray imagenes = leido["imagenes"].toArray();
+    ASSERT_EQ(imagenes.size(), 9);
+    for (int k = 0; k < 9; ++k) {
+      const QJsonObject img = imagenes[k].toObject();
+      EXPECT_EQ(img["ancho"].toInt(), 710);
+      EXPECT_EQ(img["alto"].toInt(), 810);
+      const QImage png = QImage::fromData(QByteArray::fromBase64(img["png"].toString().toLatin1()), "PNG");
+      EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Guardada(k)) << "picture " << k + 1;
+    }
   }
+  QThreadPool::globalInstance()->setMaxThreadCount(hilosAntes);
   // Texts are escaped: a project name with markup stays text.
   datos_.Proyecto = "<b>Torre & Co</b>";
   EscribirDatosProyecto(p_.BDProyecto, datos_);
@@ -116,6 +125,51 @@ TEST_F(SalidasReporte, XlsxConDatosEnCeldasYLosGraficosComoPng) {
   }
 }
 
+// Each picture keeps its proportions in every reader: its extent is its pixels at 96
+// dots per inch, and it ends in the column it starts in, so its width is in absolute
+// units rather than in column widths each reader measures in its own font. Printed,
+// the sheet is the report's paper, one page wide, a page break above every picture
+// and none across one: as many pages as the PDF.
+TEST_F(SalidasReporte, XlsxGraficosEnSuProporcionYUnaPaginaPorGrafico) {
+  constexpr double EmuPorPixel = 9525;
+  const QJsonObject leido = LeaConPython("xlsx", Exporte(FormatoReporte::Excel, "reporte.xlsx"));
+  const QJsonArray anclas = leido["anclas"].toArray();
+  const QJsonArray saltos = leido["impresion"].toObject()["saltos"].toArray();
+  ASSERT_EQ(anclas.size(), 9);
+  int hastaAnterior = -1;
+  for (int k = 0; k < 9; ++k) {
+    SCOPED_TRACE("picture " + std::to_string(k + 1));
+    const QJsonObject a = anclas[k].toObject();
+    const QJsonObject desde = a["desde"].toObject(), hasta = a["hasta"].toObject();
+    const double cx = a["cx"].toDouble(), cy = a["cy"].toDouble();
+    EXPECT_NEAR(cx, 710 * EmuPorPixel, EmuPorPixel);
+    EXPECT_NEAR(cy, 810 * EmuPorPixel, EmuPorPixel);
+    EXPECT_NEAR(cx / cy, 710.0 / 810.0, 1e-4);
+    EXPECT_EQ(hasta["col"].toInt(), desde["col"].toInt());
+    EXPECT_NEAR(hasta["colOff"].toDouble() - desde["colOff"].toDouble(), cx, EmuPorPixel);
+    const int arriba = desde["row"].toInt(), abajo = hasta["row"].toInt();
+    // A break lies after the previous picture and at or above this one; none inside it.
+    int encima = 0, dentro = 0;
+    for (const QJsonValue b : saltos) {
+      encima += b.toInt() > hastaAnterior && b.toInt() <= arriba;
+      dentro += b.toInt() > arriba && b.toInt() <= abajo;
+    }
+    EXPECT_EQ(encima, 1);
+    EXPECT_EQ(dentro, 0);
+    hastaAnterior = abajo;
+  }
+  const QJsonObject impresion = leido["impresion"].toObject();
+  const QJsonObject pagina = impresion["pageSetup"].toObject();
+  EXPECT_EQ(pagina["paperSize"].toString(), "1") << "Letter, as the template";
+  EXPECT_EQ(pagina["orientation"].toString(), "portrait");
+  EXPECT_EQ(pagina["fitToWidth"].toString("1"), "1");
+  EXPECT_EQ(pagina["fitToHeight"].toString(), "0");
+  EXPECT_TRUE(impresion["fitToPage"].toBool());
+  const QJsonObject margenes = impresion["margenes"].toObject();
+  for (const char* lado : {"left", "right", "top", "bottom"}) EXPECT_EQ(margenes[lado].toString(), "0.5") << lado;
+  EXPECT_EQ(saltos.size() + 1, Paginas(Exporte(FormatoReporte::Pdf, "reporte.pdf")));
+}
+
 TEST_F(SalidasReporte, RtfConElTituloYNuevePngEnHexadecimal) {
   const QString rtf = Exporte(FormatoReporte::Rtf, "reporte.rtf");
   // unrtf writes its text in the file's code page.
@@ -136,6 +190,53 @@ TEST_F(SalidasReporte, RtfConElTituloYNuevePngEnHexadecimal) {
   QFile archivo(rtf);
   ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
   EXPECT_TRUE(archivo.readAll().contains("Inversiones \\u937?mega")) << "beyond Latin-1 as \\uN?";
+}
+
+// A word processor lays the RTF out as the PDF: each line of texts has a tab stop at
+// each of the template's columns (right and centred items at their edge and centre),
+// so labels and values never run together; the page header and footer are the
+// document's own, with the page numbers as fields, and nothing of them in the body.
+TEST_F(SalidasReporte, RtfConTabuladoresEncabezadoYPieDePagina) {
+  const QJsonObject leido = LeaConPython("rtf", Exporte(FormatoReporte::Rtf, "reporte.rtf"));
+  struct Linea {
+    QStringList textos;
+    QString topes;  // kind and place of each stop, in twips from the left margin
+  };
+  auto lineas = [](const QJsonArray& parrafos) {
+    std::vector<Linea> salida;
+    for (const QJsonValue p : parrafos) {
+      Linea l;
+      for (const QJsonValue t : p["textos"].toArray()) l.textos << t.toString();
+      for (const QJsonValue t : p["topes"].toArray())
+        l.topes += QString("%1@%2 ").arg(t["clase"].toString()).arg(t["lugar"].toInt());
+      if (l.textos != QStringList{""}) salida.push_back(l);
+    }
+    return salida;
+  };
+  const std::vector<Linea> cuerpo = lineas(leido["cuerpo"].toArray());
+  const Linea esperadas[] = {
+      {{"", "ANALISIS Y DISEÑO DE DIVUZ CONTINUAS"}, "c@5400 "},
+      {{"Proyecto:", "Edificio Ñandú"}, "izquierda@2500 "},
+      {{"f'c (kgf/cm2):", "250.00", "Usuario:", "Usuario de Prueba"}, "izquierda@2500 izquierda@5400 izquierda@7000 "},
+      {{"fy (kgf/cm2):", "4200.00", "Versión:", "6.0"}, "izquierda@2500 izquierda@5400 izquierda@7000 "},
+      {{"d' (m):", "0.05"}, "izquierda@2500 "},
+  };
+  for (const Linea& e : esperadas) {
+    SCOPED_TRACE(e.textos.join('|').toStdString());
+    const auto l = std::find_if(cuerpo.begin(), cuerpo.end(), [&](const Linea& l) { return l.textos == e.textos; });
+    ASSERT_NE(l, cuerpo.end());
+    EXPECT_EQ(l->topes, e.topes);
+  }
+  for (const Linea& l : cuerpo) EXPECT_FALSE(l.textos.join(' ').contains("Página")) << "the footer is not in the body";
+
+  const std::vector<Linea> encabezado = lineas(leido["encabezado"].toArray());
+  ASSERT_EQ(encabezado.size(), 1u);
+  EXPECT_EQ(encabezado[0].textos, (QStringList{"Travenor 6.0", "Análisis y Diseño de Vigas Continuas"}));
+  EXPECT_EQ(encabezado[0].topes, "r@10800 ");
+  const std::vector<Linea> pie = lineas(leido["pie"].toArray());
+  ASSERT_EQ(pie.size(), 1u);
+  EXPECT_EQ(pie[0].textos, (QStringList{"", "Página <PAGE>1 de <NUMPAGES>1"}));
+  EXPECT_EQ(pie[0].topes, "r@10800 ");
 }
 
 // Every failure raises; an existing file survives it byte for byte.

@@ -6,6 +6,7 @@ import json
 import re
 import struct
 import sys
+import xml.etree.ElementTree as ET
 import zipfile
 from html.parser import HTMLParser
 
@@ -43,6 +44,37 @@ def html(ruta):
     return {"textos": lector.textos, "imagenes": lector.imagenes}
 
 
+XDR = "{http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing}"
+DML = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
+SML = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+
+
+def anclas(xml):
+    """The picture anchors of a drawing part: cells, offsets (EMU) and extent."""
+    raiz = ET.fromstring(xml)
+    salida = []
+    for ancla in raiz:
+        celda = lambda nombre: {c.tag[len(XDR):]: int(c.text) for c in ancla.find(XDR + nombre)}
+        ext = ancla.find(".//" + DML + "ext")
+        salida.append({"tipo": ancla.tag[len(XDR):], "editAs": ancla.get("editAs"),
+                       "desde": celda("from"), "hasta": celda("to") if ancla.find(XDR + "to") is not None else None,
+                       "cx": int(ext.get("cx")), "cy": int(ext.get("cy"))})
+    return salida
+
+
+def impresion(xml):
+    """The page set-up of a worksheet part."""
+    raiz = ET.fromstring(xml)
+    pagina = raiz.find(SML + "pageSetup")
+    margenes = raiz.find(SML + "pageMargins")
+    ajuste = raiz.find(SML + "sheetPr/" + SML + "pageSetUpPr")
+    saltos = raiz.find(SML + "rowBreaks")
+    return {"pageSetup": dict(pagina.attrib) if pagina is not None else {},
+            "margenes": dict(margenes.attrib) if margenes is not None else {},
+            "fitToPage": ajuste is not None and ajuste.get("fitToPage") == "1",
+            "saltos": [int(b.get("id")) for b in saltos] if saltos is not None else []}
+
+
 def xlsx(ruta):
     import openpyxl
     libro = openpyxl.load_workbook(ruta)
@@ -53,7 +85,10 @@ def xlsx(ruta):
     with zipfile.ZipFile(ruta) as z:
         media = sorted(n for n in z.namelist() if n.startswith("xl/media/"))
         anchos = [ancho_png(z.read(n))[0] for n in media]
-    return {"hojas": libro.sheetnames, "filas": filas, "tipos": tipos, "media": media, "anchos": anchos}
+        dibujo = anclas(z.read("xl/drawings/drawing1.xml")) if "xl/drawings/drawing1.xml" in z.namelist() else []
+        hoja_impresa = impresion(z.read("xl/worksheets/sheet1.xml"))
+    return {"hojas": libro.sheetnames, "filas": filas, "tipos": tipos, "media": media, "anchos": anchos,
+            "anclas": dibujo, "impresion": hoja_impresa}
 
 
 def rtf(ruta):
@@ -65,7 +100,47 @@ def rtf(ruta):
         ancho, alto = ancho_png(datos)
         imagenes.append({"palabras": m.group(1), "ancho": ancho, "alto": alto,
                          "png": base64.b64encode(datos).decode()})
-    return {"imagenes": imagenes, "ansicpg1252": "\\ansicpg1252" in texto}
+    encabezado, pie = grupo(texto, "header"), grupo(texto, "footer")
+    cuerpo = texto.replace(encabezado, "").replace(pie, "")
+    return {"imagenes": imagenes, "ansicpg1252": "\\ansicpg1252" in texto,
+            "encabezado": parrafos(encabezado), "pie": parrafos(pie), "cuerpo": parrafos(cuerpo),
+            "campos": re.findall(r"\\fldinst\s+([A-Z]+)", pie)}
+
+
+def grupo(texto, palabra):
+    """The group that opens with {\\palabra, braces balanced; "" when there is none."""
+    inicio = texto.find("{\\" + palabra)
+    if inicio < 0:
+        return ""
+    nivel = 0
+    for i in range(inicio, len(texto)):
+        if texto[i] == "{" and texto[i - 1] != "\\":
+            nivel += 1
+        elif texto[i] == "}" and texto[i - 1] != "\\":
+            nivel -= 1
+            if nivel == 0:
+                return texto[inicio:i + 1]
+    return texto[inicio:]
+
+
+def parrafos(texto):
+    """Text paragraphs: their tab stops (kind and place) and the texts between tabs."""
+    salida = []
+    for m in re.finditer(r"\\pard((?:\\tq[rc]|\\tx\d+)*)(.*?)\\par\b", texto, re.S):
+        if "\\pict" in m.group(2):
+            continue
+        topes = [{"clase": c or "izquierda", "lugar": int(x)}
+                 for c, x in re.findall(r"(?:\\tq([rc]))?\\tx(\d+)", m.group(1))]
+        textos = [limpie(t) for t in m.group(2).split("\\tab")]
+        salida.append({"topes": topes, "textos": textos})
+    return salida
+
+
+def limpie(texto):
+    texto = re.sub(r"\\'([0-9a-f]{2})", lambda c: bytes([int(c.group(1), 16)]).decode("cp1252"), texto)
+    texto = re.sub(r"\{\\\*\\fldinst\s+(\w+)\}", r"<\1>", texto)
+    texto = re.sub(r"\\[a-z]+-?\d* ?", "", texto)
+    return re.sub(r"[{}]", "", texto).strip()
 
 
 if __name__ == "__main__":

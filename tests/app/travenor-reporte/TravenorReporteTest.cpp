@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QSettings>
 #include <QTemporaryDir>
+
+#include "Usuario.h"
 
 #include "ReportePrueba.h"
 
@@ -11,8 +14,10 @@ namespace {
 
 const QString Ejemplo = QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig";
 
-Corrida Reporte(const QStringList& argumentos) {
+Corrida Reporte(const QStringList& argumentos,
+                const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment()) {
   QProcess p;
+  p.setProcessEnvironment(entorno);
   p.start(TRAVENOR_REPORTE, argumentos);
   EXPECT_TRUE(p.waitForFinished(120000));
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -58,6 +63,43 @@ TEST(TravenorReporte, EscribeLosCuatroFormatosDelEjemplo) {
   EXPECT_EQ(picts[1].toObject()["alto"].toInt(), 600);
   EXPECT_TRUE(QString::fromLatin1(Ejecutar("unrtf", {"--text", dir.filePath("r.rtf")}).salida)
                   .contains("ANALISIS Y DISEÑO DE DIVUZ CONTINUAS"));
+}
+
+// The tool writes the user the program shows: the setting "NombreUsuario", else the
+// account's full name; never the login variable.
+TEST(TravenorReporte, ElUsuarioEsElDelPrograma) {
+  AplicacionVentanas();
+  QTemporaryDir dir, configuracion;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configuracion.path());
+  const QString cuenta = NombreUsuarioDelSistema();  // no setting yet: the account's name
+  struct Caso {
+    const char* caso;
+    QString ajuste;  // empty: no setting
+    QString usuarioVariable;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"ajuste", "Ing. Ana Núñez", "intruso", "Ing. Ana Núñez"},
+      {"sin ajuste", "", "intruso", cuenta},
+      {"sin ajuste ni USER", "", "", cuenta},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QSettings ajustes("Qor Software", "Travenor");
+    if (c.ajuste.isEmpty()) ajustes.remove("NombreUsuario");
+    else ajustes.setValue("NombreUsuario", c.ajuste);
+    ajustes.sync();
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert("XDG_CONFIG_HOME", configuracion.path());
+    if (c.usuarioVariable.isEmpty()) entorno.remove("USER");
+    else entorno.insert("USER", c.usuarioVariable);
+    const QString htm = dir.filePath("u.htm");
+    ASSERT_EQ(Reporte({Ejemplo, htm, "--viga", "V-1 AZOTEA"}, entorno).estado, 0);
+    const QJsonArray textos = LeaConPython("html", htm)["textos"].toArray();
+    const int usuario = textos.toVariantList().indexOf("Usuario:");
+    ASSERT_GE(usuario, 0);
+    EXPECT_EQ(textos[usuario + 1].toString(), c.esperado);
+  }
 }
 
 TEST(TravenorReporte, FallaConUnaLineaEnEspanol) {
