@@ -176,7 +176,7 @@ bool DialogosQt::ElegirImpresora(QPrinter& impresora) {
   return dialogo.exec() == QDialog::Accepted;
 }
 
-bool DialogosQt::AbrirConEscritorio(const QString& ruta) {
+bool DialogosQt::LanzarEscritorio(const QString& ruta) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
 }
 

@@ -59,17 +59,36 @@ TEST(DialogosGuion, UnscriptedOrMismatchedCallIsNotedAndCancels) {
 }
 
 TEST(DialogosGuion, CancelledInputAndDesktopOpen) {
+  AplicacionVentanas();  // the desktop's open shows the wait pointer
   DialogosGuion d;
   d.ResponderEntrada(std::nullopt);
   d.ResponderColor(std::nullopt);
   EXPECT_EQ(d.Entrada("a", "b", "c"), std::nullopt);
   EXPECT_EQ(d.ElegirColor(1), std::nullopt);
   EXPECT_TRUE(d.AbrirConEscritorio("/datos"));
-  d.EscritorioResponde(false);
-  EXPECT_FALSE(d.AbrirConEscritorio("/otro"));
-  EXPECT_EQ(d.Abiertos(), QStringList({"/datos", "/otro"}));
+  EXPECT_EQ(d.Llamadas().size(), 2u);  // the input and the colour: no message for an open that worked
   d.Pitido();
   EXPECT_EQ(d.Pitidos(), 1);
+  EXPECT_TRUE(d.Errores().isEmpty());
+}
+
+// A file or folder the desktop cannot open is named to the user, whoever asked.
+TEST(DialogosGuion, DesktopThatCannotOpenNamesTheFileOrFolder) {
+  AplicacionVentanas();
+  DialogosGuion d;
+  d.EscritorioResponde(false);
+  for (const QString ruta : {"/datos/Reporte Viga.pdf", "/datos/Qor Software/Marbelo8/Proyectos"}) {
+    SCOPED_TRACE(ruta.toStdString());
+    d.ResponderMensaje(RespuestaAceptar);
+    EXPECT_FALSE(d.AbrirConEscritorio(ruta));
+    ASSERT_FALSE(d.Llamadas().empty());
+    const PeticionMensaje& m = d.Llamadas().back().mensaje;
+    EXPECT_TRUE(m.texto.startsWith("No se pudo abrir \"" + ruta + "\":")) << m.texto.toStdString();
+    EXPECT_EQ(m.botones, BotonesMensaje::Aceptar);
+    EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
+  }
+  EXPECT_EQ(d.Abiertos(), QStringList({"/datos/Reporte Viga.pdf", "/datos/Qor Software/Marbelo8/Proyectos"}));
+  EXPECT_EQ(d.Llamadas().size(), 2u);
   EXPECT_TRUE(d.Errores().isEmpty());
 }
 
