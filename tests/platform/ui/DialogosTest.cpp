@@ -145,6 +145,41 @@ TEST(DialogosQt, MessageBoxShowsSpanishButtonsAndReturnsTheChosenOne) {
   }
 }
 
+// The desktop's launcher (xdg-open) that ends in failure, as it does when no
+// program can open the file, gets the message naming the file; one that succeeds
+// none. The launcher here is a script in front of the PATH, answering as told.
+TEST(DialogosQt, ALauncherThatFailsIsNoticedAndTheFileNamed) {
+  AplicacionVentanas();
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("Reporte Viga.pdf");
+  QFile(archivo).open(QIODevice::WriteOnly);
+  const QByteArray camino = qgetenv("PATH");
+  qputenv("PATH", dir.path().toLocal8Bit() + ":" + camino);
+  for (const int estado : {3, 0}) {
+    SCOPED_TRACE(estado);
+    QFile lanzador(dir.filePath("xdg-open"));
+    ASSERT_TRUE(lanzador.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lanzador.write("#!/bin/sh\nexit " + QByteArray::number(estado) + "\n");
+    lanzador.close();
+    lanzador.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QString texto;
+    if (estado != 0) {
+      AlAbrirseModal("QMessageBox", [&](QWidget* w) {
+        texto = qobject_cast<QMessageBox*>(w)->text();
+        QTest::keyClick(w, Qt::Key_Return);
+      });
+    } else {
+      NingunModal(5);
+    }
+    DialogosQt dialogos;
+    EXPECT_EQ(dialogos.AbrirConEscritorio(archivo), estado == 0);
+    if (estado != 0) {
+      EXPECT_TRUE(texto.startsWith("No se pudo abrir \"" + archivo + "\":")) << texto.toStdString();
+    }
+  }
+  qputenv("PATH", camino);
+}
+
 TEST(DialogosQt, EscapeAnswersCancelWhenTheBoxHasIt) {
   AplicacionVentanas();
   AlAbrirseModal("QMessageBox", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
