@@ -63,8 +63,8 @@ void AbrirRegistrosCatalogo(CatalogoPerfiles& catalogo, const std::string& tabla
   catalogo.RsCatalogo = Registros(catalogo.BDCatalogo, tabla, {}, {}, orden);
 }
 
-double NumeroCatalogo(const Sentencia& s, int i) {
-  const double valor = s.Doble(i);
+double NumeroCatalogo(const Sentencia& s, int i, double factor) {
+  const double valor = s.Doble(i) * factor;
   if (!std::isfinite(valor))
     throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el valor del campo " + s.NombreColumna(i) +
                                           " está fuera de su intervalo.");
@@ -100,7 +100,7 @@ std::vector<PerfilListado> LeaListaPerfiles(CatalogoPerfiles& catalogo, const QS
                                             " perfiles.");
     lista.push_back(LeaFilaCatalogo(lista.size() + 1, [&] {
       return PerfilListado{QString(a.designacion) + QString::fromStdString(s.Texto(0)),
-                           NumeroCatalogo(s, 1) * a.factor, NumeroCatalogo(s, 2) * a.factor};
+                           NumeroCatalogo(s, 1, a.factor), NumeroCatalogo(s, 2, a.factor)};
     }));
   }
   return lista;

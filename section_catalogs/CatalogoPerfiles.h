@@ -65,9 +65,10 @@ auto LeaFilaCatalogo(size_t fila, Lectura&& leer) {
   }
 }
 
-// Column `i` of a catalog row as a number; an infinite one (stored as 9e999) raises
-// ErrDesbordamiento naming its field, as a number out of its range.
-double NumeroCatalogo(const Sentencia& s, int i);
+// Column `i` of a catalog row as a number, times `factor`; an infinite one (stored
+// as 9e999, or a huge one multiplied) raises ErrDesbordamiento naming its field, as a
+// number out of its range.
+double NumeroCatalogo(const Sentencia& s, int i, double factor = 1);
 
 // The picker's seven arrangements of one or two sections.
 struct ArregloSeccion {

@@ -202,6 +202,8 @@ TEST_F(Selector, ACatalogThatCannotBeListedIsReportedAndTheLastListingStaysWhole
   BaseDatos(infinita.toStdString()).Ejecutar("UPDATE DatosPerfil SET Area = 9e999 WHERE Numero = 2");
   const QString textoInfinito = CatalogoDobleTee(dir, "DobleTee_TextoInfinito.pfl", {{"A", 1, 2}});
   BaseDatos(textoInfinito.toStdString()).Ejecutar("UPDATE DatosPerfil SET InerciaX = '1e400'");
+  // Finite as stored, infinite once doubled for two sections side by side.
+  const QString doblada = CatalogoDobleTee(dir, "DobleTee_Doblada.pfl", {{"A", 1e308, 2}});
   struct Caso {
     QString ruta;
     int arreglo;
@@ -212,7 +214,8 @@ TEST_F(Selector, ACatalogThatCannotBeListedIsReportedAndTheLastListingStaysWhole
                {cuadrada, 7, {}},
                {enorme, 2, {}},
                {infinita, 1, "Fila 2 de la tabla de perfiles: Desbordamiento: el valor del campo Area "},
-               {textoInfinito, 2, "Fila 1 de la tabla de perfiles: "}};
+               {textoInfinito, 2, "Fila 1 de la tabla de perfiles: "},
+               {doblada, 2, "Fila 1 de la tabla de perfiles: Desbordamiento: el valor del campo Area "}};
   DivuzMetalicas& d = Abierto();
   ClicArreglo(d, 2, dobleTee);
   const auto antes = Filas(d);
