@@ -185,13 +185,12 @@ bool DialogosQt::ElegirImpresora(QPrinter& impresora) {
 // a few seconds is running the program it chose (its generic mode waits for it),
 // which counts as opened and is left to end by itself.
 bool DialogosQt::LanzarEscritorio(const QString& ruta) {
-  const QUrl url = QUrl::fromLocalFile(ruta);
   const QString lanzador = QStandardPaths::findExecutable("xdg-open");
-  if (lanzador.isEmpty()) return QDesktopServices::openUrl(url);
+  if (lanzador.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
   auto* proceso = new QProcess;
   QObject::connect(proceso, &QProcess::finished, proceso, &QObject::deleteLater);
   proceso->setProcessChannelMode(QProcess::ForwardedChannels);
-  proceso->start(lanzador, {url.toString()});
+  proceso->start(lanzador, {QFileInfo(ruta).absoluteFilePath()});  // never taken for an option
   if (!proceso->waitForStarted()) {
     delete proceso;
     return false;

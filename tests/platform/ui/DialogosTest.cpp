@@ -177,6 +177,7 @@ TEST(DialogosQt, ALauncherThatFailsIsNoticedAndTheFileNamed) {
       EXPECT_TRUE(texto.startsWith("No se pudo abrir \"" + archivo + "\":")) << texto.toStdString();
     }
   }
+  QTest::qWait(100);  // the looks for an unexpected box end within this test
   qputenv("PATH", camino);
 }
 
