@@ -133,6 +133,8 @@ TEST_F(EditorCatalogo, LoadingAndSavingKeepsEveryStoredTextByteForByte) {
 
   // Saved twice, and with the fourth designation typed over: only that one changes.
   Editar(TipoSeccion::DobleTee, ruta, false, [&](TablaPerfiles& t) {
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
     EXPECT_TRUE(t.TxButton4_Click());
     t.Check1()->click();
     Teclear(*t.Spread1(), t.Forma().columnaDesignacion, 4, "Hea 100  ");
