@@ -63,5 +63,5 @@ std::string NombreCadPredeterminado(const std::string& nombreProyecto);
 
 // The CAD program's projects folder: the setting "CarpetaMarbelo" beside the
 // user's name, else "Qor Software/Marbelo8/Proyectos" under the root (TRAVENOR_RAIZ
-// or the home folder).
+// or the home folder), made when missing.
 std::string CarpetaProyectosCad();

@@ -276,9 +276,7 @@ void ExportarCAD::SSCommand_Click(bool marcar) {
 }
 
 void ExportarCAD::QorButton1_Click() {
-  PunteroPantalla(Puntero::Espera);
   sesion_.Dialogos->AbrirConEscritorio(QString::fromStdString(CarpetaProyectosCad()));
-  PunteroPantalla(Puntero::Normal);
 }
 
 void ExportarCAD::TxButton1_Click() {

@@ -8,6 +8,7 @@
 #include <xlsxwriter.h>
 
 #include "Archivos.h"
+#include "CausaLibro.h"
 #include "ErrorQor.h"
 #include "ReporteDocumento.h"
 #include "ReportePintor.h"
@@ -63,7 +64,7 @@ lxw_format* FormatoNumero(lxw_workbook* libro, std::map<QString, lxw_format*>& f
 }
 
 void Compruebe(lxw_error error, const QString& ruta) {
-  if (error != LXW_NO_ERROR) FallaArchivo(ruta, QString::fromUtf8(lxw_strerror(error)));
+  if (error != LXW_NO_ERROR) FallaArchivo(ruta, CausaLibro(error));
 }
 
 }  // namespace

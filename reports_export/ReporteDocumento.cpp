@@ -75,6 +75,7 @@ class Armador {
   }
 
   DocumentoReporte Arme() {
+    CompruebeColumnas(p_.principal);
     NuevaPagina();
     ColoqueInforme(p_.principal, p_.margenIzquierdo);
     for (auto [pagina, indice] : numeros_) {
@@ -224,14 +225,46 @@ class Armador {
     return cache->has_value() ? &**cache : nullptr;
   }
 
+  // Every column the report and the subreports it shows read exists in its table,
+  // checked once before anything is laid out: SQLite would take an unknown quoted
+  // name for a text and print the name as data.
+  void CompruebeColumnas(const InformePlantilla& inf) {
+    for (const SeccionPlantilla& s : inf.secciones) {
+      if (s.tipo == TipoSeccion::Detalle) {
+        Tabla(inf, s.tabla);
+        if (!s.orden.isEmpty()) CompruebeColumna(inf, s.tabla, s.orden);
+      }
+      for (const ElementoPlantilla& e : s.elementos) {
+        if (e.tipo == TipoElemento::Campo || e.tipo == TipoElemento::Imagen) CompruebeColumna(inf, e.tabla, e.columna);
+        if (e.tipo == TipoElemento::Subreporte) CompruebeColumnas(p_.subreportes.at(e.subreporte));
+      }
+    }
+  }
+
+  void CompruebeColumna(const InformePlantilla& inf, const QString& tabla, const QString& columna) {
+    const TablaPlantilla& t = Tabla(inf, tabla);
+    std::set<QString>& columnas = columnas_[t.ubicacion + '\n' + t.nombre.toLower()];
+    if (columnas.empty()) {
+      Sentencia st(Base(t.ubicacion, t.nombre), "SELECT name FROM pragma_table_info(?1)");
+      st.Enlazar(1, t.nombre.toStdString());
+      while (st.Paso()) columnas.insert(QString::fromStdString(st.Texto(0)).toLower());
+    }
+    if (!columnas.contains(columna.toLower()))
+      throw ErrorQor(ErrArchivoNoValido, ("La plantilla del reporte no es válida: la columna \"" + columna +
+                                          "\" de la tabla \"" + tabla + "\" " + Donde(inf) + " no existe.")
+                                             .toStdString());
+  }
+
+  static QString Donde(const InformePlantilla& inf) {
+    return inf.nombre.isEmpty() ? "del reporte" : "del subreporte \"" + inf.nombre + "\"";
+  }
+
   const TablaPlantilla& Tabla(const InformePlantilla& inf, const QString& nombre) {
     const auto t = std::find_if(inf.tablas.begin(), inf.tablas.end(),
                                 [&](const TablaPlantilla& t) { return t.nombre.compare(nombre, Qt::CaseInsensitive) == 0; });
-    if (t == inf.tablas.end() || t->ubicacion.isEmpty()) {
-      const QString donde = inf.nombre.isEmpty() ? "del reporte" : "del subreporte \"" + inf.nombre + "\"";
+    if (t == inf.tablas.end() || t->ubicacion.isEmpty())
       throw ErrorQor(ErrTablaNoEncontrada,
-                     ("La tabla \"" + nombre + "\" " + donde + " no tiene ubicación de datos.").toStdString());
-    }
+                     ("La tabla \"" + nombre + "\" " + Donde(inf) + " no tiene ubicación de datos.").toStdString());
     return *t;
   }
 
@@ -291,6 +324,7 @@ class Armador {
   std::vector<std::pair<size_t, size_t>> numeros_;  // page-number items to fill in
   std::map<QString, std::unique_ptr<BaseDatos>> bases_;
   std::map<QString, std::unique_ptr<std::optional<Fila>>> primeras_;
+  std::map<QString, std::set<QString>> columnas_;  // lower-case names, by database and table
   LectorImagenes lector_;
 };
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <set>
 
 #include "ErrorQor.h"
 
@@ -127,11 +128,74 @@ InformePlantilla Informe(const QString& nombre, const QJsonObject& o) {
   return inf;
 }
 
-void CompruebeSubreportes(const PlantillaReporte& p) {
-  for (const SeccionPlantilla& s : p.principal.secciones)
-    for (const ElementoPlantilla& e : s.elementos)
-      if (e.tipo == TipoElemento::Subreporte && !p.subreportes.contains(e.subreporte))
-        Invalida("el subreporte \"" + e.subreporte + "\" no está definido.");
+// Every subreport item, in the report and in the subreports, names a defined
+// subreport, and no subreport contains itself through any chain: laying one out
+// would never end. Each subreport is walked once.
+class RevisionSubreportes {
+ public:
+  explicit RevisionSubreportes(const PlantillaReporte& p) : p_(p) {}
+
+  void Revise() {
+    Recorra(p_.principal);
+    for (const auto& [nombre, inf] : p_.subreportes) Visite(nombre, inf);
+  }
+
+ private:
+  void Recorra(const InformePlantilla& inf) {
+    for (const SeccionPlantilla& s : inf.secciones)
+      for (const ElementoPlantilla& e : s.elementos) {
+        if (e.tipo != TipoElemento::Subreporte) continue;
+        const auto it = p_.subreportes.find(e.subreporte);
+        if (it == p_.subreportes.end())
+          Invalida("el subreporte \"" + e.subreporte + "\"" +
+                   (inf.nombre.isEmpty() ? QString() : " que muestra el subreporte \"" + inf.nombre + "\"") +
+                   " no está definido.");
+        if (camino_.contains(e.subreporte))
+          Invalida("el subreporte \"" + e.subreporte + "\" se contiene a sí mismo (" +
+                   camino_.sliced(camino_.indexOf(e.subreporte)).join(" → ") + " → " + e.subreporte + ").");
+        Visite(it->first, it->second);
+      }
+  }
+
+  void Visite(const QString& nombre, const InformePlantilla& inf) {
+    if (revisados_.contains(nombre)) return;
+    camino_ << nombre;
+    Recorra(inf);
+    camino_.removeLast();
+    revisados_.insert(nombre);
+  }
+
+  const PlantillaReporte& p_;
+  QStringList camino_;          // the subreports being walked, outermost first
+  std::set<QString> revisados_;  // walked whole, no cycle through them
+};
+
+// Qt's parser says what went wrong in English and where as a byte offset; the user
+// reads it in Spanish, by line and column.
+QString ErrorJson(const QJsonParseError& error, const QByteArray& texto) {
+  static const std::map<QJsonParseError::ParseError, const char*> causas{
+      {QJsonParseError::UnterminatedObject, "falta cerrar un objeto con \"}\""},
+      {QJsonParseError::MissingNameSeparator, "falta \":\" tras un nombre"},
+      {QJsonParseError::UnterminatedArray, "falta cerrar una lista con \"]\""},
+      {QJsonParseError::MissingValueSeparator, "falta una \",\" entre dos valores"},
+      {QJsonParseError::IllegalValue, "hay un valor no válido"},
+      {QJsonParseError::TerminationByNumber, "el texto termina en medio de un número"},
+      {QJsonParseError::IllegalNumber, "hay un número no válido"},
+      {QJsonParseError::IllegalEscapeSequence, "hay una secuencia de escape no válida"},
+      {QJsonParseError::IllegalUTF8String, "hay un texto que no es UTF-8 válido"},
+      {QJsonParseError::UnterminatedString, "falta cerrar un texto con comillas"},
+      {QJsonParseError::MissingObject, "no contiene un objeto"},
+      {QJsonParseError::DeepNesting, "anida demasiados niveles"},
+      {QJsonParseError::DocumentTooLarge, "es demasiado grande"},
+      {QJsonParseError::GarbageAtEnd, "sobra texto tras el final"},
+  };
+  const auto it = causas.find(error.error);
+  const QByteArray antes = texto.left(error.offset);
+  const qsizetype salto = antes.lastIndexOf('\n');
+  return QString("%1 en la línea %2, columna %3.")
+      .arg(it == causas.end() ? "el texto no es JSON válido" : it->second)
+      .arg(antes.count('\n') + 1)
+      .arg(QString::fromUtf8(antes.sliced(salto + 1)).size() + 1);
 }
 
 }  // namespace
@@ -144,9 +208,9 @@ PlantillaReporte AbrirPlantilla(const QString& ruta) {
     throw ErrorQor(ErrArchivoNoEncontrado,
                    ("No se puede leer la plantilla del reporte: " + ruta + " (" + archivo.errorString() + ")").toStdString());
   QJsonParseError error;
-  const QJsonDocument doc = QJsonDocument::fromJson(archivo.readAll(), &error);
-  if (error.error != QJsonParseError::NoError)
-    Invalida(error.errorString() + " en la posición " + QString::number(error.offset) + ".");
+  const QByteArray texto = archivo.readAll();
+  const QJsonDocument doc = QJsonDocument::fromJson(texto, &error);
+  if (error.error != QJsonParseError::NoError) Invalida(ErrorJson(error, texto));
   const QJsonObject raiz = Objeto(doc.object(), "la plantilla");
   if (raiz.value("formato").toString() != "Travenor.Reporte") Invalida("no es una plantilla de reporte.");
   PlantillaReporte p;
@@ -164,17 +228,24 @@ PlantillaReporte AbrirPlantilla(const QString& ruta) {
   const QJsonObject subs = raiz.value("subreportes").toObject();
   for (auto it = subs.begin(); it != subs.end(); ++it)
     p.subreportes[it.key()] = Informe(it.key(), Objeto(it.value(), "un subreporte"));
-  CompruebeSubreportes(p);
+  RevisionSubreportes(p).Revise();
   return p;
 }
 
-void VincularPlantilla(PlantillaReporte& p, const QString& ruta) {
-  for (TablaPlantilla& t : p.principal.tablas) t.ubicacion = ruta;
-  for (const SeccionPlantilla& s : p.principal.secciones)
+namespace {
+
+// The template was checked at its opening: every subreport named exists and none
+// contains itself, so the walk ends.
+void Vincule(PlantillaReporte& p, InformePlantilla& inf, const QString& ruta) {
+  for (TablaPlantilla& t : inf.tablas) t.ubicacion = ruta;
+  for (const SeccionPlantilla& s : inf.secciones)
     for (const ElementoPlantilla& e : s.elementos)
-      if (e.tipo == TipoElemento::Subreporte)
-        for (TablaPlantilla& t : p.subreportes.at(e.subreporte).tablas) t.ubicacion = ruta;
+      if (e.tipo == TipoElemento::Subreporte) Vincule(p, p.subreportes.at(e.subreporte), ruta);
 }
+
+}  // namespace
+
+void VincularPlantilla(PlantillaReporte& p, const QString& ruta) { Vincule(p, p.principal, ruta); }
 
 QString RutaPlantillaReporte(const QString& carpetaPrograma) {
   return QDir(carpetaPrograma).filePath("Reportes/ReporteDivuz.rpt");

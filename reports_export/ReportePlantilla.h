@@ -63,12 +63,14 @@ struct PlantillaReporte {
   std::map<QString, InformePlantilla> subreportes;
 };
 
-// Reads and checks a template. A missing file raises ErrorQor ErrArchivoNoEncontrado,
-// anything not a valid template ErrArchivoNoValido, each with a Spanish description.
+// Reads and checks a template, its subreports included: a subreport that is not
+// defined or that contains itself is refused here. A missing file raises ErrorQor
+// ErrArchivoNoEncontrado, anything not a valid template ErrArchivoNoValido, each
+// with a Spanish description naming the place.
 PlantillaReporte AbrirPlantilla(const QString& ruta);
 
-// Points every table of the report, and of every subreport that an item of its
-// sections shows, at the database file `ruta`.
+// Points every table of the report, and of every subreport it shows (directly or
+// within another subreport), at the database file `ruta`.
 void VincularPlantilla(PlantillaReporte& plantilla, const QString& ruta);
 
 // The template of the program: <program folder>/Reportes/ReporteDivuz.rpt.

@@ -38,13 +38,15 @@ DatosCatalogo LeaCatalogo(BaseDatos& bd, const FormaCatalogo& forma) {
     if (datos.secciones.size() == MaximoPerfiles)
       throw ErrorQor(ErrDesbordamiento, "La tabla tiene más de " + std::to_string(MaximoPerfiles) +
                                             " perfiles.");
-    SeccionCatalogo seccion;
-    seccion.numero = s.Nula(0) ? 0 : s.Corto(0);
-    seccion.designacion = s.Nula(1) ? std::string() : s.Texto(1);
-    seccion.valores.reserve(columnas.size());
-    for (int i = 0; i < int(columnas.size()); ++i)
-      seccion.valores.push_back(s.Nula(i + 2) ? 0.0 : s.Doble(i + 2));
-    datos.secciones.push_back(std::move(seccion));
+    datos.secciones.push_back(LeaFilaCatalogo(datos.secciones.size() + 1, [&] {
+      SeccionCatalogo seccion;
+      seccion.numero = s.Nula(0) ? 0 : s.Corto(0);
+      seccion.designacion = s.Nula(1) ? std::string() : s.Texto(1);
+      seccion.valores.reserve(columnas.size());
+      for (int i = 0; i < int(columnas.size()); ++i)
+        seccion.valores.push_back(s.Nula(i + 2) ? 0.0 : NumeroCatalogo(s, i + 2));
+      return seccion;
+    }));
   }
   return datos;
 }

@@ -27,9 +27,10 @@ struct DatosCatalogo {
 // The property columns of a shape, in column order: the fields its sections carry.
 std::vector<int> ColumnasPropiedad(const FormaCatalogo& forma);
 
-// Reads the open catalog. A Null loads as 0 or the empty text. Raises ErrorQor when
-// a field of the shape is missing, a number is out of its range, or the catalog
-// holds more than 32767 sections.
+// Reads the open catalog, texts byte for byte. A Null loads as 0 or the empty text.
+// Raises ErrorQor when a field of the shape is missing, a number is out of its
+// range (naming the row and the field), or the catalog holds more than 32767
+// sections.
 DatosCatalogo LeaCatalogo(BaseDatos& bd, const FormaCatalogo& forma);
 
 // Rewrites both tables in one transaction: the description row, then every section

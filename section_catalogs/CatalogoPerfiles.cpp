@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 #include <string_view>
 
 #include "ErrorQor.h"
@@ -62,6 +63,14 @@ void AbrirRegistrosCatalogo(CatalogoPerfiles& catalogo, const std::string& tabla
   catalogo.RsCatalogo = Registros(catalogo.BDCatalogo, tabla, {}, {}, orden);
 }
 
+double NumeroCatalogo(const Sentencia& s, int i, double factor) {
+  const double valor = s.Doble(i) * factor;
+  if (!std::isfinite(valor))
+    throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el valor del campo " + s.NombreColumna(i) +
+                                          " está fuera de su intervalo.");
+  return valor;
+}
+
 const ArregloSeccion& Arreglo(int n) {
   if (n < 1 || n > NumArreglos)
     throw ErrorQor(ErrSubindice, "El subíndice está fuera del intervalo: arreglo " +
@@ -89,8 +98,10 @@ std::vector<PerfilListado> LeaListaPerfiles(CatalogoPerfiles& catalogo, const QS
     if (lista.size() == MaximoPerfiles)
       throw ErrorQor(ErrDesbordamiento, "La tabla tiene más de " + std::to_string(MaximoPerfiles) +
                                             " perfiles.");
-    lista.push_back({QString(a.designacion) + QString::fromStdString(s.Texto(0)),
-                     s.Doble(1) * a.factor, s.Doble(2) * a.factor});
+    lista.push_back(LeaFilaCatalogo(lista.size() + 1, [&] {
+      return PerfilListado{QString(a.designacion) + QString::fromStdString(s.Texto(0)),
+                           NumeroCatalogo(s, 1, a.factor), NumeroCatalogo(s, 2, a.factor)};
+    }));
   }
   return lista;
 }

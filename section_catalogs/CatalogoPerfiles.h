@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "BaseDatos.h"
+#include "ErrorQor.h"
 #include "Registros.h"
 
 // One listed section, as the picker shows it: the designation with its "1 " or "2 "
@@ -53,6 +54,22 @@ void AbrirBaseCatalogo(CatalogoPerfiles& catalogo, const QString& ruta);
 void AbrirRegistrosCatalogo(CatalogoPerfiles& catalogo, const std::string& tabla,
                             const std::string& orden = {});
 
+// Reads row `fila` (1 for the first in Numero order) of a catalog's sections with
+// `leer`; a failure is raised again naming the row, as the user finds it.
+template <class Lectura>
+auto LeaFilaCatalogo(size_t fila, Lectura&& leer) {
+  try {
+    return leer();
+  } catch (const ErrorQor& e) {
+    throw ErrorQor(e.Numero(), "Fila " + std::to_string(fila) + " de la tabla de perfiles: " + e.Descripcion());
+  }
+}
+
+// Column `i` of a catalog row as a number, times `factor`; an infinite one (stored
+// as 9e999, or a huge one multiplied) raises ErrDesbordamiento naming its field, as a
+// number out of its range.
+double NumeroCatalogo(const Sentencia& s, int i, double factor = 1);
+
 // The picker's seven arrangements of one or two sections.
 struct ArregloSeccion {
   const char* texto;        // the list item
@@ -81,7 +98,8 @@ QString FiltroArreglo(int n);
 
 // Reads every section of the catalog at `ruta` as arrangement `arreglo` lists it.
 // Raises ErrorQor when the file is no catalog, lacks Designacion, Area or the
-// arrangement's inertia field, has a Null in one of them, or holds more than
+// arrangement's inertia field, has a Null or a number out of range in one of them
+// (naming the row and the field), or holds more than
 // 32767 sections. The catalog is closed afterwards, whatever happened; nothing
 // else of `catalogo` changes.
 std::vector<PerfilListado> LeaListaPerfiles(CatalogoPerfiles& catalogo, const QString& ruta,

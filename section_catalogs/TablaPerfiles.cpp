@@ -62,6 +62,13 @@ QPixmap CuadroAnimacion(int cuadro, QSize tamano) {
   return imagen;
 }
 
+// What a text cell saves: the stored bytes while it shows them unchanged (blanks
+// around, bytes that are no UTF-8), else what the user typed, without blanks around.
+std::string TextoAGuardar(const QString& celda, const std::string* guardado) {
+  if (guardado && QString::fromStdString(*guardado) == celda) return *guardado;
+  return celda.trimmed().toStdString();
+}
+
 QString NombreColumna(const ColumnaCatalogo& c) {
   for (int f : {2, 0, 1})
     if (*c.encabezado[f]) return c.encabezado[f];
@@ -242,6 +249,7 @@ void TablaPerfiles::ConfigurarPantalla() {
 }
 
 void TablaPerfiles::ColoquePantalla(const DatosCatalogo& datos) {
+  RecuerdeTextos(datos);
   if (datos.general) {
     text1_->MuestreGuardado(QString::fromStdString(datos.descripcion), kLargoDescripcion);
     long2_->FijarValor(QString::number(datos.fy));
@@ -336,7 +344,7 @@ DatosCatalogo TablaPerfiles::DatosDelGrid() const {
   const Grid& g = *spread1_;
   DatosCatalogo datos;
   datos.general = true;
-  datos.descripcion = text1_->text().trimmed().toStdString();
+  datos.descripcion = TextoAGuardar(text1_->text(), &descripcion_);
   const std::optional<double> fy = long2_->Numero();
   if (!fy) throw ErrorQor(ErrTipo, "La Resistencia Fy no tiene un valor");
   datos.fy = EnteroCorto(*fy);
@@ -344,7 +352,11 @@ DatosCatalogo TablaPerfiles::DatosDelGrid() const {
   datos.secciones.resize(g.Filas());
   for (int f = 1; f <= g.Filas(); ++f) {
     SeccionCatalogo& s = datos.secciones[f - 1];
-    s.designacion = g.Texto(forma_.columnaDesignacion, f).trimmed().toStdString();
+    s.numero = int16_t(f);  // the number it is saved with
+    const std::optional<int> numero = NumeroGuardado(f);
+    const auto guardada = numero ? designaciones_.find(*numero) : designaciones_.end();
+    s.designacion = TextoAGuardar(g.Texto(forma_.columnaDesignacion, f),
+                                  guardada == designaciones_.end() ? nullptr : &guardada->second);
     for (int c : columnas) {
       const std::optional<double> v = g.Numero(c, f);
       if (!v)
@@ -363,7 +375,9 @@ bool TablaPerfiles::TxButton4_Click() {
     return false;
   }
   try {
-    GuardeCatalogo(sesion_.BDCatalogo, forma_, DatosDelGrid());
+    const DatosCatalogo datos = DatosDelGrid();
+    GuardeCatalogo(sesion_.BDCatalogo, forma_, datos);
+    RecuerdeTextos(datos);
   } catch (const ErrorQor& error) {
     MensajeErrorCatalogo(*sesion_.Dialogos, error);
     spread1_->setFocus();
@@ -373,6 +387,21 @@ bool TablaPerfiles::TxButton4_Click() {
   tablaModificada_ = false;
   spread1_->setFocus();
   return true;
+}
+
+std::optional<int> TablaPerfiles::NumeroGuardado(int fila) const {
+  const Grid& g = *spread1_;
+  const QString texto = forma_.columnaNumero == 1 ? g.Texto(1, fila) : g.Texto(0, fila);
+  bool ok = false;
+  const int n = texto.trimmed().toInt(&ok);
+  if (!ok || n < -32768 || n > 32767) return std::nullopt;
+  return n;
+}
+
+void TablaPerfiles::RecuerdeTextos(const DatosCatalogo& datos) {
+  descripcion_ = datos.descripcion;
+  designaciones_.clear();
+  for (const SeccionCatalogo& s : datos.secciones) designaciones_.emplace(s.numero, s.designacion);
 }
 
 // The number cells show the numbers just stored, which the preview looks up.
@@ -448,15 +477,11 @@ void TablaPerfiles::Spread1_MouseMove(int boton) {
 // added since has none.
 void TablaPerfiles::Spread1_Click(int columna, int fila) {
   if (!timer1_ || !ratonPresionado_ || columna < 1 || fila < 1) return;
-  const Grid& g = *spread1_;
-  const int activa = g.FilaActiva();
-  const QString texto = forma_.columnaNumero == 1 ? g.Texto(1, activa) : g.Texto(0, activa);
-  bool ok = false;
-  const int n = texto.trimmed().toInt(&ok);
-  if (!ok || n < -32768 || n > 32767) return;
+  const std::optional<int> n = NumeroGuardado(spread1_->FilaActiva());
+  if (!n) return;
   try {
     AbrirRegistrosCatalogo(sesion_, TablaDatosPerfil, "Numero");
-    if (sesion_.RsCatalogo.BuscarPrimero("Numero", int64_t(n))) timer1_->start();
+    if (sesion_.RsCatalogo.BuscarPrimero("Numero", int64_t(*n))) timer1_->start();
   } catch (const ErrorQor&) {
     // A catalog that cannot be read now shows no preview.
   }

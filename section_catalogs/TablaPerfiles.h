@@ -7,7 +7,9 @@
 // preview a stored section while the left button is held on its row. The catalog
 // BDCatalogo is open for the window's whole life (AbrirEditorCatalogo).
 #include <QDialog>
+#include <map>
 #include <optional>
+#include <string>
 
 #include "ArchivoCatalogo.h"
 #include "VentanaUnica.h"
@@ -80,6 +82,10 @@ class TablaPerfiles : public QDialog, public ConVentanaUnica<TablaPerfiles> {
   // The count field follows the grid's rows without arming the apply.
   void TotalSegunGrid();
   DatosCatalogo DatosDelGrid() const;
+  // The number row `fila` was loaded or last saved with; none for a row added since.
+  std::optional<int> NumeroGuardado(int fila) const;
+  // The texts as stored, byte for byte: a cell the user left as shown is saved so.
+  void RecuerdeTextos(const DatosCatalogo& datos);
   void Renumerar();
   void Animar();
   // The preview.
@@ -107,6 +113,8 @@ class TablaPerfiles : public QDialog, public ConVentanaUnica<TablaPerfiles> {
   QorLabel* labelV6_ = nullptr;
   QTimer* timer1_ = nullptr;
   QorToolTip* tip1_;
+  std::string descripcion_;                   // as stored
+  std::map<int, std::string> designaciones_;  // as stored, by stored number
   bool tablaModificada_ = false;
   bool totalModificado_ = false;
   bool cargandoTabla_ = false;

@@ -5,9 +5,8 @@
 // with the project data and the pictures of every beam, or of the one named, and
 // writes the report in the format the output's suffix names. Any failure: exit
 // status 1 and one line in Spanish on standard error; an existing output file is
-// left as it was.
-#include <cstdio>
-#include <cstdlib>
+// left as it was. Every failure is an exception that reaches main, so the
+// temporary folder goes on every way out.
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "EstadoVista.h"
 #include "ErrorQor.h"
 #include "Fuentes.h"
+#include "Herramienta.h"
 #include "ImpreDatos.h"
 #include "LienzoImagen.h"
 #include "ReporteArchivos.h"
@@ -37,13 +37,7 @@ struct Opciones {
   bool diagramas = false, desplazamientos = false;
 };
 
-[[noreturn]] void Falla(const std::string& mensaje) {
-  std::string linea = mensaje;
-  for (char& c : linea)
-    if (c == '\n' || c == '\r') c = ' ';
-  std::fprintf(stderr, "%s\n", linea.c_str());
-  std::exit(1);
-}
+[[noreturn]] void Falla(const std::string& mensaje) { throw ErrorQor(ErrDatosNoValidos, mensaje); }
 
 Opciones LeaOpciones(int argc, char** argv) {
   Opciones o;
@@ -127,15 +121,9 @@ void Reporte(const Opciones& o) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  const Opciones o = LeaOpciones(argc, argv);
+  Opciones o;
+  if (const int estado = EjecuteHerramienta([&] { o = LeaOpciones(argc, argv); })) return estado;
   QGuiApplication app(argc, argv);
   PrepareFuentes();
-  try {
-    Reporte(o);
-  } catch (const ErrorQor& e) {
-    Falla(e.Descripcion());
-  } catch (const std::exception& e) {
-    Falla(e.what());
-  }
-  return 0;
+  return EjecuteHerramienta([&] { Reporte(o); });
 }

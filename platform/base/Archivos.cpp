@@ -64,7 +64,11 @@ ReemplazoArchivo::ReemplazoArchivo(std::string destino, std::string temporal)
 
 ReemplazoArchivo::~ReemplazoArchivo() {
   if (fd_ >= 0) ::close(fd_);
-  if (!confirmado_) ::unlink(temporal_.c_str());
+  if (confirmado_) return;
+  ::unlink(temporal_.c_str());
+  // A database built in the new file may leave its journal when its writes failed
+  // (SQLite keeps it to roll back); it goes with the file it belongs to.
+  for (const char* sufijo : {"-journal", "-wal", "-shm"}) ::unlink((temporal_ + sufijo).c_str());
 }
 
 void ReemplazoArchivo::Escriba(std::string_view bytes) { EscribaTodo(fd_, bytes, temporal_); }

@@ -24,7 +24,7 @@ class ReemplazoArchivo {
   // must not exist). It takes the permissions of a regular file at `destino`, else
   // rw-r--r--.
   explicit ReemplazoArchivo(std::string destino, std::string temporal = {});
-  // Removes the new file unless Confirme ran.
+  // Removes the new file, and a database journal left beside it, unless Confirme ran.
   ~ReemplazoArchivo();
   ReemplazoArchivo(const ReemplazoArchivo&) = delete;
   ReemplazoArchivo& operator=(const ReemplazoArchivo&) = delete;

@@ -108,7 +108,7 @@ bool DialogosGuion::ElegirImpresora(QPrinter& impresora) {
   return true;
 }
 
-bool DialogosGuion::AbrirConEscritorio(const QString& ruta) {
+bool DialogosGuion::LanzarEscritorio(const QString& ruta) {
   abiertos_ << ruta;
   return escritorioExito_;
 }

@@ -30,7 +30,7 @@ class DialogosGuion : public ServicioDialogos {
   void ResponderColor(std::optional<uint32_t> color);
   // The print dialog prints to this PDF file; "" cancels.
   void ResponderImpresora(const QString& rutaPdf);
-  // What AbrirConEscritorio answers (true by default).
+  // Whether the desktop opens what AbrirConEscritorio is given (true by default).
   void EscritorioResponde(bool exito) { escritorioExito_ = exito; }
 
   const std::vector<LlamadaDialogo>& Llamadas() const { return llamadas_; }
@@ -47,8 +47,10 @@ class DialogosGuion : public ServicioDialogos {
   QString ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
   std::optional<uint32_t> ElegirColor(uint32_t colorInicial) override;
   bool ElegirImpresora(QPrinter& impresora) override;
-  bool AbrirConEscritorio(const QString& ruta) override;
   void Pitido() override { ++pitidos_; }
+
+ protected:
+  bool LanzarEscritorio(const QString& ruta) override;
 
  private:
   struct Respuesta {

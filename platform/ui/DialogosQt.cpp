@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QUrl>
 #include <utility>
@@ -176,8 +178,25 @@ bool DialogosQt::ElegirImpresora(QPrinter& impresora) {
   return dialogo.exec() == QDialog::Accepted;
 }
 
-bool DialogosQt::AbrirConEscritorio(const QString& ruta) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+// Qt hands the file to xdg-open and answers that it started, not whether it opened
+// anything: "no method available" ends xdg-open with a failure status soon after.
+// So the launcher is run here and its status read. It ends at once when the
+// desktop passes the file on, or when nothing can open it; one still running after
+// a few seconds is running the program it chose (its generic mode waits for it),
+// which counts as opened and is left to end by itself.
+bool DialogosQt::LanzarEscritorio(const QString& ruta) {
+  const QString lanzador = QStandardPaths::findExecutable("xdg-open");
+  if (lanzador.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
+  auto* proceso = new QProcess;
+  QObject::connect(proceso, &QProcess::finished, proceso, &QObject::deleteLater);
+  proceso->setProcessChannelMode(QProcess::ForwardedChannels);
+  proceso->start(lanzador, {QFileInfo(ruta).absoluteFilePath()});  // never taken for an option
+  if (!proceso->waitForStarted()) {
+    delete proceso;
+    return false;
+  }
+  if (!proceso->waitForFinished(3000)) return true;
+  return proceso->exitStatus() == QProcess::NormalExit && proceso->exitCode() == 0;
 }
 
 void DialogosQt::Pitido() { QApplication::beep(); }

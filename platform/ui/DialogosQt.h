@@ -13,6 +13,8 @@ class DialogosQt : public ServicioDialogos {
   QString ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
   std::optional<uint32_t> ElegirColor(uint32_t colorInicial) override;
   bool ElegirImpresora(QPrinter& impresora) override;
-  bool AbrirConEscritorio(const QString& ruta) override;
   void Pitido() override;
+
+ protected:
+  bool LanzarEscritorio(const QString& ruta) override;
 };

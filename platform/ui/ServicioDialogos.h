@@ -83,8 +83,9 @@ class ServicioDialogos {
   // the user cancels.
   virtual bool ElegirImpresora(QPrinter& impresora) = 0;
 
-  // Opens a file or folder with the desktop's program for it; false when that fails.
-  virtual bool AbrirConEscritorio(const QString& ruta) = 0;
+  // Opens a file or folder with the desktop's program for it. When the desktop
+  // cannot, the user is told which file or folder, to open it by hand; false then.
+  bool AbrirConEscritorio(const QString& ruta);
 
   virtual void Pitido() = 0;
 
@@ -93,6 +94,10 @@ class ServicioDialogos {
                   const QString& titulo, int predeterminado = 1) {
     return MostrarMensaje(PeticionMensaje{texto, botones, icono, titulo, predeterminado});
   }
+
+ protected:
+  // Hands the file or folder to the desktop's program for it; false when none took it.
+  virtual bool LanzarEscritorio(const QString& ruta) = 0;
 };
 
 // The suffix of the first pattern of a file filter ("*.pdf (*.pdf)" gives "pdf"); the

@@ -179,18 +179,10 @@ void MenuP::Menu1_ToolClick(const QString& id) {
 }
 
 // Opens a file or folder with the desktop's program for it (a missing one opens
-// nothing), and says so when the desktop has no program to open it with.
+// nothing); the dialog service says so when the desktop cannot open it.
 void MenuP::AbraConEscritorio(const QString& ruta) {
-  bool abierto = true;
-  {
-    PunteroEspera espera;
-    abierto = ruta.isEmpty() || !QFileInfo::exists(ruta) || sesion_.Dialogos->AbrirConEscritorio(ruta);
-  }
-  if (!abierto)
-    sesion_.Dialogos->Mensaje("No se pudo abrir \"" + ruta +
-                                  "\":    \nel escritorio no tiene un programa para abrirlo "
-                                  "(instale xdg-utils).    ",
-                              BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, "Travenor");
+  PunteroEspera espera;
+  if (!ruta.isEmpty() && QFileInfo::exists(ruta)) sesion_.Dialogos->AbrirConEscritorio(ruta);
 }
 
 void MenuP::ExploradorWindows() {

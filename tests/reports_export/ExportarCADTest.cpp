@@ -184,6 +184,7 @@ TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
   EXPECT_EQ(pedido.titulo, "Crear Nuevo Proyecto en Marbelo 8.0");
   EXPECT_EQ(pedido.nombre, "Edificio A.cad");
   EXPECT_EQ(pedido.carpeta, QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos"));
+  EXPECT_TRUE(QFileInfo(pedido.carpeta).isDir()) << "the dialog starts in the folder, made for it";
   EXPECT_EQ(pedido.filtro, "Marbelo (*.Cad)");
   EXPECT_EQ(Mensajes(), (QStringList{
                             "Exportar a Marbelo 8.0|Obra.Cad       \nAnexar las Divuz Seleccionadas a Marbelo?       ",
@@ -281,15 +282,25 @@ TEST_F(ExportarCADPrueba, AFailureIsReportedAndNothingIsClaimed) {
   EXPECT_FALSE(w.PanelP()->isVisible());
 }
 
-TEST_F(ExportarCADPrueba, FolderButtonOpensTheCadProjectsFolderAndIgnoresFailures) {
+// The default folder is made before it is opened; a folder the desktop cannot
+// open is named to the user; a folder of the setting is the user's own, not made.
+TEST_F(ExportarCADPrueba, FolderButtonMakesAndOpensTheCadProjectsFolderAndSaysWhenItCannot) {
   ExportarCAD& w = Abrir();
-  guion_.EscritorioResponde(false);
+  const QString predeterminada = QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos");
   Boton(w, "QorButton1");
-  EXPECT_EQ(guion_.Abiertos(), QStringList{QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos")});
-  QSettings("Qor Software", "Travenor").setValue("CarpetaMarbelo", "/srv/marbelo");
-  Boton(w, "QorButton1");
-  EXPECT_EQ(guion_.Abiertos().last(), "/srv/marbelo");
+  EXPECT_EQ(guion_.Abiertos(), QStringList{predeterminada});
+  EXPECT_TRUE(QFileInfo(predeterminada).isDir());
   EXPECT_TRUE(Mensajes().isEmpty());
+
+  const QString propia = QDir(ajustes_.path()).filePath("Marbelo propio");
+  QSettings("Qor Software", "Travenor").setValue("CarpetaMarbelo", propia);
+  guion_.EscritorioResponde(false);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Boton(w, "QorButton1");
+  EXPECT_EQ(guion_.Abiertos().last(), propia);
+  EXPECT_FALSE(QFileInfo::exists(propia));
+  ASSERT_EQ(Mensajes().size(), 1);
+  EXPECT_TRUE(Mensajes()[0].startsWith("Travenor|No se pudo abrir \"" + propia + "\":"));
 }
 
 // The list keeps its left margin, the buttons stay centred at the bottom, the

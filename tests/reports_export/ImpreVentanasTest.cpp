@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QTest>
+#include <cstring>
 
 #include "ControlesQor.h"
 #include "DialogosGuion.h"
@@ -182,6 +183,21 @@ TEST_F(VentanasReporte, CadaFormatoPideSuArchivoYPreguntaSiAbrirlo) {
   EXPECT_EQ(Paginas(Exportados("otra.pdf")), Paginas(Exportados("r.pdf")));
 }
 
+// "Sí" on a desktop that cannot open the exported file names the file instead.
+TEST_F(VentanasReporte, ElArchivoQueElEscritorioNoAbreSeNombra) {
+  ImpreReport& w = Abra();
+  guion_.EscritorioResponde(false);
+  guion_.ResponderGuardar(Exportados("r.pdf"));
+  guion_.ResponderMensaje(RespuestaSi);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Corra(w, 1);
+  const auto mensajes = Llamadas(TipoDialogo::Mensaje);
+  ASSERT_EQ(mensajes.size(), 2u);
+  EXPECT_TRUE(mensajes[1].mensaje.texto.startsWith("No se pudo abrir \"" + Exportados("r.pdf") + "\":"))
+      << mensajes[1].mensaje.texto.toStdString();
+  EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(VentanasReporte, CancelarElArchivoNoEscribeNada) {
   ImpreReport& w = Abra();
   guion_.ResponderGuardar("");
@@ -230,12 +246,20 @@ TEST_F(VentanasReporte, CadaFallaUnMensajeYElArchivoAnteriorIntacto) {
   };
   QFile plantilla(RutaPlantillaReporte(TRAVENOR_CARPETA_PROGRAMA));
   ASSERT_TRUE(plantilla.open(QIODevice::ReadOnly));
-  QByteArray sinTabla = plantilla.readAll();
+  const QByteArray texto = plantilla.readAll();
+  QByteArray sinTabla = texto;
   sinTabla.replace("\"tablas\": [\"Generales\"]", "\"tablas\": []");
+  // The subreport shows itself: refused, where laying it out would never end.
+  QByteArray ciclo = texto;
+  const qsizetype secciones = ciclo.indexOf("\"secciones\": [", ciclo.indexOf("\"DatosGenerales\": {"));
+  ciclo.insert(secciones + qsizetype(std::strlen("\"secciones\": [")),
+               "{\"tipo\": \"encabezadoReporte\", \"elementos\": [{\"tipo\": \"subreporte\", \"nombre\": "
+               "\"DatosGenerales\"}]},");
   struct Caso {
     const char* nombre;
     std::function<void()> preparar;
     QString destino;
+    const char* lugar = nullptr;  // what the description names, where a template is to blame
   };
   const QString viejo = Exportados("viejo.pdf");
   const std::vector<Caso> casos = {
@@ -252,6 +276,12 @@ TEST_F(VentanasReporte, CadaFallaUnMensajeYElArchivoAnteriorIntacto) {
          escriba(programaMalo + "/Reportes/ReporteDivuz.rpt", sinTabla);
        },
        viejo},
+      {"subreporte que se contiene a sí mismo",
+       [&] {
+         s_.CarpetaPrograma = programaMalo;
+         escriba(programaMalo + "/Reportes/ReporteDivuz.rpt", ciclo);
+       },
+       viejo, "el subreporte \"DatosGenerales\" se contiene a sí mismo"},
       {"carpeta de sólo lectura", [] {}, "/proc/reporte.pdf"},
       {"gráfico dañado en la base de trabajo",
        [&] { BaseDatos(temporal_).Ejecutar("UPDATE Graficos SET Grafico = X'00' WHERE Numero = 4"); }, viejo},
@@ -274,6 +304,9 @@ TEST_F(VentanasReporte, CadaFallaUnMensajeYElArchivoAnteriorIntacto) {
     EXPECT_TRUE(m.texto.startsWith("Error Número: ")) << m.texto.toStdString();
     EXPECT_TRUE(m.texto.contains("        \nDescripción: ")) << m.texto.toStdString();
     EXPECT_TRUE(m.texto.endsWith("        "));
+    if (c.lugar) {
+      EXPECT_TRUE(m.texto.contains(QString::fromUtf8(c.lugar))) << m.texto.toStdString();
+    }
     QFile f(viejo);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "contenido anterior");

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 
+#include "CausaLibro.h"
 #include "ErrorQor.h"
 #include "ReporteArchivos.h"
 #include "ReporteDocumento.h"
@@ -299,6 +300,29 @@ TEST_F(SalidasReporte, UnaExportacionFallidaNoTocaElArchivoExistente) {
     ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
     EXPECT_EQ(viejo.readAll(), "contenido anterior");
     EXPECT_EQ(QDir(dir).entryList({"viejo.pdf*"}, QDir::Files).size(), 1) << "no temporary file is left";
+  }
+}
+
+// A workbook that cannot be written is explained in Spanish, naming the file: the
+// workbook library's own texts are English.
+TEST(ReporteArchivos, ElLibroQueNoSePuedeEscribirSeExplicaEnEspanol) {
+  DocumentoReporte doc;
+  doc.anchoPagina = 12240;
+  doc.altoPagina = 15840;
+  doc.paginas.resize(1);
+  ElementoDocumento texto;
+  texto.texto = "Viga";
+  texto.caja = QRectF(0, 0, 1440, 300);
+  doc.paginas[0].elementos.push_back(texto);
+  LectorImagenes lector;
+  const QString ruta = "/no/existe/r.xlsx";
+  try {
+    EscribaXlsx(doc, lector, ruta);
+    ADD_FAILURE() << "a workbook was written in a missing folder";
+  } catch (const ErrorQor& e) {
+    EXPECT_EQ(QString::fromStdString(e.Descripcion()),
+              "No se pudo escribir el archivo \"" + ruta + "\": " + CausaLibro(LXW_ERROR_CREATING_XLSX_FILE));
+    EXPECT_TRUE(CausaLibro(LXW_ERROR_CREATING_XLSX_FILE).startsWith("no se pudo crear el libro"));
   }
 }
 

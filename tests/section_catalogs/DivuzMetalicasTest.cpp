@@ -198,10 +198,24 @@ TEST_F(Selector, ACatalogThatCannotBeListedIsReportedAndTheLastListingStaysWhole
   ShellSqlite(enorme,
               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768) "
               "INSERT INTO DatosPerfil (Numero, Designacion, Area, InerciaX) SELECT i, 'P', 1, 1 FROM n;");
+  const QString infinita = CatalogoDobleTee(dir, "DobleTee_Infinita.pfl", {{"A", 1, 2}, {"B", 3, 4}});
+  BaseDatos(infinita.toStdString()).Ejecutar("UPDATE DatosPerfil SET Area = 9e999 WHERE Numero = 2");
+  const QString textoInfinito = CatalogoDobleTee(dir, "DobleTee_TextoInfinito.pfl", {{"A", 1, 2}});
+  BaseDatos(textoInfinito.toStdString()).Ejecutar("UPDATE DatosPerfil SET InerciaX = '1e400'");
+  // Finite as stored, infinite once doubled for two sections side by side.
+  const QString doblada = CatalogoDobleTee(dir, "DobleTee_Doblada.pfl", {{"A", 1e308, 2}});
   struct Caso {
     QString ruta;
     int arreglo;
-  } casos[] = {{texto, 2}, {sinTabla, 1}, {nula, 1}, {cuadrada, 7}, {enorme, 2}};
+    QString lugar;  // the row and field named, where one is to blame
+  } casos[] = {{texto, 2, {}},
+               {sinTabla, 1, {}},
+               {nula, 1, "Fila 2 de la tabla de perfiles: "},
+               {cuadrada, 7, {}},
+               {enorme, 2, {}},
+               {infinita, 1, "Fila 2 de la tabla de perfiles: Desbordamiento: el valor del campo Area "},
+               {textoInfinito, 2, "Fila 1 de la tabla de perfiles: "},
+               {doblada, 2, "Fila 1 de la tabla de perfiles: Desbordamiento: el valor del campo Area "}};
   DivuzMetalicas& d = Abierto();
   ClicArreglo(d, 2, dobleTee);
   const auto antes = Filas(d);
@@ -215,6 +229,7 @@ TEST_F(Selector, ACatalogThatCannotBeListedIsReportedAndTheLastListingStaysWhole
                                    QFileInfo(c.ruta).fileName() + "      \n"))
         << m.texto.toStdString();
     EXPECT_GT(m.texto.size(), m.texto.indexOf('\n') + 1);  // the error's description follows
+    EXPECT_TRUE(m.texto.contains("\n" + c.lugar)) << m.texto.toStdString();
     EXPECT_EQ(m.titulo, "Base de Datos de Perfiles Metálicos");
     EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
     EXPECT_EQ(Filas(d), antes);

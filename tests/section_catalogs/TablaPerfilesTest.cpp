@@ -2,6 +2,8 @@
 // written back, the grid's layout per shape, the count, deletes, the lock, the
 // closing question and the save's failures.
 #include <QTest>
+#include <sqlite3.h>
+
 #include <cmath>
 
 #include "Twips.h"
@@ -89,6 +91,92 @@ TEST_F(EditorCatalogo, LoadingAndSavingASeedChangesNoValue) {
     Editar(tipo, ruta, false, [&](TablaPerfiles& t) { EXPECT_TRUE(t.TxButton4_Click()); });
     EXPECT_EQ(Filas(ruta, tipo), antes);
     EXPECT_EQ(General(ruta), general);
+  }
+}
+
+// Texts as another program stored them: blanks around a designation and the
+// description, bytes that are no UTF-8. A load and a save keep every byte; a cell
+// the user types over is saved as typed, without the blanks around it.
+TEST_F(EditorCatalogo, LoadingAndSavingKeepsEveryStoredTextByteForByte) {
+  const QString ruta = Catalogo(TipoSeccion::DobleTee, "DobleTee_Textos.pfl", {1, 2, 3, 4});
+  const std::string textos[] = {"  W 8x10  ", std::string("IPN\xff\xfe 80\x80", 9), " \xc3\x91", "S4"};
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(ruta.toUtf8().constData(), &db), SQLITE_OK);
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE DatosPerfil SET Designacion = ?1 WHERE Numero = ?2", -1, &st, nullptr),
+            SQLITE_OK);
+  for (int n = 1; n <= 3; ++n) {
+    sqlite3_bind_text(st, 1, textos[n - 1].data(), int(textos[n - 1].size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, n);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_reset(st);
+  }
+  sqlite3_finalize(st);
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE GeneralPerfil SET DescripcionTabla = '  TABLA  '", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  auto Almacenado = [&] {
+    BaseDatos bd(ruta.toStdString());
+    std::vector<std::string> r;
+    Sentencia d(bd, "SELECT typeof(Designacion) || ' ' || hex(Designacion) FROM DatosPerfil ORDER BY Numero");
+    while (d.Paso()) r.push_back(d.Texto(0));
+    Sentencia g(bd, "SELECT typeof(DescripcionTabla) || ' ' || hex(DescripcionTabla) FROM GeneralPerfil");
+    while (g.Paso()) r.push_back(g.Texto(0));
+    return r;
+  };
+  const std::vector<std::string> antes = Almacenado();
+  const Tabla filas = Filas(ruta, TipoSeccion::DobleTee);
+
+  Editar(TipoSeccion::DobleTee, ruta, false, [&](TablaPerfiles& t) { EXPECT_TRUE(t.TxButton4_Click()); });
+  EXPECT_EQ(Almacenado(), antes);
+  EXPECT_EQ(Filas(ruta, TipoSeccion::DobleTee), filas);
+
+  // Saved twice, and with the fourth designation typed over: only that one changes.
+  Editar(TipoSeccion::DobleTee, ruta, false, [&](TablaPerfiles& t) {
+    t.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+    EXPECT_TRUE(t.TxButton4_Click());
+    t.Check1()->click();
+    Teclear(*t.Spread1(), t.Forma().columnaDesignacion, 4, "Hea 100  ");
+    EXPECT_TRUE(t.TxButton4_Click());
+  });
+  std::vector<std::string> esperado = antes;
+  esperado[3] = "text " + QByteArray("Hea 100").toHex().toUpper().toStdString();
+  EXPECT_EQ(Almacenado(), esperado);
+  EXPECT_TRUE(Mensajes().empty());
+}
+
+// A number that is no finite number, stored as a number or as a text, is refused
+// naming its row and column: no editor opens and the catalog is closed.
+TEST_F(EditorCatalogo, ACatalogWithAnInfiniteNumberIsRefusedNamingItsRowAndColumn) {
+  struct Caso {
+    const char* sql;
+    const char* fila;
+    const char* campo;
+  };
+  const Caso casos[] = {
+      {"UPDATE DatosPerfil SET Area = 9e999 WHERE Numero = 7", "Fila 2 ", "Area"},
+      {"UPDATE DatosPerfil SET InerciaX = -9e999 WHERE Numero = 9", "Fila 3 ", "InerciaX"},
+      {"UPDATE DatosPerfil SET Area = '1e400' WHERE Numero = 3", "Fila 1 ", "Area"},
+  };
+  for (size_t i = 0; i < std::size(casos); ++i) {
+    const Caso& c = casos[i];
+    SCOPED_TRACE(c.sql);
+    const QString ruta = Catalogo(TipoSeccion::DobleTee, QString("DobleTee_Infinito%1.pfl").arg(i), {3, 7, 9});
+    BaseDatos(ruta.toStdString()).Ejecutar(c.sql);
+    s.RutaTablaPerfiles = ruta;
+    s.NombreTablaPerfiles = QFileInfo(ruta).fileName();
+    s.TablaPerfilesNueva = false;
+    guion.ResponderMensaje(RespuestaAceptar);
+    NingunModal(5);
+    EXPECT_FALSE(AbrirEditorCatalogo(s, TipoSeccion::DobleTee, nullptr));
+    const auto m = Mensajes();
+    ASSERT_EQ(m.size(), i + 1);
+    const QString texto = m.back().mensaje.texto;
+    EXPECT_TRUE(texto.startsWith(c.fila)) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QString(" campo ") + c.campo + " ")) << texto.toStdString();
+    EXPECT_FALSE(s.BDCatalogo.Abierta());
+    EXPECT_FALSE(TablaPerfiles::Unica().Existe());
   }
 }
 

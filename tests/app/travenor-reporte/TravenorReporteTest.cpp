@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -14,11 +16,20 @@ namespace {
 
 const QString Ejemplo = QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig";
 
+// The system's environment with TMPDIR at `carpeta`.
+QProcessEnvironment ConTemporales(const QString& carpeta) {
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert("TMPDIR", carpeta);
+  return entorno;
+}
+
+// The tool's run in `entorno`; `herramienta` is the tool or a copy of it.
 Corrida Reporte(const QStringList& argumentos,
-                const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment()) {
+                const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment(),
+                const QString& herramienta = TRAVENOR_REPORTE) {
   QProcess p;
   p.setProcessEnvironment(entorno);
-  p.start(TRAVENOR_REPORTE, argumentos);
+  p.start(herramienta, argumentos);
   EXPECT_TRUE(p.waitForFinished(120000));
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
@@ -120,10 +131,12 @@ TEST(TravenorReporte, FallaConUnaLineaEnEspanol) {
       {{Ejemplo}, "Uso:"},
       {{Ejemplo, dir.filePath("viejo.pdf"), "--pagina"}, "Opción desconocida"},
   };
+  QTemporaryDir temporales;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.argumentos.join(' ').toStdString());
-    const Corrida r = Reporte(c.argumentos);
+    const Corrida r = Reporte(c.argumentos, ConTemporales(temporales.path()));
     EXPECT_EQ(r.estado, 1);
+    EXPECT_TRUE(QDir(temporales.path()).isEmpty()) << "the work folder is left behind";
     const QString error = QString::fromUtf8(r.error).remove(QRegularExpression("QStandardPaths[^\n]*\n"));
     EXPECT_TRUE(error.contains(QString::fromUtf8(c.fragmento))) << error.toStdString();
     EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
@@ -131,6 +144,85 @@ TEST(TravenorReporte, FallaConUnaLineaEnEspanol) {
   ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
   EXPECT_EQ(viejo.readAll(), "anterior");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"viejo.pdf"});
+}
+
+// A copy of the tool in a program folder of its own, whose report template is
+// `plantilla`: the tool reads its template beside itself.
+QString HerramientaConPlantilla(const QTemporaryDir& dir, const QByteArray& plantilla) {
+  QDir(dir.path()).mkpath("Imagen");
+  QDir(dir.path()).mkpath("Reportes");
+  const QString herramienta = dir.filePath("travenor-reporte");
+  QFile::remove(herramienta);
+  EXPECT_TRUE(QFile::copy(TRAVENOR_REPORTE, herramienta));
+  QFile::remove(dir.filePath("Imagen/Temporal.qor"));
+  EXPECT_TRUE(QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Temporal.qor", dir.filePath("Imagen/Temporal.qor")));
+  QFile f(dir.filePath("Reportes/ReporteDivuz.rpt"));
+  EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(plantilla);
+  return herramienta;
+}
+
+// Each damaged template is refused before anything is written: status 1 and one
+// Spanish line naming the place, never a crash nor a column's name printed as data.
+TEST(TravenorReporte, PlantillaDanadaSeRechazaNombrandoElLugar) {
+  QFile original(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Reportes/ReporteDivuz.rpt");
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray texto = original.readAll();
+  const QJsonObject raiz = QJsonDocument::fromJson(texto).object();
+  ASSERT_TRUE(raiz.contains("subreportes"));
+  // The template with a section holding `elementos` added to subreport `sub`, and
+  // the subreports of `otros` defined as well.
+  auto ConSubreportes = [&](const QString& sub, const QJsonArray& elementos, const QJsonObject& otros = {}) {
+    QJsonObject r = raiz, subs = r["subreportes"].toObject(), s = subs[sub].toObject();
+    QJsonArray secciones = s["secciones"].toArray();
+    secciones.append(QJsonObject{{"tipo", "encabezadoReporte"}, {"alto", 0}, {"elementos", elementos}});
+    s["secciones"] = secciones;
+    subs[sub] = s;
+    for (auto it = otros.begin(); it != otros.end(); ++it) subs[it.key()] = it.value();
+    r["subreportes"] = subs;
+    return QJsonDocument(r).toJson();
+  };
+  auto Muestra = [](const char* nombre) { return QJsonArray{QJsonObject{{"tipo", "subreporte"}, {"nombre", nombre}}}; };
+  const QJsonObject otro{{"tablas", QJsonArray{"Generales"}},
+                         {"secciones", QJsonArray{QJsonObject{{"tipo", "encabezadoReporte"}, {"alto", 0},
+                                                              {"elementos", Muestra("DatosGenerales")}}}}};
+  auto Reemplazo = [&](const char* de, const char* a) { return QByteArray(texto).replace(de, a); };
+  struct Caso {
+    const char* nombre;
+    QByteArray plantilla;
+    const char* lugar;
+  };
+  const std::vector<Caso> casos = {
+      {"subreporte que se contiene", ConSubreportes("DatosGenerales", Muestra("DatosGenerales")),
+       "el subreporte \"DatosGenerales\" se contiene a sí mismo (DatosGenerales → DatosGenerales)"},
+      {"dos subreportes que se contienen", ConSubreportes("DatosGenerales", Muestra("Otro"), {{"Otro", otro}}),
+       "el subreporte \"DatosGenerales\" se contiene a sí mismo (DatosGenerales → Otro → DatosGenerales)"},
+      {"subreporte que falta", ConSubreportes("DatosGenerales", Muestra("NoExiste")),
+       "el subreporte \"NoExiste\" que muestra el subreporte \"DatosGenerales\" no está definido"},
+      {"campo que falta", Reemplazo("Generales.TiTulo", "Generales.NoExiste"),
+       "la columna \"NoExiste\" de la tabla \"Generales\" del subreporte \"DatosGenerales\" no existe"},
+      {"imagen que falta", Reemplazo("Graficos.Grafico", "Graficos.Dibujo"),
+       "la columna \"Dibujo\" de la tabla \"Graficos\" del reporte no existe"},
+      {"orden que falta", Reemplazo("\"orden\": \"Numero\"", "\"orden\": \"Posicion\""),
+       "la columna \"Posicion\" de la tabla \"Graficos\" del reporte no existe"},
+      {"JSON cortado", texto.left(texto.indexOf("\"subreportes\"")) + "\n  \"subreportes\": {",
+       "en la línea"},
+  };
+  AplicacionVentanas();
+  QTemporaryDir dir, temporales;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_NE(c.plantilla, texto) << "the damage was not made";
+    const QString herramienta = HerramientaConPlantilla(dir, c.plantilla);
+    const Corrida r = Reporte({Ejemplo, dir.filePath("r.pdf")}, ConTemporales(temporales.path()), herramienta);
+    EXPECT_EQ(r.estado, 1);
+    const QString error = QString::fromUtf8(r.error).remove(QRegularExpression("QStandardPaths[^\n]*\n"));
+    EXPECT_TRUE(error.startsWith("La plantilla del reporte no es válida: ")) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.lugar))) << error.toStdString();
+    EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("r.pdf")));
+    EXPECT_TRUE(QDir(temporales.path()).isEmpty());
+  }
 }
 
 }  // namespace

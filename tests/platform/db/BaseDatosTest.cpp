@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 
+#include "Archivos.h"
 #include "ErrorPrueba.h"
 #include "Nombres.h"
 
@@ -173,3 +174,21 @@ TEST_F(Carpeta, TheNameCollationSortsAndMatchesInSql) {
 }
 
 }  // namespace
+
+// A database built in a replacement file that never takes the target's place goes
+// whole: its journal, which SQLite leaves beside it when its writes failed, too.
+TEST_F(Carpeta, AbandonedReplacementTakesItsDatabaseJournalAlong) {
+  const std::string destino = (dir_ / "Obra.Cad").string();
+  std::string temporal;
+  {
+    ReemplazoArchivo nuevo(destino);
+    temporal = nuevo.Temporal();
+    BaseDatos bd(temporal);
+    bd.Ejecutar("PRAGMA journal_mode = PERSIST");  // the journal stays, as after a failed write
+    bd.Ejecutar("CREATE TABLE VigaDatos (Nombre TEXT)");
+    bd.Ejecutar("INSERT INTO VigaDatos VALUES ('V-1')");
+    bd.Cerrar();
+    ASSERT_TRUE(fs::exists(temporal + "-journal"));
+  }
+  EXPECT_TRUE(fs::is_empty(dir_)) << "left: " << fs::directory_iterator(dir_)->path();
+}

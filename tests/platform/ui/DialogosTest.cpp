@@ -59,17 +59,36 @@ TEST(DialogosGuion, UnscriptedOrMismatchedCallIsNotedAndCancels) {
 }
 
 TEST(DialogosGuion, CancelledInputAndDesktopOpen) {
+  AplicacionVentanas();  // the desktop's open shows the wait pointer
   DialogosGuion d;
   d.ResponderEntrada(std::nullopt);
   d.ResponderColor(std::nullopt);
   EXPECT_EQ(d.Entrada("a", "b", "c"), std::nullopt);
   EXPECT_EQ(d.ElegirColor(1), std::nullopt);
   EXPECT_TRUE(d.AbrirConEscritorio("/datos"));
-  d.EscritorioResponde(false);
-  EXPECT_FALSE(d.AbrirConEscritorio("/otro"));
-  EXPECT_EQ(d.Abiertos(), QStringList({"/datos", "/otro"}));
+  EXPECT_EQ(d.Llamadas().size(), 2u);  // the input and the colour: no message for an open that worked
   d.Pitido();
   EXPECT_EQ(d.Pitidos(), 1);
+  EXPECT_TRUE(d.Errores().isEmpty());
+}
+
+// A file or folder the desktop cannot open is named to the user, whoever asked.
+TEST(DialogosGuion, DesktopThatCannotOpenNamesTheFileOrFolder) {
+  AplicacionVentanas();
+  DialogosGuion d;
+  d.EscritorioResponde(false);
+  for (const QString ruta : {"/datos/Reporte Viga.pdf", "/datos/Qor Software/Marbelo8/Proyectos"}) {
+    SCOPED_TRACE(ruta.toStdString());
+    d.ResponderMensaje(RespuestaAceptar);
+    EXPECT_FALSE(d.AbrirConEscritorio(ruta));
+    ASSERT_FALSE(d.Llamadas().empty());
+    const PeticionMensaje& m = d.Llamadas().back().mensaje;
+    EXPECT_TRUE(m.texto.startsWith("No se pudo abrir \"" + ruta + "\":")) << m.texto.toStdString();
+    EXPECT_EQ(m.botones, BotonesMensaje::Aceptar);
+    EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
+  }
+  EXPECT_EQ(d.Abiertos(), QStringList({"/datos/Reporte Viga.pdf", "/datos/Qor Software/Marbelo8/Proyectos"}));
+  EXPECT_EQ(d.Llamadas().size(), 2u);
   EXPECT_TRUE(d.Errores().isEmpty());
 }
 
@@ -124,6 +143,42 @@ TEST(DialogosQt, MessageBoxShowsSpanishButtonsAndReturnsTheChosenOne) {
     EXPECT_EQ(titulo, "Renombrar");
     EXPECT_EQ(texto, "Esta Usted Seguro?       \n");
   }
+}
+
+// The desktop's launcher (xdg-open) that ends in failure, as it does when no
+// program can open the file, gets the message naming the file; one that succeeds
+// none. The launcher here is a script in front of the PATH, answering as told.
+TEST(DialogosQt, ALauncherThatFailsIsNoticedAndTheFileNamed) {
+  AplicacionVentanas();
+  QTemporaryDir dir;
+  const QString archivo = dir.filePath("Reporte Viga.pdf");
+  QFile(archivo).open(QIODevice::WriteOnly);
+  const QByteArray camino = qgetenv("PATH");
+  qputenv("PATH", dir.path().toLocal8Bit() + ":" + camino);
+  for (const int estado : {3, 0}) {
+    SCOPED_TRACE(estado);
+    QFile lanzador(dir.filePath("xdg-open"));
+    ASSERT_TRUE(lanzador.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lanzador.write("#!/bin/sh\nexit " + QByteArray::number(estado) + "\n");
+    lanzador.close();
+    lanzador.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QString texto;
+    if (estado != 0) {
+      AlAbrirseModal("QMessageBox", [&](QWidget* w) {
+        texto = qobject_cast<QMessageBox*>(w)->text();
+        QTest::keyClick(w, Qt::Key_Return);
+      });
+    } else {
+      NingunModal(5);
+    }
+    DialogosQt dialogos;
+    EXPECT_EQ(dialogos.AbrirConEscritorio(archivo), estado == 0);
+    if (estado != 0) {
+      EXPECT_TRUE(texto.startsWith("No se pudo abrir \"" + archivo + "\":")) << texto.toStdString();
+    }
+  }
+  QTest::qWait(100);  // the looks for an unexpected box end within this test
+  qputenv("PATH", camino);
 }
 
 TEST(DialogosQt, EscapeAnswersCancelWhenTheBoxHasIt) {
