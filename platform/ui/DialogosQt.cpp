@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Colores.h"
+#include "TituloVentana.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ int16_t DialogosQt::MostrarMensaje(const PeticionMensaje& p) {
   const int indice = p.predeterminado >= 1 && p.predeterminado <= int(creados.size())
                          ? p.predeterminado - 1 : 0;
   caja.setDefaultButton(creados[indice]);
+  AnchoMinimoParaTitulo(caja);
   for (size_t i = 0; i < botones.size(); ++i)
     if (botones[i].second == RespuestaCancelar) caja.setEscapeButton(creados[i]);
   caja.exec();
@@ -135,6 +137,7 @@ std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& 
   dialogo.setTextValue(valorInicial);
   dialogo.setOkButtonText("Aceptar");
   dialogo.setCancelButtonText("Cancelar");
+  AnchoMinimoParaTitulo(dialogo);
   if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
   return dialogo.textValue();
 }
