@@ -137,6 +137,7 @@ std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& 
   dialogo.setTextValue(valorInicial);
   dialogo.setOkButtonText("Aceptar");
   dialogo.setCancelButtonText("Cancelar");
+  dialogo.setInputMode(QInputDialog::TextInput);  // the box lays itself out on its first mode
   AnchoMinimoParaTitulo(dialogo);
   if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
   return dialogo.textValue();

@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QMessageBox>
 #include <QSpacerItem>
+#include <QWidget>
 #include <algorithm>
 
 int AnchoParaTitulo(const QWidget& ventana) {
@@ -15,13 +15,13 @@ int AnchoParaTitulo(const QWidget& ventana) {
 }
 
 void AnchoMinimoParaTitulo(QWidget& ventana) {
-  ventana.setMinimumWidth(std::max(ventana.minimumWidth(), AnchoParaTitulo(ventana)));
-}
-
-void AnchoMinimoParaTitulo(QMessageBox& caja) {
-  // The box fixes its own size on showing, from its layout's minimum width.
-  auto* rejilla = qobject_cast<QGridLayout*>(caja.layout());
-  if (!rejilla) return AnchoMinimoParaTitulo(static_cast<QWidget&>(caja));
-  rejilla->addItem(new QSpacerItem(AnchoParaTitulo(caja), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                   rejilla->rowCount(), 0, 1, rejilla->columnCount());
+  const int ancho = AnchoParaTitulo(ventana);
+  QLayout* disposicion = ventana.layout();
+  if (!disposicion) return ventana.setMinimumWidth(std::max(ventana.minimumWidth(), ancho));
+  auto* espacio = new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+  // Across every column of a grid, so that no one column of it widens.
+  if (auto* rejilla = qobject_cast<QGridLayout*>(disposicion))
+    rejilla->addItem(espacio, rejilla->rowCount(), 0, 1, rejilla->columnCount());
+  else
+    disposicion->addItem(espacio);
 }

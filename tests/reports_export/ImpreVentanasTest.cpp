@@ -197,6 +197,7 @@ TEST_F(VentanasReporte, ElAsistenteEligeFormatoYArchivoSinPreguntar) {
   guion_.ResponderGuardar(Exportados("asistente.rtf"));
   Corra(w, 5, "AsistenteExportacion", [](QWidget* asistente) {
     ASSERT_EQ(asistente->objectName(), "AsistenteExportacion");
+    EXPECT_GE(asistente->width(), AnchoBarraTitulo(asistente)) << "its title reads whole";
     QTest::mouseClick(asistente->findChild<QorOption*>("Formato4"), Qt::LeftButton);
     QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
   });

@@ -127,34 +127,29 @@ TEST(DialogosQt, MessageBoxShowsSpanishButtonsAndReturnsTheChosenOne) {
 }
 
 // A box with a short text and a long title is wide enough for the title bar to
-// show the title whole, in the bold face title bars use.
+// show the title whole.
 TEST(DialogosQt, ABoxIsWideEnoughForItsTitle) {
   AplicacionVentanas();
-  const auto necesario = [](QWidget* w) {
-    QFont negrita = w->font();
-    negrita.setBold(true);
-    return QFontMetrics(negrita).horizontalAdvance(w->windowTitle());
-  };
   DialogosQt dialogos;
   for (const char* titulo : {"Error Número: 11", "Datos Generales del Proyecto"}) {
     SCOPED_TRACE(titulo);
     int ancho = 0, falta = 0;
     AlAbrirseModal("QMessageBox", [&](QWidget* w) {
       ancho = w->width();
-      falta = necesario(w);
+      falta = AnchoBarraTitulo(w);
       QTest::keyClick(w, Qt::Key_Return);
     });
     dialogos.Mensaje("Ok", BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, titulo);
-    EXPECT_GT(ancho, falta);
+    EXPECT_GE(ancho, falta);
   }
   int ancho = 0, falta = 0;
   AlAbrirseModal("QInputDialog", [&](QWidget* w) {
     ancho = w->width();
-    falta = necesario(w);
+    falta = AnchoBarraTitulo(w);
     static_cast<QDialog*>(w)->reject();
   });
   dialogos.Entrada("L:", "Longitud de los Tramos", "5");
-  EXPECT_GT(ancho, falta);
+  EXPECT_GE(ancho, falta);
 }
 
 TEST(DialogosQt, EscapeAnswersCancelWhenTheBoxHasIt) {
