@@ -26,8 +26,10 @@ double FactorTramos(int nt) {
 }
 
 void CalculeTransformacion(const Lienzo& lienzo, const ModeloViga& viga, EstadoVista& v) {
-  const int32_t base = EnteroLargo(lienzo.ScaleWidth() * FactorTramos(viga.NT) /
-                                   (v.AnchoViga + v.AltoViga));
+  const double exacta = lienzo.ScaleWidth() * FactorTramos(viga.NT) / (v.AnchoViga + v.AltoViga);
+  // Whole pixels per metre, except for a beam so long that it would get none.
+  const int32_t entera = EnteroLargo(exacta);
+  const double base = entera != 0 ? entera : exacta;
   if (v.FactorZoom == 0) v.FactorZoom = 1;
   v.EscalaVista = base * v.FactorZoom;
   // Symbols keep the size they had at the last zoom-1 drawing, scaled with the zoom.

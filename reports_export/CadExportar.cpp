@@ -10,6 +10,7 @@
 #include "Analisis.h"
 #include "Archivos.h"
 #include "DibujosResultado.h"
+#include "FallaViga.h"
 #include "ProyectoViga.h"
 
 
@@ -163,7 +164,11 @@ ResultadoCad ExportarVigasCAD(BaseDatos& proyecto, const std::vector<FilaExporta
       if (pedido.progreso) pedido.progreso(valor);
       valor += paso;
       if (!fila.marcada) continue;
-      escritor.Reemplace(CalculeViga(proyecto, fila.nombre, pedido.apoyo));
+      try {
+        escritor.Reemplace(CalculeViga(proyecto, fila.nombre, pedido.apoyo));
+      } catch (const std::exception& error) {
+        throw FallaDeViga(fila.nombre, error);
+      }
       ++resultado.exportadas;
     }
     cad.Cerrar();

@@ -177,17 +177,30 @@ void ExportarCAD::Form_Load() {
   v.DibujoPantalla = true;
   v.VerDiagramas = false;
   v.VerDiseno = false;
-  if (rsDivuzExportar_.Cantidad() > 0) rsDivuzExportar_.MoverPrimero();
-  // The beam selected in the project window is the first one previewed.
-  try {
-    LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
-  } catch (const std::exception& error) {
-    Informe(error);
+  // The preview shows the beam of the highlighted row: the one selected in the
+  // project window when it is in the list (a steel beam is not), else the first.
+  const int fila = FilaDeVigaSeleccionada();
+  if (fila > 0) {
+    spread1_->FijarCeldaActiva(2, fila);
+    try {
+      rsDivuzExportar_.FijarPosicion(fila - 1);
+      sesion_.Viga.NombreVigaActual = rsDivuzExportar_.Texto("NombreViga");
+      LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
+    } catch (const std::exception& error) {
+      Informe(error);
+    }
   }
-  if (spread1_->Filas() > 0) spread1_->FijarCeldaActiva(2, 1);
   PunteroPantalla(Puntero::Normal);
   resize(width(), int(screen()->availableGeometry().height() * 0.9));
   cargando_ = false;
+}
+
+// 0 for an empty list.
+int ExportarCAD::FilaDeVigaSeleccionada() const {
+  const QString seleccionada = QString::fromStdString(sesion_.Viga.NombreVigaActual);
+  for (int fila = 1; fila <= spread1_->Filas(); ++fila)
+    if (spread1_->Texto(2, fila) == seleccionada) return fila;
+  return spread1_->Filas() > 0 ? 1 : 0;
 }
 
 void ExportarCAD::ColoquePantalla() {
@@ -239,7 +252,9 @@ void ExportarCAD::Form_Resize() {
 // The beam in memory in the preview, placed as in the beam editor. A beam that
 // cannot be drawn is reported by the painter; the window stays usable.
 void ExportarCAD::DibujePrevia() {
-  ContextoDibujo ctx{sesion_.Viga, sesion_.Datos, sesion_.Resultados, sesion_.Vista,
+  // With no concrete beam in the list there is nothing to preview.
+  static const ModeloViga ninguna;
+  ContextoDibujo ctx{spread1_->Filas() > 0 ? sesion_.Viga : ninguna, sesion_.Datos, sesion_.Resultados, sesion_.Vista,
                      sesion_.Resumen,
                      [this](const std::string& mensaje, const std::string& titulo) {
                        sesion_.Dialogos->Mensaje(QString::fromStdString(mensaje),

@@ -60,6 +60,7 @@ class ExportarCAD : public QDialog {
  private:
   void CreeControles();
   void Form_Resize();
+  int FilaDeVigaSeleccionada() const;
   void DibujePrevia();
   void Informe(const std::exception& error);
   QString ElijaDestino();

@@ -5,6 +5,7 @@
 #include "Analisis.h"
 #include "DibujeViga.h"
 #include "ErrorQor.h"
+#include "FallaViga.h"
 #include "LienzoImagen.h"
 #include "ResultadosAnalisis.h"
 
@@ -39,6 +40,15 @@ class Llenado {
 
   // The pictures of the beam named in the model: design strip, then the attachments.
   void Viga(bool unaViga) {
+    try {
+      Pinte(unaViga);
+    } catch (const std::exception& e) {
+      throw FallaDeViga(d_.viga.NombreVigaActual, e);
+    }
+  }
+
+ private:
+  void Pinte(bool unaViga) {
     LeerViga(d_.proyecto.BDProyecto, d_.viga);
     VistaDeGrafico(d_.vista, true, false, false);
     AnalizarVigaContinua([this](DatosProyecto& datos) { LeerDatosProyecto(d_.proyecto.BDProyecto, datos); },
@@ -53,7 +63,6 @@ class Llenado {
     Grafico(otro);
   }
 
- private:
   void Grafico(Tamano t) {
     superficie_.Redimensione(t.ancho, t.alto);
     ContextoDibujo ctx{d_.viga, d_.datos, d_.resultados, d_.vista, d_.resumen,

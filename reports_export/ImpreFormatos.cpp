@@ -8,6 +8,7 @@
 #include "ControlesQor.h"
 #include "Puntero.h"
 #include "ServicioDialogos.h"
+#include "TituloVentana.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ int ElijaFormato(QWidget* padre) {
   auto* columna = new QVBoxLayout(&dialogo);
   columna->addWidget(marco);
   columna->addWidget(botones);
+  AnchoMinimoParaTitulo(dialogo);
   PunteroPantalla(Puntero::Normal);
   if (dialogo.exec() != QDialog::Accepted) return 0;
   for (int i = 0; i < 4; ++i)

@@ -111,6 +111,18 @@ TablaPerfiles::TablaPerfiles(Sesion& sesion, const FormaCatalogo& forma,
   cargandoTabla_ = false;
 }
 
+// The Fy label grows to the left as far as its text needs, keeping its right
+// edge by the Fy field, and the description field ends short of it.
+void TablaPerfiles::DeleEspacioAEtiquetaFy(QLabel& etiqueta) {
+  QRect r = etiqueta.geometry();
+  const int ancho = etiqueta.fontMetrics().horizontalAdvance(etiqueta.text()) + 2 * etiqueta.margin();
+  if (ancho > r.width()) r.setLeft(r.right() + 1 - ancho);
+  etiqueta.setGeometry(r);
+  QRect texto = text1_->geometry();
+  texto.setRight(std::min(texto.right(), r.left() - 1 - etiqueta.fontMetrics().averageCharWidth()));
+  text1_->setGeometry(texto);
+}
+
 void TablaPerfiles::CrearControles() {
   const DisenoCatalogo& d = forma_.diseno;
   resize(Pixeles(d.anchoInterior), Pixeles(d.altoInterior));
@@ -123,11 +135,13 @@ void TablaPerfiles::CrearControles() {
   }
   QWidget* abajo = d.marco ? contenedor_ : this;  // where the grid and the buttons lie
   const char* etiquetas[3] = {"Descripción: ", "Total Perfiles:", forma_.etiquetaFy};
+  QLabel* l[3];
   for (int i = 0; i < 3; ++i) {
-    auto* l = new QLabel(etiquetas[i], contenedor_);
-    l->setGeometry(Rect(d.label1[i]));
+    l[i] = new QLabel(etiquetas[i], contenedor_);
+    l[i]->setGeometry(Rect(d.label1[i]));
   }
   text1_ = Crear<QorText>(contenedor_, "Text1", d.text1);
+  DeleEspacioAEtiquetaFy(*l[2]);
   text1_->setMaxLength(kLargoDescripcion);
   if (forma_.mayusculas) text1_->FijeAutoCase(QorText::Mayusculas);
   long1_ = new QorLong(contenedor_, 0, MaximoPerfiles);

@@ -75,6 +75,7 @@ class TablaPerfiles : public QDialog, public ConVentanaUnica<TablaPerfiles> {
 
  private:
   void CrearControles();
+  void DeleEspacioAEtiquetaFy(QLabel& etiqueta);
   void ConfigurarPantalla();
   void ColoquePantalla(const DatosCatalogo& datos);
   void Check1_Click();

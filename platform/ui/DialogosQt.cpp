@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Colores.h"
+#include "TituloVentana.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ int16_t DialogosQt::MostrarMensaje(const PeticionMensaje& p) {
   const int indice = p.predeterminado >= 1 && p.predeterminado <= int(creados.size())
                          ? p.predeterminado - 1 : 0;
   caja.setDefaultButton(creados[indice]);
+  AnchoMinimoParaTitulo(caja);
   for (size_t i = 0; i < botones.size(); ++i)
     if (botones[i].second == RespuestaCancelar) caja.setEscapeButton(creados[i]);
   caja.exec();
@@ -137,6 +139,8 @@ std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& 
   dialogo.setTextValue(valorInicial);
   dialogo.setOkButtonText("Aceptar");
   dialogo.setCancelButtonText("Cancelar");
+  dialogo.setInputMode(QInputDialog::TextInput);  // the box lays itself out on its first mode
+  AnchoMinimoParaTitulo(dialogo);
   if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
   return dialogo.textValue();
 }

@@ -166,7 +166,9 @@ QString Grid::TextoEncabezado(int columna, int filaEncabezado) const {
 
 void Grid::FijarTextoEncabezado(int columna, int filaEncabezado, const QString& texto) {
   modelo_->FijarTextoEncabezado(columna, filaEncabezado, texto);
-  if (columna == 0 && esquina_) esquina_->update();
+  if (columna != 0) return;
+  updateGeometries();  // the row header takes the corner's text
+  if (esquina_) esquina_->update();
 }
 
 void Grid::UnirEncabezado(int columna, int filaEncabezado, int columnas, int filas) {
@@ -238,7 +240,10 @@ void Grid::FijarAltoEncabezado(int filaEncabezado, double puntos) {
 void Grid::FijarAnchoColumna(int columna, double caracteres) {
   const int ancho =
       static_cast<int>(std::lround(caracteres * fontMetrics().horizontalAdvance(u'0') + 5));
-  if (columna == 0) etiquetas_->setFixedWidth(ancho);
+  if (columna == 0) {
+    etiquetas_->FijarAncho(ancho);
+    updateGeometries();
+  }
   else if (columna <= Columnas()) setColumnWidth(columna - 1, ancho);
 }
 

@@ -1,5 +1,7 @@
 #include "GridEncabezado.h"
 
+#include <algorithm>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
@@ -55,9 +57,26 @@ int EncabezadoGrid::AltoTotal() const {
   return alto;
 }
 
+void EncabezadoGrid::FijarAncho(int pixeles) {
+  ancho_ = pixeles;
+  updateGeometry();
+}
+
+int EncabezadoGrid::AnchoEsquina() const {
+  const ModeloGrid* modelo = Modelo();
+  if (!modelo) return 0;
+  const int margenes = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+  int ancho = 0;
+  for (int f = 1; f <= modelo->FilasEncabezado(); ++f)
+    ancho = std::max(ancho, fontMetrics().horizontalAdvance(modelo->TextoEncabezado(0, f)) + margenes);
+  return ancho;
+}
+
 QSize EncabezadoGrid::sizeHint() const {
   QSize tamano = QHeaderView::sizeHint();
   if (orientation() == Qt::Horizontal) tamano.setHeight(AltoTotal());
+  // Also with few rows or none, whose labels alone would leave the corner's text cut.
+  else tamano.setWidth(std::max(ancho_ > 0 ? ancho_ : tamano.width(), AnchoEsquina()));
   return tamano;
 }
 

@@ -24,6 +24,12 @@ class EncabezadoGrid : public QHeaderView {
   // Header row at a height of the viewport, from 1; 0 outside.
   int FilaEn(int y) const;
 
+  // Row header: the width set for the row labels, in pixels; 0 sizes it to them.
+  void FijarAncho(int pixeles);
+  // Row header: the width that column 0's header texts, shown in the corner above
+  // the row labels, need; the row header is never narrower.
+  int AnchoEsquina() const;
+
   QSize sizeHint() const override;
 
  signals:
@@ -41,6 +47,7 @@ class EncabezadoGrid : public QHeaderView {
   std::pair<int, int> CeldaEn(const QPoint& punto) const;
 
   std::vector<int> altos_;  // [fila de encabezado - 1]; 0: default
+  int ancho_ = 0;           // row header; 0: as wide as its labels
 };
 
 // Paints one header cell as the style paints header sections.

@@ -379,7 +379,10 @@ void DivuzProyecto::RestaurarTrasComando() {
   }
   EstadoVista& v = sesion_.Vista;
   VistaDeSeleccion(v);
+  // The project window's own placement, with no joint numbers: the editor's sketch
+  // shares this record and may have left its numbering switched on.
   v.VistaEditor = 0;
+  v.NumerarJuntas = false;
   // The drawing of the active tab, whatever the command left set (a report leaves
   // the flag of its last picture).
   const int pestana = PestanaActiva();

@@ -126,6 +126,29 @@ TEST_F(VigaDatosProyecto, EditShowsTheEditedBeamOnTheActiveTab) {
   }
 }
 
+// The joint numbers switched on in the editor's sketch belong to the sketch: the
+// project window, which has no tool for them, draws as it drew before.
+TEST_F(VigaDatosProyecto, JointNumbersOfTheSketchStayInTheEditor) {
+  for (int pestana : {1, 3}) {
+    SCOPED_TRACE(pestana);
+    DivuzProyecto& w = Proyecto();
+    QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {},
+                      w.Spread1().RectCelda(1, 2).center());
+    w.FijarPestana(pestana);
+    const QImage antes = w.Picture1()->Imagen();
+    AlAbrirse<VigaDatos>([&](VigaDatos* e) {
+      const QImage sin = e->Picture1()->Imagen();
+      e->Menu1()->Herramienta("ID_NJuntas")->trigger();
+      EXPECT_NE(e->Picture1()->Imagen(), sin) << "the sketch numbers its joints";
+      e->TxButton2_Click();
+    });
+    QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+    EXPECT_FALSE(sesion.Vista.NumerarJuntas);
+    EXPECT_EQ(w.Picture1()->Imagen(), antes);
+    DivuzProyecto::Unica().Descargar();
+  }
+}
+
 TEST_F(VigaDatosProyecto, AMoveInsideTheEditorLeavesTheWindowOnTheBeamItClosedOn) {
   DivuzProyecto& w = Proyecto();
   AlAbrirse<VigaDatos>([&](VigaDatos* e) {

@@ -31,13 +31,17 @@ struct Escena {
   // Spans of these lengths, level, no supports, types or loads; no grid.
   explicit Escena(std::initializer_list<double> luces, double ancho = 800, double alto = 600)
       : lienzo(ancho, alto) {
-    viga.NT = static_cast<int16_t>(luces.size());
-    DimensionarModelo(viga);
-    int i = 1;
-    for (double l : luces) viga.LT[i++] = l;
+    Luces(luces);
     vista.CuadriculaActiva = false;
   }
   Escena(const Escena&) = delete;
+
+  // The beam's spans anew, of these lengths.
+  void Luces(const std::vector<double>& luces) {
+    viga.NT = static_cast<int16_t>(luces.size());
+    DimensionarModelo(viga);
+    for (size_t i = 0; i < luces.size(); ++i) viga.LT[i + 1] = luces[i];
+  }
 
   void Dibuje() {
     lienzo.Olvide();

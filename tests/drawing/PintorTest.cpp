@@ -1,5 +1,7 @@
 // The painter's frame: freeze, clearing, grid, span bodies, axis lines, span
 // lengths, the empty beam and the failure path.
+#include <limits>
+
 #include "ErrorQor.h"
 #include "Primitivas.h"
 #include "ResultadosPrueba.h"
@@ -296,7 +298,9 @@ TEST(Pintor, FallaInformadaDespuesDeLiberar) {
       {"alto de capa de cargas fuera de 16 bits",
        [](Escena& e) { e.viga.W1[1] = 500; e.Dibuje(); e.vista.FactorZoom = 2000; }, 6,
        "Desbordamiento    ", true},
-      {"escala base cero", [](Escena& e) { e.viga.LT[1] = 1000; }, 11, "División por cero    ", false},
+      // Only a beam of no finite length gets no scale at all.
+      {"escala base cero", [](Escena& e) { e.viga.LT[1] = std::numeric_limits<double>::infinity(); }, 11,
+       "División por cero    ", false},
       {"arreglo corto", [](Escena& e) { e.viga.NombreEje.resize(1); }, 9,
        "Subíndice fuera del intervalo    ", true},
       // The design strip meets results of no beam once its arrows' fill is set.

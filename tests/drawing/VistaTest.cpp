@@ -35,6 +35,52 @@ TEST(Transformacion, FactorDeTramosSegunCantidad) {
   }
 }
 
+bool Dentro(const Punto& p, const LienzoGrabador& l) {
+  return p.x >= 0 && p.y >= 0 && p.x <= l.ScaleWidth() && p.y <= l.ScaleHeight();
+}
+
+// A beam so long that the whole-number scale would be 0 pixels per metre is drawn at
+// its exact scale; every beam that gets at least one whole pixel keeps it.
+TEST(Transformacion, VigaLargaConservaLaEscalaExacta) {
+  struct Caso {
+    const char* nombre;
+    std::vector<double> luces;
+    double ancho, alto;
+    int junta;  // moved by (dx, dy) when not 0
+    double dx, dy;
+    double escala;
+    bool nivelada;  // every span body lies in the picture
+  };
+  const Caso casos[] = {
+      {"1000 tramos de 5 m", std::vector<double>(1000, 5), 1920, 1080, 0, 0, 0, 1920 * 0.75 / 5000, true},
+      {"un tramo de 10 km", {10000}, 800, 600, 0, 0, 0, 800 * 0.35 / 10000, true},
+      {"junta elevada 1e6 m", {5, 5}, 800, 600, 2, 0, 1e6, 800 * 0.5 / (1e6 + 10), false},
+      {"junta corrida 1e6 m", {5, 5}, 800, 600, 3, 1e6, 0, 800 * 0.5 / (1e6 + 10), true},
+      {"media unidad va al par 0", {560}, 800, 600, 0, 0, 0, 0.5, true},
+      {"0.56 sigue en 1", {500}, 800, 600, 0, 0, 0, 1, true},
+      {"1.75 sigue en 2", {160}, 800, 600, 0, 0, 0, 2, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Escena e({1}, c.ancho, c.alto);
+    e.Luces(c.luces);
+    if (c.junta) e.Desplace(c.junta, c.dx, c.dy);
+    e.Dibuje();
+    EXPECT_TRUE(e.mensajes.empty()) << (e.mensajes.empty() ? "" : e.titulos[0] + " " + e.mensajes[0]);
+    EXPECT_NEAR(e.vista.EscalaVista, c.escala, 1e-12 * c.escala);
+    EXPECT_DOUBLE_EQ(e.vista.FactorSimbolos, 1);
+    const auto lineas = e.Trazos([&](const Trazo& t) {
+      return t.tipo == Trazo::Linea && Dentro(t.puntos[0], e.lienzo) && Dentro(t.puntos[1], e.lienzo);
+    });
+    EXPECT_GE(lineas.size(), c.luces.size() + 1) << "an axis line at every joint";
+    if (!c.nivelada) continue;
+    const auto cuerpos = e.Rellenos(Trazo::Poligono, 0xF3DBCF);
+    EXPECT_EQ(cuerpos.size(), c.luces.size());
+    for (const Trazo& t : cuerpos)
+      for (const Punto& p : t.puntos) EXPECT_TRUE(Dentro(p, e.lienzo)) << p.x << ", " << p.y;
+  }
+}
+
 TEST(CoordenadasJuntas, JuntaDesplazadaCentraLaCajaYMideSuAlto) {
   // Joint 2 raised 1 m by one row, or by two rows that add up to it.
   for (bool dosFilas : {false, true}) {

@@ -246,6 +246,7 @@ TEST_F(CadExportar, AFailureLeavesTheFailingBeamAsItWas) {
   ASSERT_TRUE(r.falla);
   EXPECT_EQ(r.falla->Numero(), ErrBaseDatos);
   EXPECT_NE(r.falla->Descripcion().find("eje rechazado"), std::string::npos) << r.falla->Descripcion();
+  EXPECT_EQ(r.falla->Descripcion().rfind("Viga \"B\": ", 0), 0u) << "the failing beam is named";
   EXPECT_EQ(r.exportadas, 1);
   EXPECT_EQ(Cuenta("VigaTramos", "A"), 1);
   EXPECT_EQ(Cuenta("VigaTramos", "B"), 2);
@@ -258,6 +259,7 @@ TEST_F(CadExportar, AFailureLeavesTheFailingBeamAsItWas) {
   Sentencia(p_.BDProyecto, "UPDATE Tramos SET VT = 9 WHERE NombreViga = 'C'").Ejecutar();
   const ResultadoCad danada = Exporte({"B", "C"}, ModoCad::Anexar);
   ASSERT_TRUE(danada.falla);
+  EXPECT_NE(danada.falla->Descripcion().find("\"C\""), std::string::npos) << danada.falla->Descripcion();
   EXPECT_EQ(danada.exportadas, 1);
   EXPECT_EQ(Cuenta("VigaTramos", "B"), 3);
   EXPECT_EQ(Cuenta("VigaTramos", "C"), 2);

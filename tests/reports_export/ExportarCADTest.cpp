@@ -110,7 +110,7 @@ TEST_F(ExportarCADPrueba, ListsTheConcreteBeamsInNameOrderAndPreviewsTheSelected
   EXPECT_FALSE(sesion_.Vista.VerDiagramas || sesion_.Vista.VerDiseno);
   EXPECT_EQ(sesion_.Viga.NombreVigaActual, "c");
   EXPECT_EQ(sesion_.Viga.NT, 2);
-  EXPECT_EQ(w.Spread1()->FilaActiva(), 1);
+  EXPECT_EQ(w.Spread1()->FilaActiva(), 3) << "the row of the beam previewed";
   // The preview shows a beam: its span bodies' colour is in the picture.
   const QImage img = w.Picture1()->Imagen();
   int cuerpo = 0;
@@ -119,6 +119,50 @@ TEST_F(ExportarCADPrueba, ListsTheConcreteBeamsInNameOrderAndPreviewsTheSelected
   EXPECT_GT(cuerpo, 100);
   EXPECT_FALSE(w.PanelP()->isVisible());
   EXPECT_EQ(Tag(w.Boton("TxButton1")), "Exportar a Marbelo");
+}
+
+// The highlighted row names the beam previewed: the project window's beam when the
+// list holds it, else the first row's (a steel beam is not in the list). Leaving the
+// row and coming back redraws the same picture.
+TEST_F(ExportarCADPrueba, TheHighlightedRowIsTheBeamPreviewed) {
+  Guarde(VigaCad("A", {6.0}));
+  struct Caso {
+    const char* seleccionada;
+    int fila;
+    const char* prevista;
+    int tramos;
+  };
+  for (const Caso& c : {Caso{"B-ACERO", 1, "A", 1}, Caso{"D", 4, "D", 2}, Caso{"A", 1, "A", 1}}) {
+    SCOPED_TRACE(c.seleccionada);
+    sesion_.Viga.NombreVigaActual = c.seleccionada;
+    ExportarCAD& w = Abrir();
+    EXPECT_EQ(w.Spread1()->FilaActiva(), c.fila);
+    EXPECT_EQ(w.Spread1()->Texto(2, c.fila).toStdString(), c.prevista);
+    EXPECT_EQ(sesion_.Viga.NombreVigaActual, c.prevista);
+    EXPECT_EQ(sesion_.Viga.NT, c.tramos);
+    EXPECT_EQ(sesion_.Viga.OpcionConcreto, 0);
+    const QImage primera = w.Picture1()->Imagen();
+    Clic(w, 2, c.fila == 1 ? 2 : 1);
+    EXPECT_NE(w.Picture1()->Imagen(), primera);
+    Clic(w, 2, c.fila);
+    EXPECT_EQ(w.Picture1()->Imagen(), primera);
+    ExportarCAD::Unica().Descargar();
+  }
+}
+
+// With no concrete beam the list is empty and the preview shows no beam, not the
+// steel one selected in the project window.
+TEST_F(ExportarCADPrueba, AnEmptyListPreviewsNoBeam) {
+  sesion_.Proyecto.BDProyecto.Ejecutar("DELETE FROM GeneralViga WHERE OpcionConcreto = 0");
+  sesion_.Viga.NombreVigaActual = "B-ACERO";
+  LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);  // as the project window shows it
+  ExportarCAD& w = Abrir();
+  EXPECT_EQ(w.Spread1()->Filas(), 0);
+  const QImage img = w.Picture1()->Imagen();
+  int cuerpo = 0;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x) cuerpo += img.pixelColor(x, y) == QColor(0xCF, 0xDB, 0xF3);
+  EXPECT_EQ(cuerpo, 0);
 }
 
 // Entering another row previews that row's beam, once; another column of the same

@@ -114,6 +114,39 @@ TEST_F(LlenadoReporte, OchoVigasAvanzanEnOctavos) {
   EXPECT_TRUE(avisos.empty());
 }
 
+// A beam of 1000 spans of 5 m gets its three pictures like any other; a beam that
+// cannot be analysed stops the whole-project fill with its name in the message.
+TEST_F(LlenadoReporte, VigaLargaSeDibujaYLaFallaNombraSuViga) {
+  ModeloViga larga = ContinuaUniforme(1000, 5, 1200);
+  larga.NombreVigaActual = "Larga";
+  Nueva(larga);
+  AbrirRegistrosProyecto(p_);
+  Llenar({0, 1, 1});
+  const auto graficos = Graficos();
+  ASSERT_EQ(graficos.size(), 4u * 3);
+  for (int vista = 0; vista < 3; ++vista) {
+    SCOPED_TRACE(vista);
+    const QImage imagen = QImage::fromData(graficos[9 + vista].bmp).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(imagen, Esperada(p_, "Larga", vista, 810));
+    int pintados = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x) pintados += imagen.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(pintados, 2000) << "the beam and its results are drawn";
+  }
+
+  ModeloViga suelta = ContinuaUniforme(2, 4, 1200);
+  suelta.NombreVigaActual = "B-SUELTA";
+  suelta.NumJuntasRestringidas = 0;
+  Nueva(suelta);
+  AbrirRegistrosProyecto(p_);
+  try {
+    Llenar({0, 0, 0});
+    ADD_FAILURE() << "a beam with nothing holding it cannot be analysed";
+  } catch (const ErrorQor& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Viga \"B-SUELTA\": ", 0), 0u) << e.what();
+  }
+}
+
 // A failure leaves the work database as the last whole fill left it, and the
 // surface at rest.
 TEST_F(LlenadoReporte, UnaFallaNoDejaNadaAMedias) {

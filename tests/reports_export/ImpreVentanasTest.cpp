@@ -218,6 +218,7 @@ TEST_F(VentanasReporte, ElAsistenteEligeFormatoYArchivoSinPreguntar) {
     for (int i = 1; i <= 4; ++i) lista << asistente->findChild<QorOption*>(QString("Formato%1").arg(i))->text();
     EXPECT_EQ(lista, (QStringList{"Adobe Acrobat (PDF)", "HTML 4.0 (Para la Web)", "Microsoft Excel (XLSX)",
                                   "Microsoft Word (RTF)"}));
+    EXPECT_GE(asistente->width(), AnchoBarraTitulo(asistente)) << "its title reads whole";
     QTest::mouseClick(asistente->findChild<QorOption*>("Formato4"), Qt::LeftButton);
     QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
   });

@@ -1,6 +1,9 @@
 // The catalog editors driven as a user drives them: the file read into the grid and
 // written back, the grid's layout per shape, the count, deletes, the lock, the
 // closing question and the save's failures.
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -477,6 +480,38 @@ TEST_F(EditorCatalogo, EachShapesGridHasItsHeadersFormatsAndFrozenColumns) {
       EXPECT_EQ(g.RectEncabezado(c.columnaD, 1).width(), ancho);
       EXPECT_EQ(g.Modo(), Grid::ModoSoloLectura);
     });
+  }
+}
+
+// The data panel's labels read whole: the Fy label is as wide as its text and the
+// description field stops short of it; a new, empty catalog's grid shows its "No"
+// corner whole.
+TEST_F(EditorCatalogo, TheFyLabelAndTheCornerReadWhole) {
+  for (TipoSeccion tipo : TiposSeccion) {
+    const FormaCatalogo& f = Forma(tipo);
+    SCOPED_TRACE(f.ventana);
+    const QString ruta = Catalogo(tipo, QString(f.prefijo) + "Vacia.pfl", {}, false);
+    s.RutaTablaPerfiles = ruta;
+    AbrirBaseCatalogo(s, ruta);
+    {
+      TablaPerfiles t(s, f, std::nullopt);
+      t.setWindowState(Qt::WindowNoState);
+      t.show();
+      QApplication::processEvents();
+      QLabel* fy = nullptr;
+      for (QLabel* l : t.Contenedor()->findChildren<QLabel*>())
+        if (l->text() == QString::fromUtf8(f.etiquetaFy)) fy = l;
+      ASSERT_NE(fy, nullptr);
+      EXPECT_GE(fy->width(), fy->fontMetrics().horizontalAdvance(fy->text()));
+      EXPECT_FALSE(fy->geometry().intersects(t.Text1()->geometry()));
+      EXPECT_LT(fy->geometry().right(), t.Long2()->geometry().left());
+      const Grid& g = *t.Spread1();
+      EXPECT_EQ(g.Filas(), 0);
+      const int margenes = 2 * g.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, g.verticalHeader());
+      EXPECT_GE(g.verticalHeader()->width(), g.verticalHeader()->fontMetrics().horizontalAdvance("No") + margenes);
+      t.done(0);
+    }
+    s.BDCatalogo.Cerrar();
   }
 }
 

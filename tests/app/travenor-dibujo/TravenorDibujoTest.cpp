@@ -76,6 +76,39 @@ TEST_F(TravenorDibujo, DibujaLaVigaEnUnPng) {
   }
 }
 
+// A beam so long that a whole number of pixels per metre would be 0 is drawn at its
+// exact scale: the span bodies' colour runs across the picture's middle.
+TEST_F(TravenorDibujo, VigaDeMilTramosSeDibuja) {
+  ModeloViga larga = ContinuaUniforme(1000, 5, 1200);
+  larga.NombreVigaActual = "Larga";
+  Nueva(larga);
+  for (const char* vista : {"", "diseno"}) {
+    SCOPED_TRACE(vista);
+    std::vector<std::string> args = {ruta_, "Larga", Png(), "--ancho", "1920", "--alto", "1080"};
+    if (*vista) args.insert(args.end(), {"--vista", vista});
+    const Salida s = Corra(args);
+    ASSERT_EQ(s.estado, 0) << s.error;
+    QImage img(QString::fromStdString(Png()));
+    ASSERT_EQ(img.size(), QSize(1920, 1080));
+    // 5000 m at 0.288 pixels per metre: 1440 pixels across the picture's middle
+    // carry the beam's bodies, outlines and axis lines, neither white nor grid.
+    const QColor blanco(Qt::white), cuadricula(0xD9, 0xE1, 0xEA);
+    const int medio = qRound(0.23 * 1080);
+    int columnas = 0;
+    for (int x = 0; x < img.width(); ++x) {
+      bool pintada = false;
+      for (int y = medio - 40; y <= medio + 40 && !pintada; ++y) {
+        const QColor c = img.pixelColor(x, y);
+        pintada = c != blanco && c != cuadricula;
+      }
+      columnas += pintada;
+    }
+    EXPECT_GE(columnas, 1440);
+    EXPECT_LT(columnas, 1600);
+    fs::remove(Png());
+  }
+}
+
 TEST_F(TravenorDibujo, FallasConEstadoUnoYUnaLinea) {
   const std::string texto = (dir_ / "texto.vig").string();
   std::ofstream(texto) << "esto no es un proyecto\n";

@@ -113,6 +113,30 @@ TEST(TravenorReporte, ElUsuarioEsElDelPrograma) {
   }
 }
 
+// A project holding a beam of 1000 spans of 5 m reports every beam, that one too.
+TEST(TravenorReporte, ProyectoConUnaVigaDeMilTramos) {
+  AplicacionVentanas();
+  QTemporaryDir dir;
+  const QString proyecto = dir.filePath("Largo.vig");
+  ASSERT_TRUE(QFile::copy(Ejemplo, proyecto));
+  QFile::setPermissions(proyecto, QFile::ReadOwner | QFile::WriteOwner);
+  {
+    ProyectoAbierto p;
+    p.BDProyecto = AbrirProyecto(proyecto.toStdString());
+    AbrirRegistrosProyecto(p);
+    ModeloViga larga = ContinuaUniforme(1000, 5, 1200);
+    larga.NombreVigaActual = "Larga";
+    p.VigaNueva = true;
+    SalvarViga(p, larga);
+  }
+  const int vigas = Vigas() + 1;
+  const Corrida r = Reporte({proyecto, dir.filePath("r.pdf"), "--diagramas"});
+  ASSERT_EQ(r.estado, 0) << r.error.toStdString();
+  const QStringList imagenes = QString::fromUtf8(Ejecutar("pdfimages", {"-list", dir.filePath("r.pdf")}).salida)
+                                   .split('\n', Qt::SkipEmptyParts).mid(2);
+  EXPECT_EQ(imagenes.size(), 2 * vigas);
+}
+
 TEST(TravenorReporte, FallaConUnaLineaEnEspanol) {
   QTemporaryDir dir;
   QFile viejo(dir.filePath("viejo.pdf"));

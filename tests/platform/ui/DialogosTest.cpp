@@ -181,6 +181,32 @@ TEST(DialogosQt, ALauncherThatFailsIsNoticedAndTheFileNamed) {
   qputenv("PATH", camino);
 }
 
+// A box with a short text and a long title is wide enough for the title bar to
+// show the title whole.
+TEST(DialogosQt, ABoxIsWideEnoughForItsTitle) {
+  AplicacionVentanas();
+  DialogosQt dialogos;
+  for (const char* titulo : {"Error Número: 11", "Datos Generales del Proyecto"}) {
+    SCOPED_TRACE(titulo);
+    int ancho = 0, falta = 0;
+    AlAbrirseModal("QMessageBox", [&](QWidget* w) {
+      ancho = w->width();
+      falta = AnchoBarraTitulo(w);
+      QTest::keyClick(w, Qt::Key_Return);
+    });
+    dialogos.Mensaje("Ok", BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, titulo);
+    EXPECT_GE(ancho, falta);
+  }
+  int ancho = 0, falta = 0;
+  AlAbrirseModal("QInputDialog", [&](QWidget* w) {
+    ancho = w->width();
+    falta = AnchoBarraTitulo(w);
+    static_cast<QDialog*>(w)->reject();
+  });
+  dialogos.Entrada("L:", "Longitud de los Tramos", "5");
+  EXPECT_GE(ancho, falta);
+}
+
 TEST(DialogosQt, EscapeAnswersCancelWhenTheBoxHasIt) {
   AplicacionVentanas();
   AlAbrirseModal("QMessageBox", [](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });

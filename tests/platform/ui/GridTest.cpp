@@ -409,6 +409,41 @@ class EstiloGrabador : public QProxyStyle {
   }
 };
 
+// The corner above the row labels shows its text whole whatever the row count: a
+// few one-digit labels, or none, do not narrow it below the text; a width set for
+// the labels that is wider stays.
+TEST_F(GridPrueba, LaEsquinaMuestraSuTextoEnteroConPocasFilasONinguna) {
+  EstiloGrabador* estilo = new EstiloGrabador;
+  grid->setStyle(estilo);
+  for (QWidget* hijo : grid->findChildren<QWidget*>()) hijo->setStyle(estilo);
+  struct Caso {
+    int filas;
+    double caracteres;  // width set for the labels; 0 none
+    const char* texto;
+  };
+  const Caso casos[] = {{0, 0, "No"}, {3, 0, "No"}, {9, 0, "No"}, {12, 0, "Junta"},
+                        {3, 1, "No"}, {3, 8, "No"}};
+  QHeaderView* etiquetas = grid->verticalHeader();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.filas) + " " + c.texto);
+    grid->FijarFilas(c.filas);
+    if (c.caracteres > 0) grid->FijarAnchoColumna(0, c.caracteres);
+    grid->FijarTextoEncabezado(0, 1, c.texto);
+    estilo->celdas.clear();
+    grid->grab();
+    const int necesario = etiquetas->fontMetrics().horizontalAdvance(c.texto) +
+                          2 * estilo->pixelMetric(QStyle::PM_HeaderMargin, nullptr, etiquetas);
+    EXPECT_GE(etiquetas->width(), necesario);
+    const auto esquina = estilo->De(c.texto);
+    ASSERT_EQ(esquina.size(), 1u);
+    EXPECT_EQ(esquina[0].rect.width(), etiquetas->width());
+    if (c.caracteres == 8) {
+      EXPECT_EQ(etiquetas->width(), std::lround(8 * grid->fontMetrics().horizontalAdvance(u'0') + 5));
+    }
+  }
+  grid->setStyle(nullptr);
+}
+
 TEST_F(GridPrueba, EncabezadosUnidosEsquinaYEtiquetasSePintanUnaVez) {
   EstiloGrabador* estilo = new EstiloGrabador;
   grid->setStyle(estilo);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -87,4 +88,14 @@ inline void NingunModal(int intentos) {
       NingunModal(intentos - 1);
     }
   });
+}
+
+// The least width at which a window manager's title bar shows the window's title
+// whole: the title in the bold face title bars use, beside the bar's icon and its
+// three buttons (at least a line height each).
+inline int AnchoBarraTitulo(const QWidget* w) {
+  QFont negrita = w->font();
+  negrita.setBold(true);
+  const QFontMetrics medida(negrita);
+  return medida.horizontalAdvance(w->windowTitle()) + 4 * medida.height();
 }

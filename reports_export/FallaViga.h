@@ -1,0 +1,14 @@
+#pragma once
+// A failure met while one beam of a whole-project job was worked on, reported with
+// the beam's name so that the user knows which beam to mend.
+#include <string>
+
+#include "ErrorQor.h"
+
+inline ErrorQor FallaDeViga(const std::string& nombre, const std::exception& e) {
+  const ErrorQor error = ErrorDeExcepcion(e);
+  const std::string citado = "\"" + nombre + "\"";
+  // Read failures already say where they were met.
+  if (error.Descripcion().find("viga " + citado) != std::string::npos) return error;
+  return {error.Numero(), "Viga " + citado + ": " + error.Descripcion()};
+}
