@@ -5,7 +5,6 @@
 
 #include "Comandos.h"
 #include "ControlesQor.h"
-#include "DialogosCarga.h"
 #include "EdicionPrueba.h"
 
 namespace {
@@ -31,18 +30,6 @@ struct CasoEdicion {
   int viga, pagina;
   std::function<void(VigaDatos&, DialogosGuion&)> editar;
 };
-
-void AcepteCargaMultiple(DialogoCarga* d) {
-  auto* m = qobject_cast<DialogoCargaMultiple*>(d);
-  ASSERT_NE(m, nullptr);
-  m->Long1()->setFocus();
-  m->Long1()->selectAll();
-  QTest::keyClicks(m->Long1(), "1");
-  QTest::keyClick(m->Long1(), Qt::Key_Return);
-  m->Spread1()->FijarTexto(1, 1, "900");
-  m->Spread1()->FijarTexto(2, 1, "1.5");
-  QTest::mouseClick(d->TxButton1(), Qt::LeftButton);
-}
 
 TEST_F(EdicionVigaDibujoFallido, EveryEditPathMarksTheBeamBeforeItsRedraw) {
   // Beams: 1 "V-1 AZOTEA" (5 spans, six restrained joints), 2 "V-2 ENTREPISO"
