@@ -34,7 +34,11 @@ VigaDatos::VigaDatos(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
   ConecteBotonesCarga();
 }
 
-VigaDatos::~VigaDatos() = default;
+// The dialog's own teardown hides it and moves the focus out; a grid would then
+// report its focus loss to an editor that is already gone.
+VigaDatos::~VigaDatos() {
+  for (QObject* control : findChildren<QObject*>()) disconnect(control, nullptr, this, nullptr);
+}
 
 bool VigaDatos::Form_Load() {
   PrepararToolTips(*this, *tip1_, sesion_.ToolTip);
@@ -122,6 +126,7 @@ int16_t VigaDatos::PreguntaSalvar(BotonesMensaje botones) {
 // The beam goes into its own row: the project window's active one, under the name
 // the editor shows. A refused or failed save is reported; the beam stays edited.
 bool VigaDatos::SalveViga() {
+  if (!LongitudesValidas(true)) return false;
   ProyectoAbierto& p = sesion_.Proyecto;
   try {
     p.RsDivuz.FijarPosicion(proyecto_.Spread1().FilaActiva() - 1);

@@ -7,11 +7,13 @@
 // For the editing windows built on it:
 // - Spread(1..12), Long(1..7), Double1(), Option(1..2) are the page controls; a
 //   count field or Double1 change sets CampoModificado, an edit of the model sets
-//   VigaModificada (MarqueModificada), and DibujeBoceto() redraws the sketch.
+//   VigaModificada (MarqueModificada), and DibujeBoceto() redraws the sketch. An
+//   edit is marked before its redraw: a redraw that fails leaves it marked.
 // - Cargando() is true while the load step fills the pages: handlers raised by the
 //   filling (option clicks) must neither mark the beam modified nor redraw.
 // - SalveViga() is the one save path (button, close, move): it reports a refused
 //   or failed save and answers false, leaving the beam modified and the editor open.
+//   A span without a length is refused before anything is written.
 #include <QDialog>
 #include <QEvent>
 #include <QPoint>
@@ -182,7 +184,11 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   void MuestreNombre();
   void MovimientoProyecto();
   void IrAPagina(int pagina, int numerarJuntas);
-  bool LongitudesValidas();
+  // Page 1 with the wizard's buttons as it opens: no previous, a next.
+  void MuestrePagina1();
+  // False, with the span-length message (naming the span when asked) and page 1
+  // shown on the first span without a length.
+  bool LongitudesValidas(bool nombrarTramo);
   void Desplace(double dx, double dy);
   void Informe(const std::exception& error);
   // Asks whether to save the edited beam; the answer is also kept in RespuestaMensaje.

@@ -35,7 +35,7 @@ void VigaDatos::BotonCarga_Click(TipoCarga tipo) {
     return;
   }
   if (!MostrarDialogoCarga(sesion_, tipo, this)) return;
+  MarqueModificada();
   SSCommand2_Click();
   DibujeBoceto();
-  MarqueModificada();
 }

@@ -237,7 +237,11 @@ void VigaDatos::Spread_Change(int n, int columna, int fila) {
         }
         break;
       case Celda::Rigidez:
-        if (!leido) return Escriba(m, *c, fila, 0);  // no redraw, not marked
+        if (!leido) {  // stiffnesses are not drawn
+          Escriba(m, *c, fila, 0);
+          VigaModificada = true;
+          return;
+        }
         break;
       case Celda::Tipo:
         if (v > m.NumTiposDivuz) {
@@ -251,9 +255,10 @@ void VigaDatos::Spread_Change(int n, int columna, int fila) {
     }
     Escriba(m, *c, fila, v);
   }
+  // Marked before the redraw: a beam the sketch cannot draw is still edited.
+  VigaModificada = true;
   if (n == 3) CalculeCoordenadasJuntas(m, sesion_.Vista);
   if (n != 12) DibujeBoceto();  // support dimensions are not drawn
-  VigaModificada = true;
 }
 
 // Every span row of the per-span grids names its two axes.
@@ -373,11 +378,11 @@ void VigaDatos::ButtonP_Click(int tipo) {
   if (!apoyo || r > g.Filas()) return;
   g.FijarNumero(2, r, tipo);
   *apoyo = int16_t(tipo);
+  VigaModificada = true;
   if (r < g.Filas()) g.FijarCeldaActiva(2, r + 1);
   DibujeBoceto();
   g.FijarCeldaActiva(2, g.FilaActiva());
   g.setFocus(Qt::OtherFocusReason);
-  VigaModificada = true;
 }
 
 void VigaDatos::Option_Click(int n) {
@@ -394,8 +399,8 @@ void VigaDatos::ButtonE_Click() {
       sesion_.MensajeTexto, BotonesMensaje::SiNo, IconoMensaje::Ninguno, "Cargas en los Tramos", 2);
   if (sesion_.RespuestaMensaje == RespuestaSi) {
     EliminarCargasTramos(sesion_.Viga);
-    SSCommand2_Click();
     VigaModificada = true;
+    SSCommand2_Click();
     DibujeBoceto();
   }
   picture1_->setFocus(Qt::OtherFocusReason);
@@ -418,6 +423,6 @@ void VigaDatos::TxButton5_Click() {
   ContextoComando contexto{sesion_, this};
   if (!sesion_.Comandos.Ejecutar(ComandoSelectorPerfiles, contexto)) return;
   if (!sesion_.DialogoAceptado) return;
-  DibujeBoceto();
   VigaModificada = true;
+  DibujeBoceto();
 }

@@ -6,6 +6,7 @@
 #include "Grid.h"
 #include "Herramientas.h"
 #include "ListaDivuz.h"
+#include "ModeloEditor.h"
 #include "ProyectoViga.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
@@ -16,17 +17,31 @@ void VigaDatos::IrAPagina(int pagina, int numerarJuntas) {
   if (numerarJuntas >= 0) menu1_->Presionar("ID_NJuntas", numerarJuntas == 1);
 }
 
-// Every span needs a length: a cell holding 0, nothing, or no number keeps page 1,
-// with that cell active.
-bool VigaDatos::LongitudesValidas() {
+void VigaDatos::MuestrePagina1() {
+  IrAPagina(1, 0);
+  button1_->setEnabled(false);
+  button2_->setEnabled(true);
+}
+
+// Every span needs a length: a span whose cell holds 0, nothing or no number, or
+// whose model length is 0, brings page 1 back with that cell active.
+bool VigaDatos::LongitudesValidas(bool nombrarTramo) {
   Grid& s2 = *spreads_[2];
-  for (int i = 1; i <= sesion_.Viga.NT; ++i) {
+  const ModeloViga& m = sesion_.Viga;
+  for (int i = 1; i <= m.NT; ++i) {
     const std::optional<double> longitud = s2.Numero(1, i);
-    if (longitud && *longitud != 0) continue;
+    const bool enModelo = size_t(i) >= m.LT.size() || m.LT[size_t(i)] != 0;
+    if (longitud && *longitud != 0 && enModelo) continue;
+    if (Pagina() != 1) {
+      CongelarDibujo congelado(this);
+      MuestrePagina1();
+    }
     s2.setFocus(Qt::OtherFocusReason);
     s2.FijarModo(Grid::ModoNormal);
     s2.FijarCeldaActiva(1, i);
     sesion_.MensajeTexto = QStringLiteral("¡No pueden existir Tramos con Longitud igual a Cero (0)!");
+    if (nombrarTramo)
+      sesion_.MensajeTexto += "\n\nTramo " + QString::number(i) + ": " + EtiquetaTramo(m, i);
     sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar,
                               IconoMensaje::Exclamacion, "Longitud de los Tramos");
     return false;
@@ -38,7 +53,7 @@ bool VigaDatos::LongitudesValidas() {
 // joint numbers tool is on for the pages that list joints by number.
 void VigaDatos::Button2_Click() {
   const int pagina = Pagina();
-  if (pagina == 1 && !LongitudesValidas()) return;
+  if (pagina == 1 && !LongitudesValidas(false)) return;
   CongelarDibujo congelado(this);
   const bool acero = sesion_.Viga.OpcionConcreto == 1;
   switch (pagina) {
@@ -65,9 +80,7 @@ void VigaDatos::Button1_Click() {
   const bool acero = sesion_.Viga.OpcionConcreto == 1;
   switch (Pagina()) {
     case 2:
-      IrAPagina(1, 0);
-      button1_->setEnabled(false);
-      button2_->setEnabled(true);
+      MuestrePagina1();
       button2_->setFocus();
       break;
     case 3: IrAPagina(2, 1); break;

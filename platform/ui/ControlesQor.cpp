@@ -100,7 +100,10 @@ void QorText::Editado(const QString& texto) {
   const QString convertido = caso_ == Mayusculas ? puesto.toUpper() : puesto.toLower();
   if (convertido == puesto) return;
   const int cursor = cursorPosition() + int(convertido.size() - puesto.size());
+  // setText clears the modified state the user's edit set; windows that save only
+  // the fields the user changed read it back.
   setText(texto.left(inicio) + convertido + texto.right(fin));  // kept to the maximum length
+  setModified(true);
   setCursorPosition(std::clamp(cursor, 0, int(text().size())));
 }
 

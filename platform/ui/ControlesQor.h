@@ -115,7 +115,8 @@ class CuadroImagen : public QWidget {
 
 // A one-line text box whose automatic case turns the letters the user types or
 // pastes to upper case (1) or lower case (2); 0 keeps them. Letters already in the
-// box, and text set from code, are kept as they are.
+// box, and text set from code, are kept as they are. A converted edit stays a user's
+// edit: the box keeps its modified state and its cursor.
 class QorText : public QLineEdit {
   Q_OBJECT
  public:

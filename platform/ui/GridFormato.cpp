@@ -116,6 +116,9 @@ ValidadorCelda::ValidadorCelda(const FormatoCelda& formato, QObject* padre)
     : QValidator(padre), formato_(formato) {}
 
 QValidator::State ValidadorCelda::validate(QString& texto, int&) const {
+  // An emptied cell is a finished entry: Enter commits it, and what the cell then
+  // holds is its window's to say.
+  if (texto.isEmpty()) return Acceptable;
   qsizetype i = 0;
   if (texto.startsWith(u'-')) {
     if (formato_.minimo >= 0) return Invalid;

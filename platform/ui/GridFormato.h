@@ -51,7 +51,8 @@ std::optional<double> LeerNumeroCelda(const QString& texto, const FormatoCelda& 
 std::optional<QString> TextoEntrada(const QString& entrada, const FormatoCelda& formato);
 
 // Keeps typing in a number cell to digits, the separators and a leading minus where
-// negatives are allowed; the limits are checked when the entry is committed.
+// negatives are allowed; the limits are checked when the entry is committed. An
+// empty text is a complete entry, as TextoEntrada takes it.
 class ValidadorCelda : public QValidator {
  public:
   ValidadorCelda(const FormatoCelda& formato, QObject* padre);

@@ -77,16 +77,7 @@ TEST_F(CargasVigaEditor, TheDialogEditsTheTickedSpansAndOkClearsTheTicks) {
       [](DialogoCarga* d) { QTest::mouseClick(d->TxButton9(), Qt::LeftButton); },
       [](DialogoCarga* d) { QTest::keyClick(Teclado(d), Qt::Key_Escape); },
       [](DialogoCarga* d) { d->close(); },
-      [](DialogoCarga* d) {
-        auto* m = qobject_cast<DialogoCargaMultiple*>(d);
-        m->Long1()->setFocus();
-        m->Long1()->selectAll();
-        QTest::keyClicks(m->Long1(), "1");
-        QTest::keyClick(m->Long1(), Qt::Key_Return);
-        m->Spread1()->FijarTexto(1, 1, "900");
-        m->Spread1()->FijarTexto(2, 1, "1.5");
-        QTest::mouseClick(d->TxButton1(), Qt::LeftButton);
-      },
+      AcepteCargaMultiple,
   };
   for (int s = 0; s < 4; ++s) {
     SCOPED_TRACE(s);

@@ -38,11 +38,13 @@ double B1(const ModeloViga& m) { return m.B1[1]; }
 const CasoCelda kCasos[] = {
     {"joint taken", 4, 2, 3, 1, 1, "3", R3, 3, "3", "", 0, true, true},
     {"joint 0 taken", 4, 2, 3, 1, 1, "0", R3, 0, "0", "", 0, true, true},
+    {"joint emptied", 4, 2, 3, 1, 1, "", R3, 0, "0", "", 0, true, true},
     {"joint beyond", 4, 2, 3, 1, 1, "4", R3, 2, "2",
      "Juntas Desplazadas|El Número de la Junta no puede ser mayor que 3    ", 0, false, false},
     {"joint beyond 16 bits", 4, 2, 3, 1, 1, "40000", R3, 2, "2",
      "Juntas Desplazadas|El Número de la Junta no puede ser mayor que 3    ", 0, false, false},
     {"displacement", 4, 2, 3, 3, 1, "-0.25", YY, -0.25, "-0.25", "", 0, true, true},
+    {"displacement emptied", 4, 2, 3, 3, 1, "", YY, 0, "0.00", "", 0, true, true},
     {"restrained joint beyond", 4, 3, 4, 1, 2, "40000", R1, 2, "2",
      "Juntas Totalmente restringidas|El Número de la Junta no puede ser mayor que 3    ", 0, false,
      false},
@@ -52,7 +54,7 @@ const CasoCelda kCasos[] = {
     {"spring joint beyond goes on", 2, 4, 5, 1, 1, "9", R10, 4, "4",
      "Juntas con Resortes|El Número de la Junta no puede ser mayor que 4    ", 0, true, true},
     {"stiffness", 2, 4, 5, 3, 1, "250", SV10, 250, "250", "", 0, true, true},
-    {"stiffness emptied", 2, 4, 5, 3, 1, "", SV10, 0, "0", "", 0, false, false},
+    {"stiffness emptied", 2, 4, 5, 3, 1, "", SV10, 0, "0", "", 0, false, true},
     {"type above the count", 1, 5, 7, 1, 3, "5", VT3, 2, "2", "", 0, true, true},
     {"type beyond 16 bits", 1, 5, 7, 1, 3, "40000", VT3, 2, "2", "", 0, true, true},
     {"type 0", 1, 5, 7, 1, 3, "0", VT3, 2, "2", "", 1, true, true},
@@ -61,10 +63,13 @@ const CasoCelda kCasos[] = {
     {"nodal joint beyond", 4, 8, 11, 1, 1, "5", R2, 2, "2",
      "Acciones Nodales|El Número de la Junta no puede ser mayor que 3    ", 0, false, false},
     {"nodal moment", 4, 8, 11, 2, 1, "-1200", QC1, -1200, "-1,200", "", 0, true, true},
+    {"nodal moment emptied", 4, 8, 11, 2, 1, "", QC1, 0, "0", "", 0, true, true},
     {"support dimension", 4, 9, 12, 2, 1, "0.35", LDer, 0.35, "0.35", "", 0, false, true},
+    {"support dimension emptied", 4, 9, 12, 2, 1, "", LDer, 0, "0.00", "", 0, false, true},
     {"length", 2, 1, 2, 1, 2, "4.75", LT2, 4.75, "4.75", "", 0, true, true},
     {"length emptied", 2, 1, 2, 1, 2, "", LT2, 0, "0.00", "", 0, true, true},
     {"concrete width", 2, 5, 6, 1, 1, "0.35", B1, 0.35, "0.35", "", 0, true, true},
+    {"concrete width emptied", 2, 5, 6, 1, 1, "", B1, 0, "0.00", "", 0, true, true},
 };
 
 TEST_F(EdicionVigaCeldas, TypedValuesReachTheModelAfterTheirColumnsCheck) {
@@ -74,14 +79,8 @@ TEST_F(EdicionVigaCeldas, TypedValuesReachTheModelAfterTheirColumnsCheck) {
     if (c.mensaje[0]) guion.ResponderMensaje(RespuestaAceptar);
     const int dibujos = e.Redibujos();
     Grid& g = *e.Spread(c.grid);
-    if (c.tecleado[0]) {
-      Teclee(g, c.columna, c.fila, c.tecleado);
-    } else {
-      // The cell editor commits no empty number; a cell emptied otherwise is
-      // reported as any change.
-      g.FijarTexto(c.columna, c.fila, "");
-      emit g.Change(c.columna, c.fila);
-    }
+    Teclee(g, c.columna, c.fila, c.tecleado);  // "": the text deleted, then Enter
+    EXPECT_EQ(Teclado(&g), &g) << "the cell editor stays open";
     EXPECT_EQ(c.campo(sesion.Viga), c.esperado);
     EXPECT_EQ(g.Texto(c.columna, c.fila), c.celda);
     EXPECT_EQ(Mensajes(), c.mensaje[0] ? QStringList{c.mensaje} : QStringList{});

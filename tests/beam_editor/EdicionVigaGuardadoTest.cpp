@@ -74,4 +74,88 @@ TEST_F(EdicionVigaGuardado, RowsBeyondALowerSpanCountStopTheSaveUntilCorrected) 
   EXPECT_EQ(guardada.LT, sesion.Viga.LT);
 }
 
+// Names typed as people type, in mixed case: axis names and a steel designation
+// reach the file as typed (trimmed), and the sketch's labels follow.
+TEST_F(EdicionVigaGuardado, MixedCaseNamesTypedIntoTheGridsAreStoredAsTyped) {
+  VigaDatos& e = Abra(5);  // a steel beam
+  const QString nombre = QString::fromStdString(sesion.Viga.NombreVigaActual);
+  Teclee(*e.Spread(1), 1, 1, "Eje a-1");
+  Teclee(*e.Spread(1), 1, 2, " Muro Norte ");
+  e.Tab1()->FijarTab(6);
+  Teclee(*e.Spread(8), 1, 1, "Hea 200 b");
+  QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+  EXPECT_FALSE(e.VigaModificada);
+  const ModeloViga guardada = Almacenada(nombre);
+  EXPECT_EQ(guardada.NombreEje[1], "Eje a-1");
+  EXPECT_EQ(guardada.NombreEje[2], "Muro Norte");
+  EXPECT_EQ(guardada.Designacion[1], "Hea 200 b");
+  EXPECT_EQ(e.Spread(2)->Texto(0, 1), "Eje a-1 - Muro Norte");
+}
+
+// A span without a length is no beam to store: "Salvar", or Yes to the closing or
+// moving question, shows the span-length message naming the span, brings page 1
+// back with that span's cell active, and writes nothing; once given a length the
+// beam saves.
+TEST_F(EdicionVigaGuardado, ASpanWithoutLengthIsRefusedOnPageOneAndNothingIsWritten) {
+  enum class Salvada { Boton, Cierre, Siguiente };
+  struct Caso {
+    const char* nombre;
+    int pagina;
+    const char* tecleado;  // typed into span 2's length
+    Salvada como;
+  };
+  const Caso casos[] = {
+      {"emptied, Salvar on page 1", 1, "", Salvada::Boton},
+      {"0, Salvar from page 3", 3, "0", Salvada::Boton},
+      {"0.00, Salvar from page 9", 9, "0.00", Salvada::Boton},
+      {"emptied, Yes on closing", 5, "", Salvada::Cierre},
+      {"0, Yes on moving to the next beam", 4, "0", Salvada::Siguiente},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    VigaDatos& e = Abra(2);  // "V-2 ENTREPISO", 3 spans
+    const QString nombre = QString::fromStdString(sesion.Viga.NombreVigaActual);
+    Teclee(*e.Spread(2), 1, 2, c.tecleado);
+    ASSERT_EQ(sesion.Viga.LT[2], 0);
+    e.Tab1()->FijarTab(c.pagina);
+    QFile archivo(Ruta(kEjemplo));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray antes = archivo.readAll();
+    archivo.close();
+
+    guion = DialogosGuion();
+    if (c.como != Salvada::Boton) guion.ResponderMensaje(RespuestaSi);
+    guion.ResponderMensaje(RespuestaAceptar);
+    if (c.como == Salvada::Boton) QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+    else if (c.como == Salvada::Cierre) QTest::mouseClick(e.Boton("TxButton2"), Qt::LeftButton);
+    else QTest::mouseClick(e.BtoMove(1), Qt::LeftButton);
+    QApplication::processEvents();
+
+    const QString aviso = "Longitud de los Tramos|¡No pueden existir Tramos con Longitud igual a "
+                          "Cero (0)!\n\nTramo 2: " +
+                          e.Spread(2)->Texto(0, 2);
+    ASSERT_FALSE(Mensajes().isEmpty()) << "nothing refused the save";
+    EXPECT_EQ(Mensajes().back(), aviso);
+    EXPECT_EQ(guion.Llamadas().back().mensaje.icono, IconoMensaje::Exclamacion);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), nombre);
+    EXPECT_EQ(e.Pagina(), 1);
+    EXPECT_FALSE(e.Button1()->isEnabled());
+    EXPECT_TRUE(e.Button2()->isEnabled());
+    EXPECT_TRUE(e.Spread(2)->hasFocus());
+    EXPECT_EQ(e.Spread(2)->FilaActiva(), 2);
+    EXPECT_EQ(e.Spread(2)->ColumnaActiva(), 1);
+    EXPECT_TRUE(e.VigaModificada);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(archivo.readAll() == antes) << "the project file was written";
+    archivo.close();
+
+    Teclee(*e.Spread(2), 1, 2, "4.5");
+    QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+    EXPECT_FALSE(e.VigaModificada);
+    EXPECT_EQ(Almacenada(nombre).LT[2], 4.5);
+    VigaDatos::Unica().Descargar();
+  }
+}
+
 }  // namespace

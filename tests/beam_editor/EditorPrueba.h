@@ -10,7 +10,10 @@
 
 #include "BaseDatos.h"
 #include "ComandosEditor.h"
+#include "ControlesQor.h"
+#include "ControlesQorNumero.h"
 #include "CuadroDibujo.h"
+#include "DialogosCarga.h"
 #include "EjemploEnVentana.h"
 #include "Grid.h"
 #include "ListaDivuz.h"
@@ -27,6 +30,19 @@ void AlAbrirse(std::function<void(Dialogo*)> accion, int intentos = 300) {
     ADD_FAILURE() << Dialogo::staticMetaObject.className() << " did not come up";
     if (QWidget* otro = QApplication::activeModalWidget()) otro->close();
   });
+}
+
+// Accepts a multi-row load dialog with one load: 900 at 1.5 m.
+inline void AcepteCargaMultiple(DialogoCarga* d) {
+  auto* m = qobject_cast<DialogoCargaMultiple*>(d);
+  ASSERT_NE(m, nullptr);
+  m->Long1()->setFocus();
+  m->Long1()->selectAll();
+  QTest::keyClicks(m->Long1(), "1");
+  QTest::keyClick(m->Long1(), Qt::Key_Return);
+  m->Spread1()->FijarTexto(1, 1, "900");
+  m->Spread1()->FijarTexto(2, 1, "1.5");
+  QTest::mouseClick(d->TxButton1(), Qt::LeftButton);
 }
 
 class EditorPrueba : public EjemploEnVentana {

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "ControlesQor.h"
+#include "ControlesQorTab.h"
 #include "EditorPrueba.h"
 
 namespace {
@@ -146,6 +147,39 @@ TEST_F(VigaDatosCierre, ABeamTheFileCannotHoldIsRefusedWithItsReason) {
   EXPECT_FALSE(guion.Llamadas()[0].mensaje.texto.trimmed().isEmpty());
   EXPECT_TRUE(e.VigaModificada);
   EXPECT_EQ(Almacenada(kVigas[1]), antes);
+}
+
+// Unloading an editor whose grid holds the focus: the dialog's own teardown moves
+// the focus out, and the grid's focus loss must reach no part of the editor, which
+// is gone by then.
+TEST_F(VigaDatosCierre, UnloadingWithTheFocusInAGridReportsItsFocusLossToNobody) {
+  struct Caso {
+    const char* nombre;
+    int pagina, grid;
+  };
+  const Caso casos[] = {{"span lengths", 1, 2}, {"springs", 4, 5}, {"span ticks", 7, 10}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    VigaDatos& e = Editor(2);
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    e.Tab1()->FijarTab(c.pagina);
+    Grid* grid = e.Spread(c.grid);
+    grid->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(grid->hasFocus());
+    // Heard after the editor's own handlers: whether any is still connected then.
+    QObject testigo;
+    bool perdido = false, alEditor = false;
+    QObject* editor = &e;
+    QObject::connect(grid, &Grid::LostFocus, &testigo, [&] {
+      perdido = true;
+      alEditor = QObject::disconnect(grid, nullptr, editor, nullptr);
+    });
+    VigaDatos::Unica().Descargar();
+    EXPECT_TRUE(perdido) << "the focus did not leave the grid";
+    EXPECT_FALSE(alEditor) << "the focus loss reached the editor being torn down";
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ControlesQor.h"
 #include "ControlesQorNumero.h"
 #include "EditorCatalogoPrueba.h"
+#include "TecladoPrueba.h"
 
 namespace {
 
@@ -224,6 +225,26 @@ TEST_F(EditorCatalogo, NewCatalogsAndCatalogsWithoutDescriptionRow) {
   EXPECT_EQ(Mensajes()[0].mensaje.texto, "Desea Salvar las Modificaciones?      ");
   EXPECT_EQ(Mensajes()[0].mensaje.titulo, "Tabla de Perfiles");
   EXPECT_EQ(Mensajes()[0].mensaje.botones, BotonesMensaje::SiNoCancelar);
+}
+
+// A description typed as people type, in mixed case over the stored one, is saved:
+// in capitals where the shape's description takes them, else as typed.
+TEST_F(EditorCatalogo, AMixedCaseDescriptionTypedOverTheStoredOneIsSaved) {
+  for (TipoSeccion tipo : TiposSeccion) {
+    const FormaCatalogo& f = Forma(tipo);
+    SCOPED_TRACE(f.ventana);
+    const QString ruta = Catalogo(tipo, QString(f.prefijo) + "Caso.pfl", {1});
+    ASSERT_TRUE(Editar(tipo, ruta, false, [&](TablaPerfiles& t) {
+      t.Text1()->setFocus();
+      t.Text1()->selectAll();
+      Escriba(t.Text1(), QString::fromUtf8("Perfiles de Obra ñ-2"));
+      EXPECT_TRUE(t.TablaModificada());
+      EXPECT_TRUE(t.TxButton4_Click());
+    }));
+    const char* guardada = f.mayusculas ? "PERFILES DE OBRA Ñ-2" : "Perfiles de Obra ñ-2";
+    EXPECT_EQ(General(ruta), std::vector<std::string>{std::string(guardada) + "|2530"});
+  }
+  EXPECT_TRUE(Mensajes().empty());
 }
 
 // Designations are stored trimmed, and a save fails whole: a cell that is no

@@ -17,6 +17,7 @@
 #include "ProyectoViga.h"
 #include "Puntero.h"
 #include "Sesion.h"
+#include "TecladoPrueba.h"
 #include "VentanasPrueba.h"
 #include "VigaCompleta.h"
 
@@ -25,17 +26,6 @@ inline std::string NombrePrueba(std::string texto) {
   for (char& ch : texto)
     if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
   return texto;
-}
-
-// Types a text into a widget key by key, letters beyond ASCII included.
-inline void Escriba(QWidget* w, const QString& texto) {
-  for (const QChar ch : texto) {
-    if (ch.unicode() < 128)
-      QTest::keyClick(w, ch.toLatin1());
-    else
-      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(ch.toUpper().unicode()), QString(ch),
-                          Qt::NoModifier);
-  }
 }
 
 // The project window as the commands see it: a real list, and records of the rest.

@@ -388,6 +388,7 @@ TEST(QorText, TypedLettersTakeTheBoxCaseWhereverTheCursorIs) {
     if (c.largoMaximo) caja.setMaxLength(c.largoMaximo);
     caja.setText(c.inicial);
     EXPECT_EQ(caja.text(), c.inicial);
+    EXPECT_FALSE(caja.isModified());
     caja.show();
     caja.setFocus();
     caja.setCursorPosition(c.cursor);
@@ -400,6 +401,8 @@ TEST(QorText, TypedLettersTakeTheBoxCaseWhereverTheCursorIs) {
     }
     EXPECT_EQ(caja.text(), c.esperado);
     EXPECT_EQ(caja.cursorPosition(), c.cursorDespues);
+    // Windows that save only what the user changed read this.
+    EXPECT_TRUE(caja.isModified()) << "a converted edit is still the user's edit";
   }
 
   // Pasted letters are put in as typed ones are.
@@ -412,6 +415,8 @@ TEST(QorText, TypedLettersTakeTheBoxCaseWhereverTheCursorIs) {
   QTest::keyClick(&caja, Qt::Key_End);
   QTest::keyClick(&caja, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(caja.text(), "Ing. ANA PÉREZ");
+  EXPECT_TRUE(caja.isModified());
+  EXPECT_EQ(caja.cursorPosition(), 14);
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(FormatoCelda, ElEditorSoloDejaEscribirLoQueLaCeldaPuedeTener) {
   const FormatoCelda conNegativos = Numerico(-99999999.99, 2);
   const CasoValidador casos[] = {
       {"-", conNegativos, QValidator::Intermediate},
-      {"", conNegativos, QValidator::Intermediate},
+      {"", conNegativos, QValidator::Acceptable},  // an emptied cell commits
       {"-1.25", conNegativos, QValidator::Acceptable},
       {"1.255", conNegativos, QValidator::Invalid},
       {"1.2.3", conNegativos, QValidator::Invalid},

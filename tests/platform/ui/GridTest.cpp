@@ -92,6 +92,47 @@ TEST_F(GridPrueba, EdicionDelUsuarioQuedaEnElFormatoDeLaCeldaYAvisaChange) {
   }
 }
 
+// A user who empties a number cell (its editor opened, the text deleted, Enter) ends
+// the entry: the editor closes, the cell is empty and the window hears of it.
+TEST_F(GridPrueba, CeldaNumericaVaciadaPorElUsuarioSeConfirmaYAvisaChange) {
+  struct Caso {
+    const char* nombre;
+    FormatoCelda formato;
+    bool conservar;
+    Qt::Key borrar;
+  };
+  const Caso casos[] = {
+      {"numero, retroceso", FormatoNumerico(0, 9999999999.99, 2, u'.', u',', true), false,
+       Qt::Key_Backspace},
+      {"numero negativo, suprimir", FormatoNumerico(-99999999.99, 9999999999.99, 0, u',', u'.', true),
+       false, Qt::Key_Delete},
+      {"entero", FormatoEntero(0, 99999999), false, Qt::Key_Backspace},
+      {"valor conservado", FormatoNumerico(0, 9999999999.99, 2, u'.', u',', true), true,
+       Qt::Key_Delete},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    grid->FijarConservarValores(c.conservar);
+    grid->FijarFormato(2, 3, 2, 3, c.formato);
+    grid->FijarNumero(2, 3, 1234.5);
+    grid->FijarCeldaActiva(2, 3);
+    grid->setFocus();
+    QSignalSpy cambios(grid, &Grid::Change);
+    QTest::keyClick(grid, Qt::Key_F2);
+    QWidget* editor = Teclado(grid);
+    ASSERT_NE(editor, grid) << "F2 opened no editor";
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(editor, c.borrar);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(Teclado(grid), grid) << "the editor stays open";
+    EXPECT_EQ(grid->Texto(2, 3), "");
+    EXPECT_EQ(grid->Numero(2, 3), std::nullopt);
+    ASSERT_EQ(cambios.size(), 1);
+    EXPECT_EQ(cambios[0], (QVariantList{2, 3}));
+  }
+}
+
 TEST_F(GridPrueba, EscrituraDesdeElCodigoNoAvisaChange) {
   grid->FijarFormato(1, -1, 1, -1, FormatoNumerico(-99999999.99, 9999999999.99, 2, u'.', u',', true));
   QSignalSpy cambios(grid, &Grid::Change);

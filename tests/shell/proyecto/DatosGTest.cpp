@@ -13,6 +13,7 @@
 #include "ControlesQor.h"
 #include "DatosG.h"
 #include "ProyectoTemporal.h"
+#include "TecladoPrueba.h"
 
 namespace {
 
@@ -235,6 +236,47 @@ TEST_F(DatosGPrueba, SalvarEscribeLaFilaRecortadaYReabrirLaMuestra) {
   EXPECT_EQ(otra.Double(1)->text(), "3,500");
   EXPECT_EQ(otra.Double(3)->text(), "0.075");
   EXPECT_FALSE(otra.Modificado());
+}
+
+// Typed as people type, in mixed case and over the stored names: every text reaches
+// the file (the upper-case fields in upper case) and reads back on reopening.
+TEST_F(DatosGPrueba, TextosTecleadosEnMayusculasYMinusculasLleganAlArchivo) {
+  struct Caso {
+    int campo;
+    const char* tecleado;
+    const char* guardado;
+    std::string DatosProyecto::*miembro;
+  };
+  const Caso casos[] = {
+      {1, "Torre Álamo Sur", "Torre Álamo Sur", &DatosProyecto::Proyecto},
+      {2, "Juan Perez", "JUAN PEREZ", &DatosProyecto::Propietario},
+      {3, "Ing. María Pérez", "ING. MARÍA PÉREZ", &DatosProyecto::Calculista},
+      {4, "Losa de azotea, eje B", "Losa de azotea, eje B", &DatosProyecto::Comentario},
+      {5, "cliente b-7", "CLIENTE B-7", &DatosProyecto::Cliente},
+  };
+  const DatosProyecto d0 = Guardados();
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  DatosG& d = Abrir(false);
+  d.activateWindow();
+  for (const Caso& c : casos) {
+    d.Text(c.campo)->setFocus();
+    d.Text(c.campo)->selectAll();
+    Escriba(d.Text(c.campo), QString::fromUtf8(c.tecleado));
+  }
+  QTest::mouseClick(d.TxButton2(), Qt::LeftButton);
+  DatosProyecto esperado = d0;
+  for (const Caso& c : casos) esperado.*c.miembro = c.guardado;
+  EXPECT_EQ(FilasDatos(Ruta("P.vig")), std::vector<DatosProyecto>{esperado});
+
+  QTest::mouseClick(d.TxButton1(), Qt::LeftButton);
+  EXPECT_TRUE(guion.Llamadas().empty()) << "saved: closing asks nothing";
+  DatosG::Unica().Descargar();
+  sesion.Proyecto.BDProyecto.Cerrar();
+  AbrirEnSesion("P.vig");
+  DatosG& otra = Abrir(false);
+  for (const Caso& c : casos)
+    EXPECT_EQ(otra.Text(c.campo)->text(), QString::fromUtf8(c.guardado)) << c.campo;
 }
 
 TEST_F(DatosGPrueba, CampoSinNumeroDetieneLaSalvadaSinTocarLaFila) {

@@ -78,6 +78,22 @@ TEST_P(DialogoNombre, CancelClosesItWithNothingWrittenOrHandedBack) {
   NadaCambia();
 }
 
+// Typed as people type, in mixed case: the name is taken in capitals, as the box
+// shows it. The new beam and the copy are written under it; the rename hands it to
+// the project window, which writes it (RenombrarTest).
+TEST_P(DialogoNombre, AMixedCaseNameIsTakenInCapitals) {
+  auto d = Abierto();
+  auto* caja = d->findChild<QorText*>("Text1");
+  Escriba(caja, QString::fromUtf8("Viga Dos b-2"));
+  EXPECT_EQ(caja->text(), "VIGA DOS B-2");
+  if (GetParam().dialogo != Dialogo::NuevaViga) guion.ResponderMensaje(RespuestaSi);
+  Clic(*d, GetParam().aceptar);
+  EXPECT_FALSE(d->isVisible());
+  EXPECT_TRUE(Aceptado());
+  if (GetParam().dialogo == Dialogo::Renombrar) EXPECT_EQ(s.NuevoNombreViga, "VIGA DOS B-2");
+  else EXPECT_GT(FilasDe("VIGA DOS B-2"), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dialogos, DialogoNombre,
     ::testing::Values(CasoDialogo{"NuevaViga", Dialogo::NuevaViga, "Button1", "Button2"},

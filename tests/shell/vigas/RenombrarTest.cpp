@@ -174,7 +174,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRenombre{"a name like a column", {"A\"B", "NOMBREVIGA", "NT"}, 2, "nt2", "NT2",
                      {"A\"B", "NT", "NT2"}},
         CasoRenombre{"accented name", {"VIGA A", "VIGA B"}, 2, " ñandú ", "ÑANDÚ",
-                     {"ÑANDÚ", "VIGA A"}}),
+                     {"ÑANDÚ", "VIGA A"}},
+        CasoRenombre{"mixed case typed", {"VIGA A", "VIGA B", "VIGA C"}, 1, "Viga Dos b-2",
+                     "VIGA DOS B-2", {"VIGA B", "VIGA C", "VIGA DOS B-2"}}),
     [](const auto& info) { return NombrePrueba(info.param.descripcion); });
 
 class RenombreEnPestana : public ListaVigas, public ::testing::WithParamInterface<int> {};
