@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "ErrorQor.h"
+#include "ImpresoraReporte.h"
 #include "ReporteArchivos.h"
 #include "ReporteDocumento.h"
 #include "ReportePintor.h"
