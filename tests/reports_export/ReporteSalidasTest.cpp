@@ -10,6 +10,7 @@
 
 #include "CausaLibro.h"
 #include "ErrorQor.h"
+#include "ImpresoraReporte.h"
 #include "ReporteArchivos.h"
 #include "ReporteDocumento.h"
 #include "ReportePintor.h"

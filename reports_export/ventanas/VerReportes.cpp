@@ -12,6 +12,7 @@
 #include "ControlesQor.h"
 #include "ErrorQor.h"
 #include "ImpreFormatos.h"
+#include "ImpresoraReporte.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
 #include "ReporteDocumento.h"

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include "ErrorQor.h"
 #include "ReporteDocumento.h"
@@ -11,7 +10,6 @@
 namespace {
 
 constexpr double TwipsPorPunto = 20;
-constexpr double TwipsPorPulgada = 1440;
 
 QFont FuenteQt(const FuenteReporte& f) {
   QFont fuente(f.nombre);
@@ -26,9 +24,13 @@ QPageSize Papel(const DocumentoReporte& doc) {
                    QString(), QPageSize::ExactMatch);
 }
 
-// Paints every page on a device whose painter is open, at `escala` device units a twip.
-template <typename NuevaPagina>
-void PinteTodas(QPainter& pintor, const DocumentoReporte& doc, double escala, NuevaPagina nueva) {
+}  // namespace
+
+QPageLayout PaginaReporte(const DocumentoReporte& doc) {
+  return QPageLayout(Papel(doc), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+void PinteTodas(QPainter& pintor, const DocumentoReporte& doc, double escala, const std::function<void()>& nueva) {
   LectorImagenes lector;
   lector.Anticipe(doc, LectorImagenes::Forma::Imagen);
   for (int i = 0; i < static_cast<int>(doc.paginas.size()); ++i) {
@@ -38,8 +40,6 @@ void PinteTodas(QPainter& pintor, const DocumentoReporte& doc, double escala, Nu
     PintePagina(pintor, doc, i, lector);
   }
 }
-
-}  // namespace
 
 void PintePagina(QPainter& p, const DocumentoReporte& doc, int pagina, LectorImagenes& lector) {
   // Pictures are placed with their own pixels, never resampled into the file.
@@ -63,22 +63,10 @@ void PintePagina(QPainter& p, const DocumentoReporte& doc, int pagina, LectorIma
   }
 }
 
-void PrepareImpresora(QPrinter& impresora, const DocumentoReporte& doc) {
-  impresora.setFullPage(true);
-  impresora.setPageLayout(QPageLayout(Papel(doc), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-}
-
-void ImprimaDocumento(const DocumentoReporte& doc, QPrinter& impresora) {
-  QPainter pintor;
-  if (!pintor.begin(&impresora)) throw ErrorQor(ErrRuta, "No se pudo iniciar la impresión del reporte.");
-  PinteTodas(pintor, doc, impresora.resolution() / TwipsPorPulgada, [&] { impresora.newPage(); });
-  pintor.end();
-}
-
 void EscribaPdf(const DocumentoReporte& doc, QIODevice& destino) {
   QPdfWriter pdf(&destino);
   pdf.setResolution(static_cast<int>(TwipsPorPulgada));  // device units are twips
-  pdf.setPageLayout(QPageLayout(Papel(doc), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  pdf.setPageLayout(PaginaReporte(doc));
   pdf.setCreator("Travenor");
   pdf.setTitle("Reporte de Divuz");
   QPainter pintor;
