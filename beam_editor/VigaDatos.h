@@ -5,10 +5,11 @@
 // moving to another beam once the user agrees. It never runs the analysis.
 //
 // For the editing windows built on it:
-// - Spread(1..12), Long(1..7), Double1(), Option(1..2) are the page controls; a
-//   count field or Double1 change sets CampoModificado, an edit of the model sets
-//   VigaModificada (MarqueModificada), and DibujeBoceto() redraws the sketch. An
-//   edit is marked before its redraw: a redraw that fails leaves it marked.
+// - Spread(Spread1..Spread12), Long(Long1..Long7), Double1(), Option(1..2) are the
+//   page controls, named as the window names them; a count field or Double1 change
+//   sets CampoModificado, an edit of the model sets VigaModificada
+//   (MarqueModificada), and DibujeBoceto() redraws the sketch. An edit is marked
+//   before its redraw: a redraw that fails leaves it marked.
 // - Cargando() is true while the load step fills the pages: handlers raised by the
 //   filling (option clicks) must neither mark the beam modified nor redraw.
 // - SalveViga() is the one save path (button, close, move): it reports a refused
@@ -50,6 +51,32 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
  public:
   VigaDatos(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre = nullptr);
   ~VigaDatos() override;
+
+  // The twelve grids by their control names, with what each holds and its page.
+  enum GridEditor : int {
+    Spread1 = 1,  // axis names, one row per joint (page 1)
+    Spread2,      // span lengths (page 1)
+    Spread3,      // displaced joints: joint, delta X, delta Y (page 2)
+    Spread4,      // restrained joints: joint, support kind (page 3)
+    Spread5,      // spring joints: joint, RdX, RdY, RdZ (page 4)
+    Spread6,      // concrete beam types: B, H (page 5)
+    Spread7,      // concrete type of each span (page 5)
+    Spread8,      // steel beam types: designation, area, inertia (page 6)
+    Spread9,      // steel type of each span (page 6)
+    Spread10,     // span tick list for the loads (page 7)
+    Spread11,     // nodal actions: joint, moment, vertical, horizontal (page 8)
+    Spread12,     // support dimensions at each joint: left, right, height (page 9)
+  };
+  // The seven count fields by their control names; each sizes one grid of its page.
+  enum CampoConteo : int {
+    Long1 = 1,  // number of spans (page 1)
+    Long2,      // displaced joints (page 2)
+    Long3,      // restrained joints (page 3)
+    Long4,      // spring joints (page 4)
+    Long5,      // concrete beam types (page 5)
+    Long6,      // steel beam types (page 6)
+    Long7,      // joints with nodal actions (page 8)
+  };
 
   // Load step: fills the pages from the beam in memory (read again for a new beam).
   // False, after the failure was reported, when the beam cannot be read: the
@@ -93,18 +120,17 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   void SeleccioneZoom();
   QWidget* ZoomW() const { return zoomW_; }
 
-  // Editing the model. Count fields: n 1 to 7 (spans, displaced, restrained and
-  // spring joints, concrete and steel types, nodal actions); a commit applies the
-  // field's value only while CampoModificado is set.
-  void ValorLong(int n);
-  void Long_Change(int n);
-  void Long_KeyDown(int n, int tecla);
-  void Long_Validate(int n);
+  // Editing the model. Count fields: a commit applies the field's value only while
+  // CampoModificado is set.
+  void ValorLong(CampoConteo n);
+  void Long_Change(CampoConteo n);
+  void Long_KeyDown(CampoConteo n, int tecla);
+  void Long_Validate(CampoConteo n);
   // Grid n's cell edit, block fill, focus in and out.
-  void Spread_Change(int n, int columna, int fila);
-  void Spread_BlockSelected(int n, int columna1, int fila1, int columna2, int fila2);
-  void Spread_GotFocus(int n);
-  void Spread_LostFocus(int n);
+  void Spread_Change(GridEditor n, int columna, int fila);
+  void Spread_BlockSelected(GridEditor n, int columna1, int fila1, int columna2, int fila2);
+  void Spread_GotFocus(GridEditor n);
+  void Spread_LostFocus(GridEditor n);
   // The span tick list and its two buttons (tick all, tick none).
   void Spread10_ButtonClicked(int columna, int fila);
   void SSCommand1_Click();
@@ -136,8 +162,8 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   int Pagina() const;
   QorTabN* Tab1() const { return tab1_; }
   QorFrame* Frame(int n) const { return frames_[size_t(n)]; }
-  Grid* Spread(int n) const { return spreads_[size_t(n)]; }
-  QorLong* Long(int n) const { return longs_[size_t(n)]; }
+  Grid* Spread(GridEditor n) const { return spreads_[size_t(n)]; }
+  QorLong* Long(CampoConteo n) const { return longs_[size_t(n)]; }
   QorDouble* Double1() const { return double1_; }
   QorOption* Option(int n) const { return options_[size_t(n)]; }
   QorButton* Boton(const char* nombre) const;
@@ -170,15 +196,15 @@ class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
   void CreeHerramientas();
   void CreeNavegacion();
   void ConecteBotonesCarga();
-  QorLong* CampoConteo(int n, int pagina, const char* etiqueta, int top);
+  QorLong* NuevoConteo(CampoConteo n, int pagina, const char* etiqueta, int top);
   void ConecteEdicion();
-  void LleneGrid(int n);
+  void LleneGrid(GridEditor n);
   void RotuleTramos();
   void MarqueTramo(int tramo, bool marcado);
-  void ValorLista(int n);
-  void ValorTipos(int n);
+  void ValorLista(CampoConteo n);
+  void ValorTipos(CampoConteo n);
   void AvisoRechazo(const QString& texto, const QString& titulo);
-  Grid* NuevoGrid(int n, int pagina, int left, int top, int width, int height);
+  Grid* NuevoGrid(GridEditor n, int pagina, int left, int top, int width, int height);
   void Form_Resize();
   bool Form_Unload();
   void MuestreNombre();

@@ -21,7 +21,7 @@ void VigaDatos::BotonCarga_Click(TipoCarga tipo) {
   marcados.assign(size_t(std::max(nt, 0)) + 1, 0);
   bool alguno = false;
   for (int i = 1; i <= nt; ++i) {
-    if (spreads_[10]->Texto(1, i) != "1") continue;
+    if (spreads_[Spread10]->Texto(1, i) != "1") continue;
     marcados[size_t(i)] = 1;
     alguno = true;
   }
@@ -31,7 +31,7 @@ void VigaDatos::BotonCarga_Click(TipoCarga tipo) {
                                : QStringLiteral("No ha seleccionado ningún Tramo...    ");
     sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar,
                               IconoMensaje::Exclamacion, "Cargas en los Tramos");
-    spreads_[10]->setFocus(Qt::OtherFocusReason);
+    spreads_[Spread10]->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (!MostrarDialogoCarga(sesion_, tipo, this)) return;

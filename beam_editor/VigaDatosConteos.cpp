@@ -12,8 +12,22 @@
 
 namespace {
 
+using enum VigaDatos::GridEditor;
+using enum VigaDatos::CampoConteo;
+
 // The grid each count field sizes, which takes the focus after Enter.
-constexpr int kGridDeCampo[] = {0, 1, 3, 4, 5, 6, 8, 11};
+VigaDatos::GridEditor GridDeCampo(VigaDatos::CampoConteo campo) {
+  switch (campo) {
+    case Long1: return Spread1;
+    case Long2: return Spread3;
+    case Long3: return Spread4;
+    case Long4: return Spread5;
+    case Long5: return Spread6;
+    case Long6: return Spread8;
+    case Long7: return Spread11;
+  }
+  return Spread1;
+}
 
 struct ListaConteo {
   ListaEditor lista;
@@ -22,7 +36,8 @@ struct ListaConteo {
   bool dibuja;
 };
 
-const ListaConteo& Lista(int campo) {
+// Long2, Long3, Long4 and Long7.
+const ListaConteo& Lista(VigaDatos::CampoConteo campo) {
   static const ListaConteo listas[] = {
       {ListaEditor::Desplazadas, "El Número de Juntas Desplazadas no puede ser mayor que ",
        "Juntas Desplazadas", true},
@@ -32,7 +47,7 @@ const ListaConteo& Lista(int campo) {
       {ListaEditor::Acciones, "El Número de la Junta no puede ser mayor que ", "Acciones Nodales",
        false},
   };
-  return listas[campo == 7 ? 3 : campo - 2];
+  return listas[campo == Long7 ? 3 : campo - Long2];
 }
 
 bool EsEnter(int tecla) { return tecla == Qt::Key_Return || tecla == Qt::Key_Enter; }
@@ -45,28 +60,31 @@ long long Cuenta(const QorLong& campo) {
 
 }  // namespace
 
-void VigaDatos::Long_Change(int n) {
+void VigaDatos::Long_Change(CampoConteo n) {
   CampoModificado = 1;
-  if (n != 1) VigaModificada = true;  // the span count alone marks nothing
+  if (n != Long1) VigaModificada = true;  // the span count alone marks nothing
 }
 
-void VigaDatos::Long_Validate(int n) {
+void VigaDatos::Long_Validate(CampoConteo n) {
   if (CampoModificado != 1) return;
   ValorLong(n);
   CampoModificado = 0;
 }
 
-void VigaDatos::Long_KeyDown(int n, int tecla) {
+void VigaDatos::Long_KeyDown(CampoConteo n, int tecla) {
   if (!EsEnter(tecla)) return;
   Long_Validate(n);
-  spreads_[size_t(kGridDeCampo[n])]->setFocus(Qt::OtherFocusReason);
+  spreads_[size_t(GridDeCampo(n))]->setFocus(Qt::OtherFocusReason);
 }
 
-void VigaDatos::ValorLong(int n) {
-  if ((n >= 2 && n <= 4) || n == 7) return ValorLista(n);
-  if (n == 5 || n == 6) return ValorTipos(n);
+void VigaDatos::ValorLong(CampoConteo n) {
+  switch (n) {
+    case Long2: case Long3: case Long4: case Long7: return ValorLista(n);
+    case Long5: case Long6: return ValorTipos(n);
+    case Long1: break;
+  }
   ModeloViga& m = sesion_.Viga;
-  const long long v = Cuenta(*longs_[1]);
+  const long long v = Cuenta(*longs_[Long1]);
   if (v <= 0) {
     sesion_.Dialogos->Mensaje(QStringLiteral("El Número de Tramos no puede ser Cero (0)...    "),
                               BotonesMensaje::Aceptar, IconoMensaje::Ninguno, "Número de Tramos");
@@ -74,20 +92,20 @@ void VigaDatos::ValorLong(int n) {
   }
   CambieTramos(m, int(v));
   // Every grid of spans or joints follows the new count, labels and ticks included.
-  for (int g : {1, 2, 7, 9, 10, 12}) LleneGrid(g);
+  for (GridEditor g : {Spread1, Spread2, Spread7, Spread9, Spread10, Spread12}) LleneGrid(g);
   CampoModificado = 0;
   DibujeBoceto();
 }
 
 // Joint lists: at most one row per joint of the beam.
-void VigaDatos::ValorLista(int n) {
+void VigaDatos::ValorLista(CampoConteo n) {
   ModeloViga& m = sesion_.Viga;
   const ListaConteo& lista = Lista(n);
   const long long v = Cuenta(*longs_[size_t(n)]);
   const int juntas = m.NT + 1;
   if (v > juntas) {
     sesion_.Dialogos->Mensaje(lista.texto + QString::number(juntas) + "    " +
-                                  (n == 7 ? "\n" : ""),
+                                  (n == Long7 ? "\n" : ""),
                               BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, lista.titulo);
     const int16_t cuentas[] = {m.NumJuntasDesplazadas, m.NumJuntasRestringidas,
                                m.NumJuntasResortes, m.NumAccionesNodales};
@@ -95,20 +113,20 @@ void VigaDatos::ValorLista(int n) {
     return;
   }
   CambieLista(m, lista.lista, int(v));
-  LleneGrid(kGridDeCampo[n]);
+  LleneGrid(GridDeCampo(n));
   if (lista.dibuja) DibujeBoceto();
 }
 
 // Beam types: Long5 on the concrete page (default sections, redrawn), Long6 on the
 // steel page. The other material's page is refilled when the editor is next filled.
-void VigaDatos::ValorTipos(int n) {
+void VigaDatos::ValorTipos(CampoConteo n) {
   ModeloViga& m = sesion_.Viga;
   const long long v = Cuenta(*longs_[size_t(n)]);
-  const bool concreto = n == 5;
+  const bool concreto = n == Long5;
   CambieTipos(m, int(v), concreto);
   if (v <= 0) longs_[size_t(n)]->FijarValor("1");
-  LleneGrid(concreto ? 7 : 9);
-  LleneGrid(concreto ? 6 : 8);
+  LleneGrid(concreto ? Spread7 : Spread9);
+  LleneGrid(concreto ? Spread6 : Spread8);
   if (concreto) DibujeBoceto();
 }
 
@@ -125,7 +143,7 @@ void VigaDatos::Double1_Validate() {
   if (x == 0 || x > 5) double1_->FijarValor(QString("1.5").replace(u'.', sesion_.SeparadorDecimal));
   ModeloViga& m = sesion_.Viga;
   m.FMayoracion = double1_->Numero().value_or(1.5);
-  const int tramos = std::min(spreads_[10]->Filas(), int(m.FMTramo.size()) - 1);
+  const int tramos = std::min(spreads_[Spread10]->Filas(), int(m.FMTramo.size()) - 1);
   for (int i = 1; i <= tramos; ++i) m.FMTramo[size_t(i)] = m.FMayoracion;
   CampoModificado = 0;
 }
@@ -133,5 +151,5 @@ void VigaDatos::Double1_Validate() {
 void VigaDatos::Double1_KeyDown(int tecla) {
   if (!EsEnter(tecla)) return;
   Double1_Validate();
-  spreads_[10]->setFocus(Qt::OtherFocusReason);
+  spreads_[Spread10]->setFocus(Qt::OtherFocusReason);
 }

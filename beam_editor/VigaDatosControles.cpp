@@ -152,12 +152,12 @@ void VigaDatos::CreeControles() {
   tip1_ = new QorToolTip(this);
 }
 
-QorLong* VigaDatos::CampoConteo(int n, int pagina, const char* etiqueta, int top) {
+QorLong* VigaDatos::NuevoConteo(CampoConteo n, int pagina, const char* etiqueta, int top) {
   QorFrame* marco = frames_[size_t(pagina)];
   auto* rotulo = new QorLabel(marco, QString::fromUtf8(etiqueta));
   rotulo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Geometria(rotulo, 120, top, 3000, 330);
-  auto* campo = Nombrado(new QorLong(marco, 0, n == 1 ? 1000 : 32767),
+  auto* campo = Nombrado(new QorLong(marco, 0, n == Long1 ? 1000 : 32767),
                          QStringLiteral("Long%1").arg(n));
   Geometria(campo, 3180, top, 1200, 330);
   campo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -165,7 +165,7 @@ QorLong* VigaDatos::CampoConteo(int n, int pagina, const char* etiqueta, int top
   return campo;
 }
 
-Grid* VigaDatos::NuevoGrid(int n, int pagina, int left, int top, int width, int height) {
+Grid* VigaDatos::NuevoGrid(GridEditor n, int pagina, int left, int top, int width, int height) {
   auto* grid = Nombrado(new Grid(frames_[size_t(pagina)]), QStringLiteral("Spread%1").arg(n));
   Geometria(grid, left, top, width, height);
   spreads_[size_t(n)] = grid;
@@ -173,21 +173,21 @@ Grid* VigaDatos::NuevoGrid(int n, int pagina, int left, int top, int width, int 
 }
 
 void VigaDatos::CreePagina1() {
-  CampoConteo(1, 1, "Número de Tramos = ", 360);
+  NuevoConteo(Long1, 1, "Número de Tramos = ", 360);
   options_[1] = Nombrado(new QorOption(frames_[1], "La Viga es de Concreto Armado"), "Option1");
   options_[2] = Nombrado(new QorOption(frames_[1], "La Viga es Metálica"), "Option2");
   Geometria(options_[1], 240, 810, 5000, 330);
   Geometria(options_[2], 240, 1170, 5000, 330);
   options_[1]->FijarValor(true);
-  NuevoGrid(1, 1, 240, 1620, 2550, 3000);
-  NuevoGrid(2, 1, 2910, 1620, 3150, 3000);
+  NuevoGrid(Spread1, 1, 240, 1620, 2550, 3000);
+  NuevoGrid(Spread2, 1, 2910, 1620, 3150, 3000);
 }
 
 void VigaDatos::CreePaginasJuntas() {
-  CampoConteo(2, 2, "Juntas Desplazadas = ", 360);
-  NuevoGrid(3, 2, 240, kTopGrid, 5820, 3000);
-  CampoConteo(3, 3, "Juntas Restringidas = ", 360);
-  NuevoGrid(4, 3, 240, kTopGrid, 3600, 3000);
+  NuevoConteo(Long2, 2, "Juntas Desplazadas = ", 360);
+  NuevoGrid(Spread3, 2, 240, kTopGrid, 5820, 3000);
+  NuevoConteo(Long3, 3, "Juntas Restringidas = ", 360);
+  NuevoGrid(Spread4, 3, 240, kTopGrid, 3600, 3000);
   for (int i = 0; i < 4; ++i) {
     const BotonImagen& b = kApoyos[i];
     auto* boton = Nombrado(new QorButton(frames_[3]), b.nombre, {}, b.ayuda);
@@ -195,21 +195,22 @@ void VigaDatos::CreePaginasJuntas() {
     boton->setIconSize(QSize(Pixeles(420), Pixeles(420)));
     Geometria(boton, 4080, kTopGrid + i * 660, 600, 600);
   }
-  CampoConteo(4, 4, "Juntas con Resortes = ", 360);
-  NuevoGrid(5, 4, 240, kTopGrid, 5820, 3000);
-  CampoConteo(7, 8, "Juntas con Acciones Nodales = ", 360);
-  NuevoGrid(11, 8, 240, kTopGrid, 5820, 3000);
+  NuevoConteo(Long4, 4, "Juntas con Resortes = ", 360);
+  NuevoGrid(Spread5, 4, 240, kTopGrid, 5820, 3000);
+  NuevoConteo(Long7, 8, "Juntas con Acciones Nodales = ", 360);
+  NuevoGrid(Spread11, 8, 240, kTopGrid, 5820, 3000);
 }
 
 void VigaDatos::CreePaginasTipos() {
   for (int pagina : {5, 6}) {
-    const int n = pagina == 5 ? 5 : 6;
-    CampoConteo(n, pagina, "Tipos de Divuz = ", 360);
-    NuevoGrid(pagina == 5 ? 6 : 8, pagina, 240, kTopGrid, pagina == 5 ? 3600 : 5820, kAltoTipos);
+    const bool concreto = pagina == 5;
+    NuevoConteo(concreto ? Long5 : Long6, pagina, "Tipos de Divuz = ", 360);
+    NuevoGrid(concreto ? Spread6 : Spread8, pagina, 240, kTopGrid, concreto ? 3600 : 5820,
+              kAltoTipos);
     auto* entre = new QorLabel(frames_[size_t(pagina)], "Entre los Tipos de Divuz por Tramo");
     entre->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Geometria(entre, 240, kTopGrid + kAltoTipos + 120, 5000, 330);
-    NuevoGrid(pagina == 5 ? 7 : 9, pagina, 240, kTopPorTramo, 3600, 2000);
+    NuevoGrid(concreto ? Spread7 : Spread9, pagina, 240, kTopPorTramo, 3600, 2000);
   }
   auto* perfiles = Nombrado(new QorButton(frames_[6], "Perfiles"), "TxButton5",
                             "Perfiles Metálicos", "Capturar un Tipo de perfil. ");
@@ -223,7 +224,7 @@ void VigaDatos::CreePagina7() {
   auto* rotulo = Nombrado(new QorLabel(marco, "Seleccione los Tramos para entrar las Cargas"),
                           "QorLabel10");
   Geometria(rotulo, 240, 360, 5820, 330);
-  NuevoGrid(10, 7, 240, 780, 2760, 3000);
+  NuevoGrid(Spread10, 7, 240, 780, 2760, 3000);
   for (int i = 0; i < 10; ++i) {
     const BotonImagen& b = kCargas[i];
     auto* boton = Nombrado(new QorButton(marco), b.nombre, {}, b.ayuda);
@@ -245,7 +246,7 @@ void VigaDatos::CreePagina7() {
   Geometria(double1_, 3120, 105, 1200, 330);
 }
 
-void VigaDatos::CreePagina9() { NuevoGrid(12, 9, 240, 420, 4800, 3000); }
+void VigaDatos::CreePagina9() { NuevoGrid(Spread12, 9, 240, 420, 4800, 3000); }
 
 void VigaDatos::CreeBoceto() {
   container_ = Nombrado(new QorPanel(tab1_), "Container", "Tab0");
@@ -321,13 +322,15 @@ void VigaDatos::Form_Resize() {
   panel3_->move(container_->x() + container_->width() - panel3_->width(), panel1_->y());
   qorPanel1_->move(3, 3);
   for (int n = 2; n <= 9; ++n) frames_[size_t(n)]->setGeometry(f1->x(), f1->y(), f1->width(), f1->height());
-  auto hastaAbajo = [&](int n, int abajo) {
+  auto hastaAbajo = [&](GridEditor n, int abajo) {
     Grid* g = spreads_[size_t(n)];
     g->resize(g->width(), no(g->parentWidget()->height() - g->y() - abajo));
   };
-  for (int n : {1, 2, 3, 4, 5, 7, 9, 11, 12}) hastaAbajo(n, px(210));
-  Grid* s10 = spreads_[10];
-  hastaAbajo(10, panel4_->height() + px(210));
+  for (GridEditor n : {Spread1, Spread2, Spread3, Spread4, Spread5, Spread7, Spread9, Spread11,
+                       Spread12})
+    hastaAbajo(n, px(210));
+  Grid* s10 = spreads_[Spread10];
+  hastaAbajo(Spread10, panel4_->height() + px(210));
   panel4_->move(s10->x(), s10->y() + s10->height() + px(90));
   buttonE_->move(buttonE_->x(), s10->y() + s10->height() - buttonE_->height());
   DibujeBoceto();

@@ -21,6 +21,9 @@
 
 namespace {
 
+using enum VigaDatos::GridEditor;
+using GridEditor = VigaDatos::GridEditor;
+
 // What a column's cell holds and how its text is checked.
 enum class Celda { Texto, Decimal, Junta, Apoyo, Rigidez, Tipo };
 
@@ -29,7 +32,8 @@ using Enteros = std::vector<int16_t> ModeloViga::*;
 using Textos = std::vector<std::string> ModeloViga::*;
 
 struct ColumnaModelo {
-  int grid, columna;
+  GridEditor grid;
+  int columna;
   Celda clase;
   Decimales decimal = nullptr;
   Enteros entero = nullptr;
@@ -38,56 +42,56 @@ struct ColumnaModelo {
 
 using M = ModeloViga;
 const ColumnaModelo kColumnas[] = {
-    {1, 1, Celda::Texto, nullptr, nullptr, &M::NombreEje},
-    {2, 1, Celda::Decimal, &M::LT},
-    {3, 1, Celda::Junta, nullptr, &M::R3},
-    {3, 2, Celda::Decimal, &M::XX},
-    {3, 3, Celda::Decimal, &M::YY},
-    {4, 1, Celda::Junta, nullptr, &M::R1},
-    {4, 2, Celda::Apoyo, nullptr, &M::Apoyo},
-    {5, 1, Celda::Junta, nullptr, &M::R10},
-    {5, 2, Celda::Rigidez, &M::SH10},
-    {5, 3, Celda::Rigidez, &M::SV10},
-    {5, 4, Celda::Rigidez, &M::SM10},
-    {6, 1, Celda::Decimal, &M::B1},
-    {6, 2, Celda::Decimal, &M::T1},
-    {7, 1, Celda::Tipo, &M::VT},
-    {8, 1, Celda::Texto, nullptr, nullptr, &M::Designacion},
-    {8, 2, Celda::Decimal, &M::B1},
-    {8, 3, Celda::Decimal, &M::T1},
-    {9, 1, Celda::Tipo, &M::VT},
-    {11, 1, Celda::Junta, nullptr, &M::R2},
-    {11, 2, Celda::Decimal, &M::QC1},
-    {11, 3, Celda::Decimal, &M::QC2},
-    {11, 4, Celda::Decimal, &M::QC3},
-    {12, 1, Celda::Decimal, &M::LIzq},
-    {12, 2, Celda::Decimal, &M::LDer},
-    {12, 3, Celda::Decimal, &M::HC},
+    {Spread1, 1, Celda::Texto, nullptr, nullptr, &M::NombreEje},
+    {Spread2, 1, Celda::Decimal, &M::LT},
+    {Spread3, 1, Celda::Junta, nullptr, &M::R3},
+    {Spread3, 2, Celda::Decimal, &M::XX},
+    {Spread3, 3, Celda::Decimal, &M::YY},
+    {Spread4, 1, Celda::Junta, nullptr, &M::R1},
+    {Spread4, 2, Celda::Apoyo, nullptr, &M::Apoyo},
+    {Spread5, 1, Celda::Junta, nullptr, &M::R10},
+    {Spread5, 2, Celda::Rigidez, &M::SH10},
+    {Spread5, 3, Celda::Rigidez, &M::SV10},
+    {Spread5, 4, Celda::Rigidez, &M::SM10},
+    {Spread6, 1, Celda::Decimal, &M::B1},
+    {Spread6, 2, Celda::Decimal, &M::T1},
+    {Spread7, 1, Celda::Tipo, &M::VT},
+    {Spread8, 1, Celda::Texto, nullptr, nullptr, &M::Designacion},
+    {Spread8, 2, Celda::Decimal, &M::B1},
+    {Spread8, 3, Celda::Decimal, &M::T1},
+    {Spread9, 1, Celda::Tipo, &M::VT},
+    {Spread11, 1, Celda::Junta, nullptr, &M::R2},
+    {Spread11, 2, Celda::Decimal, &M::QC1},
+    {Spread11, 3, Celda::Decimal, &M::QC2},
+    {Spread11, 4, Celda::Decimal, &M::QC3},
+    {Spread12, 1, Celda::Decimal, &M::LIzq},
+    {Spread12, 2, Celda::Decimal, &M::LDer},
+    {Spread12, 3, Celda::Decimal, &M::HC},
 };
 
-const ColumnaModelo* ColumnaDe(int grid, int columna) {
+const ColumnaModelo* ColumnaDe(GridEditor grid, int columna) {
   for (const ColumnaModelo& c : kColumnas)
     if (c.grid == grid && c.columna == columna) return &c;
   return nullptr;
 }
 
 // The rows of the model list a grid shows: joints, spans or the list's entries.
-int FilasModelo(const ModeloViga& m, int grid) {
+int FilasModelo(const ModeloViga& m, GridEditor grid) {
   switch (grid) {
-    case 1: case 12: return m.NT + 1;
-    case 2: case 7: case 9: case 10: return m.NT;
-    case 3: return m.NumJuntasDesplazadas;
-    case 4: return m.NumJuntasRestringidas;
-    case 5: return m.NumJuntasResortes;
-    case 6: case 8: return m.NumTiposDivuz;
-    case 11: return m.NumAccionesNodales;
-    default: return 0;
+    case Spread1: case Spread12: return m.NT + 1;
+    case Spread2: case Spread7: case Spread9: case Spread10: return m.NT;
+    case Spread3: return m.NumJuntasDesplazadas;
+    case Spread4: return m.NumJuntasRestringidas;
+    case Spread5: return m.NumJuntasResortes;
+    case Spread6: case Spread8: return m.NumTiposDivuz;
+    case Spread11: return m.NumAccionesNodales;
   }
+  return 0;
 }
 
 // The model field of a row, present only when the row is an entry of its list.
 template <class T>
-T* Campo(ModeloViga& m, std::vector<T> ModeloViga::*arreglo, int grid, int fila) {
+T* Campo(ModeloViga& m, std::vector<T> ModeloViga::*arreglo, GridEditor grid, int fila) {
   std::vector<T>& v = m.*arreglo;
   if (fila < 1 || fila > FilasModelo(m, grid) || size_t(fila) >= v.size()) return nullptr;
   return &v[size_t(fila)];
@@ -116,7 +120,7 @@ std::optional<double> NumeroEntrada(const QString& texto, QChar decimal, QChar m
 }
 
 struct Relleno {
-  int grid;
+  GridEditor grid;
   int columna;  // 0: any block, filling column 1
   const char* pregunta;
   const char* titulo;
@@ -124,23 +128,25 @@ struct Relleno {
 };
 
 const Relleno kRellenos[] = {
-    {2, 0, "Entre la Longitud de los Tramos (m):", "Longitud de los Tramos",
+    {Spread2, 0, "Entre la Longitud de los Tramos (m):", "Longitud de los Tramos",
      "Longitud de los Tramos"},
-    {3, 2, "Entre el Desplazamiento (m) X:", "Desplazamiento de las Juntas",
+    {Spread3, 2, "Entre el Desplazamiento (m) X:", "Desplazamiento de las Juntas",
      "Desplazamiento de las Juntas"},
-    {3, 3, "Entre el Desplazamiento (m) Y:", "Desplazamiento de las Juntas",
+    {Spread3, 3, "Entre el Desplazamiento (m) Y:", "Desplazamiento de las Juntas",
      "Desplazamiento de las Juntas"},
-    {5, 2, "Rigidez Horizontal del Resorte RdX:", "Entre el Valor", "Apoyos con Resortes"},
-    {5, 3, "Rigidez Vertical del Resorte RdY:", "Entre el Valor", "Apoyos con Resortes"},
-    {5, 4, "Rigidez Rotacional del Resorte RdZ:", "Entre el Valor", "Apoyos con Resortes"},
-    {7, 0, "Tipos de Divuz:", "Tipos de Viga", "Tipos de Divuz"},
-    {9, 0, "Tipos de Divuz:", "Tipos de Viga", "Tipos de Divuz"},
-    {12, 1, "Acotamiento a la Izquierda LIqz:", "Entre el Valor", "Acotamientos para Marbelo"},
-    {12, 2, "Acotamiento a la Derecha LDer:", "Entre el Valor", "Acotamientos para Marbelo"},
-    {12, 3, "Altura de la Viga H:", "Entre el Valor", "Acotamientos para Marbelo"},
+    {Spread5, 2, "Rigidez Horizontal del Resorte RdX:", "Entre el Valor", "Apoyos con Resortes"},
+    {Spread5, 3, "Rigidez Vertical del Resorte RdY:", "Entre el Valor", "Apoyos con Resortes"},
+    {Spread5, 4, "Rigidez Rotacional del Resorte RdZ:", "Entre el Valor", "Apoyos con Resortes"},
+    {Spread7, 0, "Tipos de Divuz:", "Tipos de Viga", "Tipos de Divuz"},
+    {Spread9, 0, "Tipos de Divuz:", "Tipos de Viga", "Tipos de Divuz"},
+    {Spread12, 1, "Acotamiento a la Izquierda LIqz:", "Entre el Valor",
+     "Acotamientos para Marbelo"},
+    {Spread12, 2, "Acotamiento a la Derecha LDer:", "Entre el Valor",
+     "Acotamientos para Marbelo"},
+    {Spread12, 3, "Altura de la Viga H:", "Entre el Valor", "Acotamientos para Marbelo"},
 };
 
-const Relleno* RellenoDe(int grid, int columna1, int columna2) {
+const Relleno* RellenoDe(GridEditor grid, int columna1, int columna2) {
   for (const Relleno& r : kRellenos)
     if (r.grid == grid && (r.columna == 0 || (columna1 == r.columna && columna2 == r.columna)))
       return &r;
@@ -148,31 +154,41 @@ const Relleno* RellenoDe(int grid, int columna1, int columna2) {
 }
 
 // Grids with a block action allow every kind of block while they have the focus.
-bool ConBloques(int grid) {
+bool ConBloques(GridEditor grid) {
   switch (grid) {
-    case 2: case 3: case 5: case 7: case 9: case 10: case 12: return true;
+    case Spread2: case Spread3: case Spread5: case Spread7: case Spread9: case Spread10:
+    case Spread12: return true;
     default: return false;
   }
 }
 
 const QColor kColorMarcado(0xFF, 0xEC, 0xB9);  // 0xB9ECFF
 
-const char* const kTitulosJunta[] = {"", "", "", "Juntas Desplazadas",
-                                     "Juntas Totalmente restringidas", "Juntas con Resortes",
-                                     "", "", "", "", "", "Acciones Nodales"};
+// The title of a joint number's refusal, by grid (Spread3, Spread4, Spread5, Spread11).
+const char* TituloJunta(GridEditor grid) {
+  switch (grid) {
+    case Spread3: return "Juntas Desplazadas";
+    case Spread4: return "Juntas Totalmente restringidas";
+    case Spread5: return "Juntas con Resortes";
+    case Spread11: return "Acciones Nodales";
+    default: return "";
+  }
+}
 
 }  // namespace
 
 void VigaDatos::ConecteEdicion() {
-  for (int n = 1; n <= 7; ++n) {
+  for (int k = Long1; k <= Long7; ++k) {
+    const auto n = CampoConteo(k);
     QorLong* campo = longs_[size_t(n)];
     connect(campo, &QorNumero::Change, this, [this, n] { Long_Change(n); });
     connect(campo, &QorNumero::KeyDown, this, [this, n](int tecla) { Long_KeyDown(n, tecla); });
-    if (n == 6) continue;  // the steel type count applies on Enter alone
+    if (n == Long6) continue;  // the steel type count applies on Enter alone
     connect(campo, &QorNumero::Validate, this, [this, n](bool&) { Long_Validate(n); });
     connect(campo, &QorNumero::LostFocus, this, [this, n] { Long_Validate(n); });
   }
-  for (int n = 1; n <= 12; ++n) {
+  for (int k = Spread1; k <= Spread12; ++k) {
+    const auto n = GridEditor(k);
     Grid* g = spreads_[size_t(n)];
     connect(g, &Grid::Change, this, [this, n](int c, int f) { Spread_Change(n, c, f); });
     connect(g, &Grid::BlockSelected, this,
@@ -180,7 +196,7 @@ void VigaDatos::ConecteEdicion() {
     connect(g, &Grid::GotFocus, this, [this, n] { Spread_GotFocus(n); });
     connect(g, &Grid::LostFocus, this, [this, n] { Spread_LostFocus(n); });
   }
-  connect(spreads_[10], &Grid::ButtonClicked, this,
+  connect(spreads_[Spread10], &Grid::ButtonClicked, this,
           [this](int c, int f, bool) { Spread10_ButtonClicked(c, f); });
   connect(Boton("SSCommand1"), &QPushButton::clicked, this, &VigaDatos::SSCommand1_Click);
   connect(Boton("SSCommand2"), &QPushButton::clicked, this, &VigaDatos::SSCommand2_Click);
@@ -203,14 +219,14 @@ void VigaDatos::AvisoRechazo(const QString& texto, const QString& titulo) {
 
 // A cell the user changed: its text, checked as its column asks, goes to the
 // model field of its row. Only rows of the model's lists are written.
-void VigaDatos::Spread_Change(int n, int columna, int fila) {
+void VigaDatos::Spread_Change(GridEditor n, int columna, int fila) {
   ModeloViga& m = sesion_.Viga;
   const ColumnaModelo* c = ColumnaDe(n, columna);
   if (!c || !EnLista(m, *c, fila)) return;
   Grid& g = *spreads_[size_t(n)];
   if (c->clase == Celda::Texto) {
     *Campo(m, c->texto, n, fila) = RecorteBlancos(g.Texto(columna, fila)).toStdString();
-    if (n == 1) RotuleTramos();
+    if (n == Spread1) RotuleTramos();
   } else {
     // An emptied cell counts 0 and shows it; its column's check follows.
     const std::optional<double> leido = g.Numero(columna, fila);
@@ -225,9 +241,9 @@ void VigaDatos::Spread_Change(int n, int columna, int fila) {
         if (v > m.NT + 1) {
           AvisoRechazo("El Número de la Junta no puede ser mayor que " + QString::number(m.NT + 1) +
                            "    ",
-                       kTitulosJunta[n]);
+                       TituloJunta(n));
           restaure(Actual(m, *c, fila));
-          if (n != 5) return;
+          if (n != Spread5) return;
         }
         break;
       case Celda::Apoyo:
@@ -257,14 +273,14 @@ void VigaDatos::Spread_Change(int n, int columna, int fila) {
   }
   // Marked before the redraw: a beam the sketch cannot draw is still edited.
   VigaModificada = true;
-  if (n == 3) CalculeCoordenadasJuntas(m, sesion_.Vista);
-  if (n != 12) DibujeBoceto();  // support dimensions are not drawn
+  if (n == Spread3) CalculeCoordenadasJuntas(m, sesion_.Vista);
+  if (n != Spread12) DibujeBoceto();  // support dimensions are not drawn
 }
 
 // Every span row of the per-span grids names its two axes.
 void VigaDatos::RotuleTramos() {
   const ModeloViga& m = sesion_.Viga;
-  for (int n : {2, 7, 9, 10}) {
+  for (GridEditor n : {Spread2, Spread7, Spread9, Spread10}) {
     Grid& g = *spreads_[size_t(n)];
     const int tramos = std::min<int>(g.Filas(), m.NT);
     for (int i = 1; i <= tramos; ++i) g.FijarTexto(0, i, EtiquetaTramo(m, i));
@@ -272,14 +288,14 @@ void VigaDatos::RotuleTramos() {
 }
 
 // One value for a block of rows, asked in an input box; the tick list ticks them.
-void VigaDatos::Spread_BlockSelected(int n, int columna1, int fila1, int columna2, int fila2) {
+void VigaDatos::Spread_BlockSelected(GridEditor n, int columna1, int fila1, int columna2, int fila2) {
   Grid& g = *spreads_[size_t(n)];
   ModeloViga& m = sesion_.Viga;
   const int filasModelo = std::min(g.Filas(), FilasModelo(m, n));
   const bool todas = fila1 == -1 || fila2 == -1;
   const int desde = todas ? 1 : std::max(fila1, 1);
   const int hasta = todas ? filasModelo : std::min(fila2, filasModelo);
-  if (n == 10) {
+  if (n == Spread10) {
     for (int i = desde; i <= hasta; ++i) MarqueTramo(i, true);
     DibujeBoceto();
     return g.LimpiarSeleccion();
@@ -324,11 +340,11 @@ void VigaDatos::Spread_BlockSelected(int n, int columna1, int fila1, int columna
     g.FijarNumero(columna, i, v);
   }
   VigaModificada = true;
-  if (n != 12) DibujeBoceto();
+  if (n != Spread12) DibujeBoceto();
   g.LimpiarSeleccion();
 }
 
-void VigaDatos::Spread_GotFocus(int n) {
+void VigaDatos::Spread_GotFocus(GridEditor n) {
   Grid& g = *spreads_[size_t(n)];
   g.FijarModo(Grid::ModoNormal);
   g.FijarOpcionesBloque(ConBloques(n) ? Grid::BloqueColumnas | Grid::BloqueFilas |
@@ -336,18 +352,18 @@ void VigaDatos::Spread_GotFocus(int n) {
                                       : Grid::BloqueNinguno);
 }
 
-void VigaDatos::Spread_LostFocus(int n) { spreads_[size_t(n)]->FijarModo(Grid::ModoSoloLectura); }
+void VigaDatos::Spread_LostFocus(GridEditor n) { spreads_[size_t(n)]->FijarModo(Grid::ModoSoloLectura); }
 
 // The tick of span `tramo` in the list and in the model, which the sketch shows.
 void VigaDatos::MarqueTramo(int tramo, bool marcado) {
-  spreads_[10]->FijarTexto(1, tramo, marcado ? "1" : "0");
+  spreads_[Spread10]->FijarTexto(1, tramo, marcado ? "1" : "0");
   sesion_.Viga.TramoMarcado[size_t(tramo)] = marcado;
 }
 
 void VigaDatos::Spread10_ButtonClicked(int columna, int fila) {
   ModeloViga& m = sesion_.Viga;
-  if (columna != 1 || fila < 1 || fila > FilasModelo(m, 10)) return;
-  Grid& g = *spreads_[10];
+  if (columna != 1 || fila < 1 || fila > FilasModelo(m, Spread10)) return;
+  Grid& g = *spreads_[Spread10];
   const bool marcado = g.Texto(1, fila) == u"1";
   m.TramoMarcado[size_t(fila)] = marcado;
   g.FijarColorFondo(1, fila, 1, fila, marcado ? kColorMarcado : QColor(Qt::white));
@@ -355,14 +371,14 @@ void VigaDatos::Spread10_ButtonClicked(int columna, int fila) {
 }
 
 void VigaDatos::SSCommand1_Click() {
-  const int tramos = std::min<int>(spreads_[10]->Filas(), sesion_.Viga.NT);
+  const int tramos = std::min<int>(spreads_[Spread10]->Filas(), sesion_.Viga.NT);
   if (tramos <= 0) return;
   for (int i = 1; i <= tramos; ++i) MarqueTramo(i, true);
   DibujeBoceto();
 }
 
 void VigaDatos::SSCommand2_Click() {
-  const int tramos = std::min<int>(spreads_[10]->Filas(), sesion_.Viga.NT);
+  const int tramos = std::min<int>(spreads_[Spread10]->Filas(), sesion_.Viga.NT);
   if (tramos <= 0) return;
   for (int i = 1; i <= tramos; ++i) MarqueTramo(i, false);
   DibujeBoceto();  // a redraw starts from a cleared picture
@@ -371,10 +387,10 @@ void VigaDatos::SSCommand2_Click() {
 // Support kind `tipo` into the active restrained-joint row; the next row becomes
 // active, so a run of buttons fills the rows downwards.
 void VigaDatos::ButtonP_Click(int tipo) {
-  Grid& g = *spreads_[4];
+  Grid& g = *spreads_[Spread4];
   ModeloViga& m = sesion_.Viga;
   const int r = g.FilaActiva();
-  int16_t* apoyo = Campo(m, &ModeloViga::Apoyo, 4, r);
+  int16_t* apoyo = Campo(m, &ModeloViga::Apoyo, Spread4, r);
   if (!apoyo || r > g.Filas()) return;
   g.FijarNumero(2, r, tipo);
   *apoyo = int16_t(tipo);
@@ -407,7 +423,7 @@ void VigaDatos::ButtonE_Click() {
 }
 
 int VigaDatos::FilaTipoAcero() {
-  Grid& g = *spreads_[8];
+  Grid& g = *spreads_[Spread8];
   const int tipos = std::min<int>(g.Filas(), sesion_.Viga.NumTiposDivuz);
   const int fila = g.FilaActiva();
   if (fila >= 1 && fila <= tipos) return fila;

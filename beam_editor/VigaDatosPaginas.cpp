@@ -26,7 +26,7 @@ void VigaDatos::MuestrePagina1() {
 // Every span needs a length: a span whose cell holds 0, nothing or no number, or
 // whose model length is 0, brings page 1 back with that cell active.
 bool VigaDatos::LongitudesValidas(bool nombrarTramo) {
-  Grid& s2 = *spreads_[2];
+  Grid& s2 = *spreads_[Spread2];
   const ModeloViga& m = sesion_.Viga;
   for (int i = 1; i <= m.NT; ++i) {
     const std::optional<double> longitud = s2.Numero(1, i);

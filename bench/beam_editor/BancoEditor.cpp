@@ -133,27 +133,27 @@ int main(int argc, char** argv) {
     e.show();
     e.resize(1920, 1080);
     QApplication::processEvents();
-    Grid& s2 = *e.Spread(2);
+    Grid& s2 = *e.Spread(VigaDatos::Spread2);
     int k = 0;
     const QByteArray nombre = QByteArray("Editar una longitud, ") + QByteArray::number(tramos) + " tramos";
     Mida(nombre.constData(), tramos == 100 ? 16 : 100, 25, [&] {
       const int fila = 1 + (k++ % tramos);
       s2.FijarTexto(1, fila, k % 2 ? "0.75" : "0.85");
-      e.Spread_Change(2, 1, fila);
+      e.Spread_Change(VigaDatos::Spread2, 1, fila);
     });
     if (tramos == 1000) {
       const ModeloViga completa = sesion.Viga;
-      Mida("Numero de Tramos de 1000 a 999", 100, 10, [&] { e.ValorLong(1); },
+      Mida("Numero de Tramos de 1000 a 999", 100, 10, [&] { e.ValorLong(VigaDatos::Long1); },
            [&] {
              sesion.Viga = completa;
              e.ColoquePantalla();
-             e.Long(1)->FijarValor("999");
+             e.Long(VigaDatos::Long1)->FijarValor("999");
            });
       sesion.Viga = completa;
       e.ColoquePantalla();
       Mida("Llenar las 1000 longitudes (columna)", 100, 10, [&] {
         dialogos.ResponderEntrada("0.8");
-        e.Spread_BlockSelected(2, 1, -1, 1, -1);
+        e.Spread_BlockSelected(VigaDatos::Spread2, 1, -1, 1, -1);
       });
     }
     VigaDatos::Unica().Descargar();

@@ -30,7 +30,7 @@ class CargasVigaEditor : public EditorPrueba {
 
   QStringList Ticks(VigaDatos& e) {
     QStringList t;
-    for (int i = 1; i <= e.Spread(10)->Filas(); ++i) t << (e.Spread(10)->Texto(1, i) == "1" ? "1" : "0");
+    for (int i = 1; i <= e.Spread(Spread10)->Filas(); ++i) t << (e.Spread(Spread10)->Texto(1, i) == "1" ? "1" : "0");
     return t;
   }
 
@@ -50,7 +50,7 @@ class CargasVigaEditor : public EditorPrueba {
 
 TEST_F(CargasVigaEditor, ALoadButtonWithNoTickTellsSoAndOpensNothing) {
   VigaDatos& e = EnPagina(7);
-  e.Spread(10)->FijarTexto(1, 3, "x");  // anything but "1" is no tick
+  e.Spread(Spread10)->FijarTexto(1, 3, "x");  // anything but "1" is no tick
   for (int tipo = 1; tipo <= 8; ++tipo) {
     SCOPED_TRACE(tipo);
     QorButton* boton = e.Boton(QStringLiteral("TxButton%1").arg(23 + tipo).toLatin1().constData());
@@ -63,7 +63,7 @@ TEST_F(CargasVigaEditor, ALoadButtonWithNoTickTellsSoAndOpensNothing) {
                                  : "No ha seleccionado ningún Tramo...    ");
     EXPECT_EQ(m.titulo, "Cargas en los Tramos");
     EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
-    EXPECT_TRUE(e.Spread(10)->hasFocus());
+    EXPECT_TRUE(e.Spread(Spread10)->hasFocus());
     QTest::qWait(60);
   }
   EXPECT_FALSE(e.VigaModificada);
@@ -82,7 +82,7 @@ TEST_F(CargasVigaEditor, TheDialogEditsTheTickedSpansAndOkClearsTheTicks) {
   for (int s = 0; s < 4; ++s) {
     SCOPED_TRACE(s);
     for (int i : {2, 4}) {
-      e.Spread(10)->FijarTexto(1, i, "1");
+      e.Spread(Spread10)->FijarTexto(1, i, "1");
       sesion.Viga.TramoMarcado[size_t(i)] = true;
     }
     AlAbrirse<DialogoCarga>([&](DialogoCarga* d) {

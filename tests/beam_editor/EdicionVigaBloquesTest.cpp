@@ -7,10 +7,12 @@
 namespace {
 
 using EdicionVigaBloques = EdicionPrueba;
+using enum VigaDatos::GridEditor;
 
 struct CasoBloque {
   const char* nombre;
-  int viga, pagina, grid;
+  int viga, pagina;
+  VigaDatos::GridEditor grid;
   std::function<void(Grid&)> gesto;
   std::optional<QString> respuesta;  // nothing: no input box expected
   const char* pregunta;               // "title|prompt" of the input box
@@ -41,38 +43,38 @@ const char* const kMayor = "Tipos de Viga|El Tipo de Viga no puede ser mayor que
 // "V-1 AZOTEA": lengths 4.5, 5, 5.5, 5, 4.5, types 1, 1, 2, 1, 1 of two; "V-2
 // ENTREPISO" a spring at joint 4; "V-4 CUMBRERA" joint 2 displaced.
 const CasoBloque kCasos[] = {
-    {"rows 2 to 4", 1, 1, 2, Bloque(1, 2, 1, 4), "5", kLongitud, "", LT, {0, 4.5, 5, 5, 5, 4.5}, true, false},
-    {"whole column", 1, 1, 2, Columna(1), "6", kLongitud, "", LT, {0, 6, 6, 6, 6, 6}, true, false},
-    {"empty answer", 1, 1, 2, Columna(1), "  ", kLongitud, "", LT, {}, false, false},
-    {"cancelled", 1, 1, 2, Columna(1), std::nullopt, kLongitud, "", LT, {}, false, false},
-    {"not a number", 1, 1, 2, Columna(1), "abc", kLongitud,
+    {"rows 2 to 4", 1, 1, Spread2, Bloque(1, 2, 1, 4), "5", kLongitud, "", LT, {0, 4.5, 5, 5, 5, 4.5}, true, false},
+    {"whole column", 1, 1, Spread2, Columna(1), "6", kLongitud, "", LT, {0, 6, 6, 6, 6, 6}, true, false},
+    {"empty answer", 1, 1, Spread2, Columna(1), "  ", kLongitud, "", LT, {}, false, false},
+    {"cancelled", 1, 1, Spread2, Columna(1), std::nullopt, kLongitud, "", LT, {}, false, false},
+    {"not a number", 1, 1, Spread2, Columna(1), "abc", kLongitud,
      "Longitud de los Tramos|Debe Introducir un Número...    ", LT, {}, false, false},
-    {"negative length", 1, 1, 2, Columna(1), "-1", kLongitud,
+    {"negative length", 1, 1, Spread2, Columna(1), "-1", kLongitud,
      "Longitud de los Tramos|El Valor debe estar entre 0.00 y 9,999,999,999.99    ", LT, {}, false,
      false},
-    {"type halves to even", 1, 5, 7, Columna(1), "2.5", kTipos, "", VT, {0, 2, 2, 2, 2, 2}, true, false},
-    {"type above the count", 1, 5, 7, Columna(1), "3.5", kTipos, kMayor, VT, {}, false, false},
-    {"type beyond 16 bits", 1, 5, 7, Columna(1), "99999", kTipos, kMayor, VT, {}, false, false},
-    {"type 0", 1, 5, 7, Columna(1), "0", kTipos, "", VT, {}, false, true},
-    {"negative type", 1, 6, 9, Columna(1), "-2", kTipos, "", VT, {}, false, true},
-    {"type not a number", 1, 6, 9, Columna(1), "x", kTipos, "Tipos de Divuz|Debe Introducir un Número...    ",
+    {"type halves to even", 1, 5, Spread7, Columna(1), "2.5", kTipos, "", VT, {0, 2, 2, 2, 2, 2}, true, false},
+    {"type above the count", 1, 5, Spread7, Columna(1), "3.5", kTipos, kMayor, VT, {}, false, false},
+    {"type beyond 16 bits", 1, 5, Spread7, Columna(1), "99999", kTipos, kMayor, VT, {}, false, false},
+    {"type 0", 1, 5, Spread7, Columna(1), "0", kTipos, "", VT, {}, false, true},
+    {"negative type", 1, 6, Spread9, Columna(1), "-2", kTipos, "", VT, {}, false, true},
+    {"type not a number", 1, 6, Spread9, Columna(1), "x", kTipos, "Tipos de Divuz|Debe Introducir un Número...    ",
      VT, {}, false, false},
-    {"displacement X", 4, 2, 3, Columna(2), "0.01",
+    {"displacement X", 4, 2, Spread3, Columna(2), "0.01",
      "Desplazamiento de las Juntas|\n\n\n\n\nEntre el Desplazamiento (m) X:", "", XX, {0, 0.01},
      true, false},
-    {"displacement across columns", 4, 2, 3, Bloque(2, 1, 3, 1), std::nullopt, "", "", XX, {},
+    {"displacement across columns", 4, 2, Spread3, Bloque(2, 1, 3, 1), std::nullopt, "", "", XX, {},
      false, false},
-    {"spring not a number", 2, 4, 5, Columna(3), "x",
+    {"spring not a number", 2, 4, Spread5, Columna(3), "x",
      "Entre el Valor|\n\n\n\n\nRigidez Vertical del Resorte RdY:",
      "Apoyos con Resortes|Debe Introducir un Número...    ", SV10, {}, false, false},
-    {"support dimension", 4, 9, 12, Columna(2), "0.25",
+    {"support dimension", 4, 9, Spread12, Columna(2), "0.25",
      "Entre el Valor|\n\n\n\n\nAcotamiento a la Derecha LDer:", "", LDer, {0, 0.25, 0.25, 0.25},
      false, false},
-    {"negative support dimension", 4, 9, 12, Columna(3), "-0.1",
+    {"negative support dimension", 4, 9, Spread12, Columna(3), "-0.1",
      "Entre el Valor|\n\n\n\n\nAltura de la Viga H:",
      "Acotamientos para Marbelo|El Valor debe estar entre 0.00 y 9,999,999,999.99    ", HC, {},
      false, false},
-    {"support dimensions across columns", 4, 9, 12, Bloque(1, 1, 2, 2), std::nullopt, "", "",
+    {"support dimensions across columns", 4, 9, Spread12, Bloque(1, 1, 2, 2), std::nullopt, "", "",
      LDer, {}, false, false},
 };
 
@@ -113,9 +115,9 @@ TEST_F(EdicionVigaBloques, ABlockTakesOneCheckedValueInItsRowsOnly) {
 TEST_F(EdicionVigaBloques, TheFilledCellsShowTheValue) {
   VigaDatos& e = Abra(1);
   guion.ResponderEntrada("5");
-  Arrastre(*e.Spread(2), 1, 2, 1, 4);
+  Arrastre(*e.Spread(Spread2), 1, 2, 1, 4);
   QStringList celdas;
-  for (int f = 1; f <= 5; ++f) celdas << e.Spread(2)->Texto(1, f);
+  for (int f = 1; f <= 5; ++f) celdas << e.Spread(Spread2)->Texto(1, f);
   EXPECT_EQ(celdas, (QStringList{"4.50", "5.00", "5.00", "5.00", "4.50"}));
 }
 

@@ -30,7 +30,7 @@ void Pulse(VigaDatos& e, int tipo) {
 // "V-1 AZOTEA": six restrained joints, kinds 4, 2, 2, 2, 2, 1.
 TEST_F(EdicionVigaComandos, SupportButtonsFillTheRowsFromTheActiveOneDown) {
   VigaDatos& e = Abra(1, 3);
-  Grid& s4 = *e.Spread(4);
+  Grid& s4 = *e.Spread(Spread4);
   Clic(s4, 1, 3);
   Pulse(e, 4);
   Pulse(e, 3);
@@ -52,7 +52,7 @@ TEST_F(EdicionVigaComandos, SupportButtonsFillTheRowsFromTheActiveOneDown) {
 
 TEST_F(EdicionVigaComandos, ASupportButtonOnAnEmptyListDoesNothing) {
   VigaDatos& e = Abra(1, 3);
-  Campo(e.Long(3), "0");
+  Campo(e.Long(Long3), "0");
   e.VigaModificada = false;
   const ModeloViga antes = sesion.Viga;
   const int dibujos = e.Redibujos();
@@ -79,7 +79,7 @@ TEST_F(EdicionVigaComandos, TheLoadFactorStaysWithinZeroAndFive) {
     EXPECT_EQ(m.FMayoracion, c.factor);
     for (int i = 1; i <= m.NT; ++i) EXPECT_EQ(m.FMTramo[size_t(i)], c.factor) << i;
     EXPECT_EQ(e.Double1()->Valor(), c.campo);
-    EXPECT_TRUE(e.Spread(10)->hasFocus());
+    EXPECT_TRUE(e.Spread(Spread10)->hasFocus());
     EXPECT_TRUE(e.VigaModificada);
     EXPECT_EQ(e.CampoModificado, 0);
     EXPECT_EQ(e.Redibujos(), dibujos) << "the factor is not drawn";
@@ -92,7 +92,7 @@ TEST_F(EdicionVigaComandos, EnterInTheLoadFactorWithoutAChangeOnlyMovesOn) {
   const ModeloViga antes = sesion.Viga;
   e.Double1()->setFocus();
   QTest::keyClick(e.Double1(), Qt::Key_Return);
-  EXPECT_TRUE(e.Spread(10)->hasFocus());
+  EXPECT_TRUE(e.Spread(Spread10)->hasFocus());
   EXPECT_EQ(sesion.Viga, antes);
   EXPECT_FALSE(e.VigaModificada);
 }
@@ -141,7 +141,7 @@ TEST_F(EdicionVigaComandos, DeletingTheSpanLoadsAsksFirst) {
     v->TramoMarcado = m.TramoMarcado;
   }
   EXPECT_EQ(resto, antes) << "nodal actions and the rest are kept";
-  for (int f = 1; f <= 2; ++f) EXPECT_EQ(e.Spread(10)->Texto(1, f), "0");
+  for (int f = 1; f <= 2; ++f) EXPECT_EQ(e.Spread(Spread10)->Texto(1, f), "0");
   EXPECT_TRUE(e.VigaModificada);
   EXPECT_TRUE(e.Picture1()->hasFocus());
 }
@@ -164,13 +164,13 @@ TEST_F(EdicionVigaComandos, PerfilesRunsThePickerOnAnExistingSteelType) {
   EXPECT_TRUE(e.VigaModificada);
   EXPECT_GT(e.Redibujos(), dibujos);
 
-  Campo(e.Long(6), "2");
-  Clic(*e.Spread(8), 2, 2);
+  Campo(e.Long(Long6), "2");
+  Clic(*e.Spread(Spread8), 2, 2);
   e.VigaModificada = false;
   QTest::mouseClick(perfiles, Qt::LeftButton);
   EXPECT_EQ(filaServida, 2);
   EXPECT_FALSE(e.VigaModificada) << "nothing captured";
-  Campo(e.Long(6), "1");  // the active row 2 is no type any more
+  Campo(e.Long(Long6), "1");  // the active row 2 is no type any more
   QTest::mouseClick(perfiles, Qt::LeftButton);
   EXPECT_EQ(filaServida, 1);
 }

@@ -36,21 +36,21 @@ TEST_F(EdicionVigaDibujoFallido, EveryEditPathMarksTheBeamBeforeItsRedraw) {
   // (3 spans), 4 "V-4 CUMBRERA" (joint 2 displaced), 5 a steel beam.
   const CasoEdicion casos[] = {
       {"span length typed", 2, 1,
-       [](VigaDatos& e, DialogosGuion&) { Teclee(*e.Spread(2), 1, 2, "7.5"); }},
+       [](VigaDatos& e, DialogosGuion&) { Teclee(*e.Spread(Spread2), 1, 2, "7.5"); }},
       {"axis renamed", 2, 1,
-       [](VigaDatos& e, DialogosGuion&) { Teclee(*e.Spread(1), 1, 2, "Eje b"); }},
+       [](VigaDatos& e, DialogosGuion&) { Teclee(*e.Spread(Spread1), 1, 2, "Eje b"); }},
       {"joint displaced", 4, 2,
-       [](VigaDatos& e, DialogosGuion&) { Teclee(*e.Spread(3), 2, 1, "0.5"); }},
+       [](VigaDatos& e, DialogosGuion&) { Teclee(*e.Spread(Spread3), 2, 1, "0.5"); }},
       {"span lengths filled", 2, 1,
        [](VigaDatos& e, DialogosGuion& g) {
          g.ResponderEntrada("6");
-         ClicEncabezado(*e.Spread(2), 1);
+         ClicEncabezado(*e.Spread(Spread2), 1);
        }},
       {"restrained joints counted", 2, 3,
-       [](VigaDatos& e, DialogosGuion&) { Campo(e.Long(3), "1"); }},
+       [](VigaDatos& e, DialogosGuion&) { Campo(e.Long(Long3), "1"); }},
       {"support button", 1, 3,
        [](VigaDatos& e, DialogosGuion&) {
-         Clic(*e.Spread(4), 1, 3);
+         Clic(*e.Spread(Spread4), 1, 3);
          QTest::mouseClick(e.Boton("ButtonP4"), Qt::LeftButton);
        }},
       {"material", 2, 1,
@@ -64,7 +64,7 @@ TEST_F(EdicionVigaDibujoFallido, EveryEditPathMarksTheBeamBeforeItsRedraw) {
        }},
       {"span load accepted", 2, 7,
        [](VigaDatos& e, DialogosGuion&) {
-         e.Spread(10)->FijarTexto(1, 2, "1");
+         e.Spread(Spread10)->FijarTexto(1, 2, "1");
          AlAbrirse<DialogoCarga>(AcepteCargaMultiple);
          QTest::mouseClick(e.Boton("TxButton25"), Qt::LeftButton);
        }},

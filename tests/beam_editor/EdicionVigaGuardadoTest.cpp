@@ -10,27 +10,27 @@ using EdicionVigaGuardado = EdicionPrueba;
 // "V-4 CUMBRERA", edited on each of its pages and saved.
 TEST_F(EdicionVigaGuardado, ABeamEditedOnEveryPageIsStoredAsEdited) {
   VigaDatos& e = Abra(4);
-  Teclee(*e.Spread(2), 1, 2, "5.5");
-  Teclee(*e.Spread(1), 1, 3, "R3X");
+  Teclee(*e.Spread(Spread2), 1, 2, "5.5");
+  Teclee(*e.Spread(Spread1), 1, 3, "R3X");
   e.Tab1()->FijarTab(2);
-  Teclee(*e.Spread(3), 2, 1, "0.02");
+  Teclee(*e.Spread(Spread3), 2, 1, "0.02");
   e.Tab1()->FijarTab(3);
-  Clic(*e.Spread(4), 2, 3);
+  Clic(*e.Spread(Spread4), 2, 3);
   QTest::mouseClick(e.Boton("ButtonP4"), Qt::LeftButton);
   e.Tab1()->FijarTab(4);
-  Campo(e.Long(4), "1");
-  Teclee(*e.Spread(5), 1, 1, "3");
-  Teclee(*e.Spread(5), 3, 1, "1000");
+  Campo(e.Long(Long4), "1");
+  Teclee(*e.Spread(Spread5), 1, 1, "3");
+  Teclee(*e.Spread(Spread5), 3, 1, "1000");
   e.Tab1()->FijarTab(5);
-  Campo(e.Long(5), "2");
-  Teclee(*e.Spread(6), 1, 2, "0.35");
-  Teclee(*e.Spread(7), 1, 2, "2");
+  Campo(e.Long(Long5), "2");
+  Teclee(*e.Spread(Spread6), 1, 2, "0.35");
+  Teclee(*e.Spread(Spread7), 1, 2, "2");
   e.Tab1()->FijarTab(7);
   Campo(e.Double1(), "1.6");
   e.Tab1()->FijarTab(8);
-  Teclee(*e.Spread(11), 3, 1, "250");
+  Teclee(*e.Spread(Spread11), 3, 1, "250");
   e.Tab1()->FijarTab(9);
-  Teclee(*e.Spread(12), 1, 1, "0.2");
+  Teclee(*e.Spread(Spread12), 1, 1, "0.2");
   ASSERT_TRUE(e.VigaModificada);
 
   QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
@@ -55,7 +55,7 @@ TEST_F(EdicionVigaGuardado, ABeamEditedOnEveryPageIsStoredAsEdited) {
 // "V-1 AZOTEA" restrains joints 1 to 6: three spans leave joints 5 and 6 beyond.
 TEST_F(EdicionVigaGuardado, RowsBeyondALowerSpanCountStopTheSaveUntilCorrected) {
   VigaDatos& e = Abra(1);
-  Campo(e.Long(1), "3");
+  Campo(e.Long(Long1), "3");
   guion.ResponderMensaje(RespuestaAceptar);
   QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
   ASSERT_EQ(Mensajes().size(), 1);
@@ -66,7 +66,7 @@ TEST_F(EdicionVigaGuardado, RowsBeyondALowerSpanCountStopTheSaveUntilCorrected) 
   EXPECT_TRUE(e.isVisible());
 
   e.Tab1()->FijarTab(3);
-  Campo(e.Long(3), "4");
+  Campo(e.Long(Long3), "4");
   QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
   const ModeloViga guardada = Almacenada("V-1 AZOTEA");
   EXPECT_EQ(guardada.NT, 3);
@@ -79,17 +79,17 @@ TEST_F(EdicionVigaGuardado, RowsBeyondALowerSpanCountStopTheSaveUntilCorrected) 
 TEST_F(EdicionVigaGuardado, MixedCaseNamesTypedIntoTheGridsAreStoredAsTyped) {
   VigaDatos& e = Abra(5);  // a steel beam
   const QString nombre = QString::fromStdString(sesion.Viga.NombreVigaActual);
-  Teclee(*e.Spread(1), 1, 1, "Eje a-1");
-  Teclee(*e.Spread(1), 1, 2, " Muro Norte ");
+  Teclee(*e.Spread(Spread1), 1, 1, "Eje a-1");
+  Teclee(*e.Spread(Spread1), 1, 2, " Muro Norte ");
   e.Tab1()->FijarTab(6);
-  Teclee(*e.Spread(8), 1, 1, "Hea 200 b");
+  Teclee(*e.Spread(Spread8), 1, 1, "Hea 200 b");
   QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
   EXPECT_FALSE(e.VigaModificada);
   const ModeloViga guardada = Almacenada(nombre);
   EXPECT_EQ(guardada.NombreEje[1], "Eje a-1");
   EXPECT_EQ(guardada.NombreEje[2], "Muro Norte");
   EXPECT_EQ(guardada.Designacion[1], "Hea 200 b");
-  EXPECT_EQ(e.Spread(2)->Texto(0, 1), "Eje a-1 - Muro Norte");
+  EXPECT_EQ(e.Spread(Spread2)->Texto(0, 1), "Eje a-1 - Muro Norte");
 }
 
 // A span without a length is no beam to store: "Salvar", or Yes to the closing or
@@ -115,7 +115,7 @@ TEST_F(EdicionVigaGuardado, ASpanWithoutLengthIsRefusedOnPageOneAndNothingIsWrit
     SCOPED_TRACE(c.nombre);
     VigaDatos& e = Abra(2);  // "V-2 ENTREPISO", 3 spans
     const QString nombre = QString::fromStdString(sesion.Viga.NombreVigaActual);
-    Teclee(*e.Spread(2), 1, 2, c.tecleado);
+    Teclee(*e.Spread(Spread2), 1, 2, c.tecleado);
     ASSERT_EQ(sesion.Viga.LT[2], 0);
     e.Tab1()->FijarTab(c.pagina);
     QFile archivo(Ruta(kEjemplo));
@@ -133,7 +133,7 @@ TEST_F(EdicionVigaGuardado, ASpanWithoutLengthIsRefusedOnPageOneAndNothingIsWrit
 
     const QString aviso = "Longitud de los Tramos|¡No pueden existir Tramos con Longitud igual a "
                           "Cero (0)!\n\nTramo 2: " +
-                          e.Spread(2)->Texto(0, 2);
+                          e.Spread(Spread2)->Texto(0, 2);
     ASSERT_FALSE(Mensajes().isEmpty()) << "nothing refused the save";
     EXPECT_EQ(Mensajes().back(), aviso);
     EXPECT_EQ(guion.Llamadas().back().mensaje.icono, IconoMensaje::Exclamacion);
@@ -142,15 +142,15 @@ TEST_F(EdicionVigaGuardado, ASpanWithoutLengthIsRefusedOnPageOneAndNothingIsWrit
     EXPECT_EQ(e.Pagina(), 1);
     EXPECT_FALSE(e.Button1()->isEnabled());
     EXPECT_TRUE(e.Button2()->isEnabled());
-    EXPECT_TRUE(e.Spread(2)->hasFocus());
-    EXPECT_EQ(e.Spread(2)->FilaActiva(), 2);
-    EXPECT_EQ(e.Spread(2)->ColumnaActiva(), 1);
+    EXPECT_TRUE(e.Spread(Spread2)->hasFocus());
+    EXPECT_EQ(e.Spread(Spread2)->FilaActiva(), 2);
+    EXPECT_EQ(e.Spread(Spread2)->ColumnaActiva(), 1);
     EXPECT_TRUE(e.VigaModificada);
     ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
     EXPECT_TRUE(archivo.readAll() == antes) << "the project file was written";
     archivo.close();
 
-    Teclee(*e.Spread(2), 1, 2, "4.5");
+    Teclee(*e.Spread(Spread2), 1, 2, "4.5");
     QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
     EXPECT_FALSE(e.VigaModificada);
     EXPECT_EQ(Almacenada(nombre).LT[2], 4.5);

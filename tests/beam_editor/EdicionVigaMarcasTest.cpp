@@ -18,7 +18,7 @@ QStringList Casillas(const Grid& g) {
 // "V-1 AZOTEA", five spans.
 TEST_F(EdicionVigaMarcas, ClickingATickMarksTheSpanColoursItsCellAndHighlightsIt) {
   VigaDatos& e = Abra(1, 7);
-  Grid& s10 = *e.Spread(10);
+  Grid& s10 = *e.Spread(Spread10);
   EXPECT_EQ(PixelesMarcados(e.Picture1()->Imagen()), 0);
   Clic(s10, 1, 2);
   EXPECT_EQ(Marcas(sesion.Viga), (std::vector<bool>{false, true, false, false, false}));
@@ -33,7 +33,7 @@ TEST_F(EdicionVigaMarcas, ClickingATickMarksTheSpanColoursItsCellAndHighlightsIt
 
 TEST_F(EdicionVigaMarcas, BlocksAndTheTwoButtonsTickWithoutColouring) {
   VigaDatos& e = Abra(1, 7);
-  Grid& s10 = *e.Spread(10);
+  Grid& s10 = *e.Spread(Spread10);
   Clic(s10, 1, 5);  // coloured by its click
   Arrastre(s10, 1, 1, 1, 3);
   EXPECT_EQ(Marcas(sesion.Viga), (std::vector<bool>{true, true, true, false, true}));
@@ -59,14 +59,15 @@ TEST_F(EdicionVigaMarcas, BlocksAndTheTwoButtonsTickWithoutColouring) {
 // Each grid is editable only with the focus; those with a block action then allow
 // every kind of block.
 TEST_F(EdicionVigaMarcas, AGridIsEditableWhileItHasTheFocus) {
+  // By grid, Spread1 to Spread12.
   const int paginas[] = {0, 1, 1, 2, 3, 4, 5, 5, 6, 6, 7, 8, 9};
   const bool bloques[] = {false, false, true, true, false, true, false, true, false, true,
                           true,  false, true};
   VigaDatos& e = Abra(4);
-  for (int n = 1; n <= 12; ++n) {
+  for (int n = Spread1; n <= Spread12; ++n) {
     SCOPED_TRACE(n);
     e.Tab1()->FijarTab(paginas[n]);
-    Grid& g = *e.Spread(n);
+    Grid& g = *e.Spread(GridEditor(n));
     EXPECT_EQ(g.Modo(), Grid::ModoSoloLectura);
     Clic(g, 1, 1);
     EXPECT_EQ(g.Modo(), Grid::ModoNormal);
@@ -80,11 +81,11 @@ TEST_F(EdicionVigaMarcas, AGridIsEditableWhileItHasTheFocus) {
 
 TEST_F(EdicionVigaMarcas, ADragOverAxisNamesSelectsNoBlock) {
   VigaDatos& e = Abra(1);
-  Clic(*e.Spread(2), 1, 1);
-  Arrastre(*e.Spread(1), 1, 1, 1, 3);
-  EXPECT_EQ(e.Spread(2)->Modo(), Grid::ModoSoloLectura);
-  EXPECT_EQ(e.Spread(1)->Modo(), Grid::ModoNormal);
-  EXPECT_LE(e.Spread(1)->selectionModel()->selectedIndexes().size(), 1);
+  Clic(*e.Spread(Spread2), 1, 1);
+  Arrastre(*e.Spread(Spread1), 1, 1, 1, 3);
+  EXPECT_EQ(e.Spread(Spread2)->Modo(), Grid::ModoSoloLectura);
+  EXPECT_EQ(e.Spread(Spread1)->Modo(), Grid::ModoNormal);
+  EXPECT_LE(e.Spread(Spread1)->selectionModel()->selectedIndexes().size(), 1);
   EXPECT_TRUE(guion.Llamadas().empty());
 }
 

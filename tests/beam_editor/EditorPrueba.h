@@ -47,6 +47,12 @@ inline void AcepteCargaMultiple(DialogoCarga* d) {
 
 class EditorPrueba : public EjemploEnVentana {
  protected:
+  // The editor's grids and count fields by their control names.
+  using GridEditor = VigaDatos::GridEditor;
+  using CampoConteo = VigaDatos::CampoConteo;
+  using enum VigaDatos::GridEditor;
+  using enum VigaDatos::CampoConteo;
+
   void SetUp() override {
     EjemploEnVentana::SetUp();
     RegistrarEditorViga(sesion.Comandos);

@@ -35,7 +35,7 @@ TEST_F(VigaDatosApertura, EditOpensOnPageOneWithTheBeamsNameAndTheListsMoveButto
     EXPECT_EQ(sesion.Vista.VistaEditor, 1);
     EXPECT_FALSE(e.VigaModificada);
     EXPECT_FALSE(sesion.Proyecto.VigaNueva);
-    EXPECT_EQ(e.Spread(2)->Filas(), Almacenada(nombre).NT);
+    EXPECT_EQ(e.Spread(Spread2)->Filas(), Almacenada(nombre).NT);
     EXPECT_FALSE(e.Menu1()->Visible("ID_Pantalla"));
     EXPECT_FALSE(Dibujado(e.Picture1()->Imagen()).isEmpty()) << "the sketch is drawn";
     VigaDatos::Unica().Descargar();
@@ -112,7 +112,7 @@ TEST_F(VigaDatosApertura, EveryGridShowsItsListRowByRow) {
   const ModeloViga& v = sesion.Viga;
   ASSERT_EQ(v.NombreVigaActual, "COMPLETA");
   // Shown at the cell's decimals: two, or none for springs and nodal actions.
-  auto numeros = [&](int n, int columna, auto valor) {
+  auto numeros = [&](GridEditor n, int columna, auto valor) {
     Grid& g = *e.Spread(n);
     const double media = g.Formato(columna, 1).tipo == TipoCelda::Numero && g.Formato(columna, 1).decimales == 2
                              ? 0.005 + 1e-12
@@ -123,45 +123,46 @@ TEST_F(VigaDatosApertura, EveryGridShowsItsListRowByRow) {
           << "Spread" << n << " column " << columna << " row " << r;
     }
   };
-  auto filas = [&](int n) { return e.Spread(n)->Filas(); };
-  EXPECT_EQ(filas(1), 5);
-  EXPECT_EQ(filas(2), 4);
-  for (int n : {7, 9, 10}) EXPECT_EQ(filas(n), 4) << n;
-  EXPECT_EQ(filas(3), 2);
-  EXPECT_EQ(filas(4), 5);
-  EXPECT_EQ(filas(5), 2);
-  EXPECT_EQ(filas(6), 3);
-  EXPECT_EQ(filas(8), 3);
-  EXPECT_EQ(filas(11), 3);
-  EXPECT_EQ(filas(12), 5);
-  for (int j = 1; j <= 5; ++j) EXPECT_EQ(e.Spread(1)->Texto(1, j), QString("Eje Ñ%1").arg(j));
-  for (int n : {2, 7, 9, 10})
+  auto filas = [&](GridEditor n) { return e.Spread(n)->Filas(); };
+  EXPECT_EQ(filas(Spread1), 5);
+  EXPECT_EQ(filas(Spread2), 4);
+  for (GridEditor n : {Spread7, Spread9, Spread10}) EXPECT_EQ(filas(n), 4) << n;
+  EXPECT_EQ(filas(Spread3), 2);
+  EXPECT_EQ(filas(Spread4), 5);
+  EXPECT_EQ(filas(Spread5), 2);
+  EXPECT_EQ(filas(Spread6), 3);
+  EXPECT_EQ(filas(Spread8), 3);
+  EXPECT_EQ(filas(Spread11), 3);
+  EXPECT_EQ(filas(Spread12), 5);
+  for (int j = 1; j <= 5; ++j) EXPECT_EQ(e.Spread(Spread1)->Texto(1, j), QString("Eje Ñ%1").arg(j));
+  for (GridEditor n : {Spread2, Spread7, Spread9, Spread10})
     for (int i = 1; i <= 4; ++i)
       EXPECT_EQ(e.Spread(n)->Texto(0, i), QString("Eje Ñ%1 - Eje Ñ%2").arg(i).arg(i + 1));
-  numeros(2, 1, [&](int i) { return m.LT[i]; });
-  numeros(3, 1, [&](int k) { return m.R3[k]; });
-  numeros(3, 2, [&](int k) { return m.XX[k]; });
-  numeros(3, 3, [&](int k) { return m.YY[k]; });
-  numeros(4, 1, [&](int k) { return m.R1[k]; });
-  numeros(4, 2, [&](int k) { return m.Apoyo[k]; });
-  numeros(5, 1, [&](int k) { return m.R10[k]; });
-  numeros(5, 3, [&](int k) { return m.SV10[k]; });
-  numeros(5, 4, [&](int k) { return m.SM10[k]; });
-  numeros(6, 1, [&](int t) { return m.B1[t]; });
-  numeros(6, 2, [&](int t) { return m.T1[t]; });
-  numeros(7, 1, [&](int i) { return m.VT[i]; });
-  numeros(9, 1, [&](int i) { return m.VT[i]; });
-  numeros(8, 2, [&](int t) { return m.B1[t]; });
-  numeros(11, 1, [&](int k) { return m.R2[k]; });
-  numeros(11, 2, [&](int k) { return m.QC1[k]; });
-  numeros(11, 3, [&](int k) { return m.QC2[k]; });
-  numeros(12, 1, [&](int j) { return m.LIzq[j]; });
-  numeros(12, 2, [&](int j) { return m.LDer[j]; });
-  numeros(12, 3, [&](int j) { return m.HC[j]; });
-  for (int t = 1; t <= 3; ++t) EXPECT_EQ(e.Spread(8)->Texto(1, t), QString::fromStdString(m.Designacion[t]));
-  for (int i = 1; i <= 4; ++i) EXPECT_EQ(e.Spread(10)->Texto(1, i), "") << "no tick";
-  const int cuentas[] = {0, 4, 2, 5, 2, 3, 3, 3};
-  for (int n = 1; n <= 7; ++n) EXPECT_EQ(e.Long(n)->Valor(), QString::number(cuentas[n])) << n;
+  numeros(Spread2, 1, [&](int i) { return m.LT[i]; });
+  numeros(Spread3, 1, [&](int k) { return m.R3[k]; });
+  numeros(Spread3, 2, [&](int k) { return m.XX[k]; });
+  numeros(Spread3, 3, [&](int k) { return m.YY[k]; });
+  numeros(Spread4, 1, [&](int k) { return m.R1[k]; });
+  numeros(Spread4, 2, [&](int k) { return m.Apoyo[k]; });
+  numeros(Spread5, 1, [&](int k) { return m.R10[k]; });
+  numeros(Spread5, 3, [&](int k) { return m.SV10[k]; });
+  numeros(Spread5, 4, [&](int k) { return m.SM10[k]; });
+  numeros(Spread6, 1, [&](int t) { return m.B1[t]; });
+  numeros(Spread6, 2, [&](int t) { return m.T1[t]; });
+  numeros(Spread7, 1, [&](int i) { return m.VT[i]; });
+  numeros(Spread9, 1, [&](int i) { return m.VT[i]; });
+  numeros(Spread8, 2, [&](int t) { return m.B1[t]; });
+  numeros(Spread11, 1, [&](int k) { return m.R2[k]; });
+  numeros(Spread11, 2, [&](int k) { return m.QC1[k]; });
+  numeros(Spread11, 3, [&](int k) { return m.QC2[k]; });
+  numeros(Spread12, 1, [&](int j) { return m.LIzq[j]; });
+  numeros(Spread12, 2, [&](int j) { return m.LDer[j]; });
+  numeros(Spread12, 3, [&](int j) { return m.HC[j]; });
+  for (int t = 1; t <= 3; ++t) EXPECT_EQ(e.Spread(Spread8)->Texto(1, t), QString::fromStdString(m.Designacion[t]));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(e.Spread(Spread10)->Texto(1, i), "") << "no tick";
+  const int cuentas[] = {0, 4, 2, 5, 2, 3, 3, 3};  // Long1 to Long7
+  for (int n = Long1; n <= Long7; ++n)
+    EXPECT_EQ(e.Long(CampoConteo(n))->Valor(), QString::number(cuentas[n])) << n;
   EXPECT_EQ(e.Double1()->Valor(), "1.4");
   EXPECT_TRUE(e.Option(1)->Valor());
   EXPECT_EQ(v, [&] {
@@ -170,9 +171,9 @@ TEST_F(VigaDatosApertura, EveryGridShowsItsListRowByRow) {
     return ajustada;
   }()) << "the model holds what the grids show";
   // Number cells in their formats: two decimals, none for springs and nodal actions.
-  EXPECT_EQ(e.Spread(2)->Texto(1, 1), "3.25");
-  EXPECT_EQ(e.Spread(5)->Texto(3, 1), "25,000,000");
-  EXPECT_EQ(e.Spread(11)->Texto(2, 3), "-76");  // -75.5 shown without decimals
+  EXPECT_EQ(e.Spread(Spread2)->Texto(1, 1), "3.25");
+  EXPECT_EQ(e.Spread(Spread5)->Texto(3, 1), "25,000,000");
+  EXPECT_EQ(e.Spread(Spread11)->Texto(2, 3), "-76");  // -75.5 shown without decimals
 }
 
 // The shape the editor gives a beam on opening, one case per rule.
@@ -188,15 +189,15 @@ TEST_F(VigaDatosApertura, OpeningBringsTheBeamIntoTheEditorsShape) {
        [](const ModeloViga& m, VigaDatos& e) {
          EXPECT_EQ(m.B1[2], 0.3);
          EXPECT_EQ(m.T1[2], 0.45);
-         EXPECT_EQ(e.Spread(6)->Texto(1, 2), "0.30");
-         EXPECT_EQ(e.Spread(6)->Texto(2, 2), "0.45");
+         EXPECT_EQ(e.Spread(Spread6)->Texto(1, 2), "0.30");
+         EXPECT_EQ(e.Spread(Spread6)->Texto(2, 2), "0.45");
        }},
       {"area de acero cero",
        [](ModeloViga& m) { m.OpcionConcreto = 1; m.B1[2] = 0; m.T1[3] = 0; },
        [](const ModeloViga& m, VigaDatos& e) {
          EXPECT_EQ(m.B1[2], 0);
          EXPECT_EQ(m.T1[3], 0);
-         EXPECT_EQ(e.Spread(8)->Texto(2, 2), "0.00");
+         EXPECT_EQ(e.Spread(Spread8)->Texto(2, 2), "0.00");
          EXPECT_TRUE(e.Option(2)->Valor());
        }},
       {"sin tipos",
@@ -205,15 +206,15 @@ TEST_F(VigaDatosApertura, OpeningBringsTheBeamIntoTheEditorsShape) {
          EXPECT_EQ(m.NumTiposDivuz, 1);
          EXPECT_EQ(m.B1[1], 0.3);
          EXPECT_EQ(m.T1[1], 0.5);
-         EXPECT_EQ(e.Long(5)->Valor(), "1");
-         EXPECT_EQ(e.Long(6)->Valor(), "1");
+         EXPECT_EQ(e.Long(Long5)->Valor(), "1");
+         EXPECT_EQ(e.Long(Long6)->Valor(), "1");
        }},
       {"tramo sin tipo",
        [](ModeloViga& m) { m.VT[3] = 0; },
        [](const ModeloViga& m, VigaDatos& e) {
          EXPECT_EQ(m.VT[3], 1);
-         EXPECT_EQ(e.Spread(7)->Texto(1, 3), "1");
-         EXPECT_EQ(e.Spread(9)->Texto(1, 3), "1");
+         EXPECT_EQ(e.Spread(Spread7)->Texto(1, 3), "1");
+         EXPECT_EQ(e.Spread(Spread9)->Texto(1, 3), "1");
        }},
       {"rodillo en Y y resorte sin rigidez vertical",
        [](ModeloViga& m) {
@@ -227,7 +228,7 @@ TEST_F(VigaDatosApertura, OpeningBringsTheBeamIntoTheEditorsShape) {
          EXPECT_EQ(m.LIzq[1], 0.2 + 0.01) << "kind 2 holds vertically";
          for (int j : {2, 3, 4}) {
            EXPECT_EQ(m.LIzq[j] + m.LDer[j] + m.HC[j], 0) << j;
-           EXPECT_EQ(e.Spread(12)->Texto(3, j), "0.00") << j;
+           EXPECT_EQ(e.Spread(Spread12)->Texto(3, j), "0.00") << j;
          }
          EXPECT_EQ(m.HC[5], 0.5) << "a spring with vertical stiffness holds";
        }},
@@ -236,7 +237,7 @@ TEST_F(VigaDatosApertura, OpeningBringsTheBeamIntoTheEditorsShape) {
        [](const ModeloViga& m, VigaDatos& e) {
          for (int i = 1; i <= m.NT; ++i) {
            EXPECT_FALSE(m.TramoMarcado[i]);
-           EXPECT_EQ(e.Spread(10)->Texto(1, i), "");
+           EXPECT_EQ(e.Spread(Spread10)->Texto(1, i), "");
          }
        }},
       {"factor por tramo",
@@ -262,10 +263,10 @@ TEST_F(VigaDatosApertura, ABeamWithoutSpansShowsOneJointAndNoSpan) {
   VigaDatos& e = Editor(1);
   sesion.Viga.NT = 0;
   e.ColoquePantalla();
-  EXPECT_EQ(e.Spread(1)->Filas(), 1);
-  for (int n : {2, 7, 9, 10}) EXPECT_EQ(e.Spread(n)->Filas(), 0) << n;
-  EXPECT_EQ(e.Spread(12)->Filas(), 1);
-  EXPECT_EQ(e.Long(1)->Valor(), "0");
+  EXPECT_EQ(e.Spread(Spread1)->Filas(), 1);
+  for (GridEditor n : {Spread2, Spread7, Spread9, Spread10}) EXPECT_EQ(e.Spread(n)->Filas(), 0) << n;
+  EXPECT_EQ(e.Spread(Spread12)->Filas(), 1);
+  EXPECT_EQ(e.Long(Long1)->Valor(), "0");
   e.DibujeBoceto();  // draws without failing
 }
 
@@ -275,14 +276,16 @@ TEST_F(VigaDatosApertura, ACommaDecimalSeparatorShowsInEveryNumberCell) {
   Guardar(VigaCompleta("COMPLETA", 2));
   VigaDatos& e = Editor(1);
   const struct {
-    int n, columna;
+    GridEditor n;
+    int columna;
     const char* texto;
-  } celdas[] = {{2, 1, "3,25"}, {3, 2, "0,01"},     {3, 3, "0,01"}, {5, 2, "1.000.000"},
-                {6, 1, "0,25"}, {8, 3, "0,50"},     {11, 2, "150"}, {12, 3, "0,50"}};
+  } celdas[] = {{Spread2, 1, "3,25"}, {Spread3, 2, "0,01"},  {Spread3, 3, "0,01"},
+                {Spread5, 2, "1.000.000"}, {Spread6, 1, "0,25"}, {Spread8, 3, "0,50"},
+                {Spread11, 2, "150"}, {Spread12, 3, "0,50"}};
   for (const auto& c : celdas)
     EXPECT_EQ(e.Spread(c.n)->Texto(c.columna, 1), c.texto) << "Spread" << c.n;
   EXPECT_EQ(e.Double1()->Valor(), "1,4");
-  EXPECT_EQ(e.Spread(2)->Numero(1, 1), 3.25);
+  EXPECT_EQ(e.Spread(Spread2)->Numero(1, 1), 3.25);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST_F(VigaDatosAsistente, ASpanWithoutLengthKeepsPageOneWithItsCellActive) {
     SCOPED_TRACE(texto);
     VigaDatos& e = Editor(2);
     ASSERT_GE(sesion.Viga.NT, 3);
-    Grid& s2 = *e.Spread(2);
+    Grid& s2 = *e.Spread(Spread2);
     s2.FijarTexto(1, 2, texto);
     guion.ResponderMensaje(RespuestaAceptar);
     QTest::mouseClick(e.Button2(), Qt::LeftButton);

@@ -51,8 +51,8 @@ TEST_F(VigaDatosBoceto, EscWithThePanToolPressedReturnsHomeAndLeavesTheEditorOpe
   QTest::mouseRelease(e.Picture1(), Qt::LeftButton, {}, QPoint(140, 120));
   EXPECT_DOUBLE_EQ(sesion.Vista.PanVistaX, 0);
   // Esc anywhere else does not close the editor either.
-  e.Spread(2)->setFocus();
-  QTest::keyClick(e.Spread(2), Qt::Key_Escape);
+  e.Spread(Spread2)->setFocus();
+  QTest::keyClick(e.Spread(Spread2), Qt::Key_Escape);
   QTest::keyClick(&e, Qt::Key_Escape);
   EXPECT_TRUE(e.isVisible());
 }
@@ -90,7 +90,7 @@ TEST_F(VigaDatosBoceto, TheWheelZoomsOnlyWhileTheSketchHasTheFocus) {
                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(e.Picture1(), &evento);
   };
-  e.Spread(1)->setFocus();
+  e.Spread(Spread1)->setFocus();
   QApplication::processEvents();
   rueda(120);
   EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, 1);

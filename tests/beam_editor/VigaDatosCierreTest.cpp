@@ -155,9 +155,11 @@ TEST_F(VigaDatosCierre, ABeamTheFileCannotHoldIsRefusedWithItsReason) {
 TEST_F(VigaDatosCierre, UnloadingWithTheFocusInAGridReportsItsFocusLossToNobody) {
   struct Caso {
     const char* nombre;
-    int pagina, grid;
+    int pagina;
+    GridEditor grid;
   };
-  const Caso casos[] = {{"span lengths", 1, 2}, {"springs", 4, 5}, {"span ticks", 7, 10}};
+  const Caso casos[] = {
+      {"span lengths", 1, Spread2}, {"springs", 4, Spread5}, {"span ticks", 7, Spread10}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     VigaDatos& e = Editor(2);

@@ -69,7 +69,7 @@ TEST_F(VigaDatosMover, TheEditorFollowsTheListAndOffersToSaveAnEditedBeam) {
     ModeloViga mostrada = Almacenada(nueva);
     AjusteModeloEditor(mostrada);
     EXPECT_EQ(sesion.Viga, mostrada);
-    EXPECT_EQ(e.Spread(2)->Filas(), mostrada.NT);
+    EXPECT_EQ(e.Spread(Spread2)->Filas(), mostrada.NT);
     EXPECT_EQ(sesion.Proyecto.RsDivuz.Posicion(), c.filaFinal - 1);
 
     QPointer<VigaDatos> abierto = &e;
