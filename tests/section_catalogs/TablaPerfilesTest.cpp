@@ -3,6 +3,7 @@
 // closing question and the save's failures.
 #include <QTest>
 #include <cmath>
+#include <span>
 
 #include "Twips.h"
 
@@ -475,4 +476,105 @@ TEST_F(EditorCatalogo, CapturesKeepTheCountAndADeleteThenAnApplyLoseNoRow) {
   ASSERT_EQ(filas.size(), 3u);
   EXPECT_EQ(filas[2][0], "3");
   EXPECT_EQ(filas[2][1], "W 300");
+}
+
+namespace {
+
+// A data column of a shape's grid: the header cell that names it and the catalog
+// field it shows and saves.
+struct ColumnaCampo {
+  int columna, filaEncabezado;
+  const char* encabezado;
+  const char* campo;
+};
+
+const ColumnaCampo kCamposDobleTee[] = {
+    {2, 1, "Designación", "Designacion"}, {3, 1, "Area", "Area"},
+    {4, 3, "d", "DimensionD"},            {5, 3, "bf", "DimensionBF"},
+    {6, 3, "tf", "DimensionTF"},          {7, 3, "tw", "DimensionTw"},
+    {8, 3, "Ix", "InerciaX"},             {9, 3, "Sx", "ModuloSeccionX"},
+    {10, 3, "Rx", "RadioGiroX"},          {11, 3, "Iy", "InerciaY"},
+    {12, 3, "Sy", "ModuloSeccionY"},      {13, 3, "Ry", "RadioGiroY"},
+    {14, 3, "Rt", "ConstanteFlexionRT"},  {15, 3, "J", "CosntanteTorsionJ"},
+    {16, 3, "Cw", "ConstanteAlabeoCW"},   {17, 3, "Zx", "ModuloPlasticoZX"},
+    {18, 3, "Zy", "ModuloPlasticoZY"},
+};
+const ColumnaCampo kCamposU[] = {
+    {1, 1, "Designación", "Designacion"}, {2, 1, "Area", "Area"},
+    {3, 3, "d", "DimensionD"},            {4, 3, "bf", "DimensionBF"},
+    {5, 3, "tf", "DimensionTF"},          {6, 3, "tw", "DimensionTw"},
+    {7, 3, "Ix", "InerciaX"},             {8, 3, "Sx", "ModuloSeccionX"},
+    {9, 3, "Rx", "RadioGiroX"},           {10, 3, "Iy", "InerciaY"},
+    {11, 3, "Sy", "ModuloSeccionY"},      {12, 3, "Ry", "RadioGiroY"},
+    {13, 3, "J", "CosntanteTorsionJ"},    {14, 3, "Cw", "ConstanteAlabeoCW"},
+};
+const ColumnaCampo kCamposCuadrada[] = {
+    {1, 1, "Designación", "Designacion"}, {2, 1, "Area", "Area"}, {3, 3, "t", "Espesor"},
+    {4, 3, "R", "Radio"},                 {5, 3, "I", "Inercia"}, {6, 3, "S", "ModuloSeccion"},
+    {7, 3, "r", "RadioGiro"},             {8, 3, "Z", "MOduloPlastico"},
+};
+const ColumnaCampo kCamposRectangular[] = {
+    {1, 1, "Designación", "Designacion"}, {2, 1, "Area", "Area"},
+    {3, 3, "t", "Espesor"},               {4, 3, "R", "Radio"},
+    {5, 3, "Ix", "InerciaX"},             {6, 3, "Sx", "ModuloSeccionX"},
+    {7, 3, "Rx", "RadioGiroX"},           {8, 3, "Iy", "InerciaY"},
+    {9, 3, "Sy", "ModuloSeccionY"},       {10, 3, "Ry", "RadioGiroY"},
+};
+
+}  // namespace
+
+// One section whose every field holds its own value (the k-th property field k + 10):
+// each column shows the field its header names, and a value typed in each column
+// (k + 60) is saved to that field alone.
+TEST_F(EditorCatalogo, EachColumnShowsAndSavesTheFieldItsHeaderNames) {
+  const std::pair<TipoSeccion, std::span<const ColumnaCampo>> formas[] = {
+      {TipoSeccion::DobleTee, kCamposDobleTee},
+      {TipoSeccion::U, kCamposU},
+      {TipoSeccion::Cuadrada, kCamposCuadrada},
+      {TipoSeccion::Rectangular, kCamposRectangular}};
+  for (const auto& [tipo, columnas] : formas) {
+    const FormaCatalogo& f = Forma(tipo);
+    SCOPED_TRACE(f.ventana);
+    ASSERT_EQ(int(columnas.size()), f.Columnas() - f.columnaDesignacion + 1);
+    const QString ruta = CopieImagen(dir, f.plantilla, QString(f.prefijo) + "Campos.pfl");
+    std::string campos = "Numero";
+    for (const ColumnaCampo& c : columnas) campos += std::string(", ") + c.campo;
+    {
+      BaseDatos bd(ruta.toStdString());
+      bd.Ejecutar("INSERT INTO GeneralPerfil VALUES ('CAMPOS', 2530)");
+      std::string marcas = "?1, ?2";
+      for (size_t k = 1; k < columnas.size(); ++k) marcas += ", ?" + std::to_string(k + 2);
+      Sentencia alta(bd, "INSERT INTO DatosPerfil (" + campos + ") VALUES (" + marcas + ")");
+      alta.Enlazar(1, int64_t(1)).Enlazar(2, std::string("CARGADA"));
+      for (size_t k = 1; k < columnas.size(); ++k) alta.Enlazar(int(k) + 2, double(k + 10));
+      alta.Ejecutar();
+    }
+    Editar(tipo, ruta, false, [&](TablaPerfiles& t) {
+      Grid& g = *t.Spread1();
+      t.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+      t.Check1()->click();
+      for (size_t k = 0; k < columnas.size(); ++k) {
+        const ColumnaCampo& c = columnas[k];
+        SCOPED_TRACE(c.campo);
+        EXPECT_EQ(g.TextoEncabezado(c.columna, c.filaEncabezado), QString::fromUtf8(c.encabezado));
+        if (k == 0) {
+          EXPECT_EQ(g.Texto(c.columna, 1), "CARGADA");
+          Teclear(g, c.columna, 1, "GUARDADA");
+        } else {
+          EXPECT_EQ(g.Numero(c.columna, 1), double(k + 10));
+          Teclear(g, c.columna, 1, QString::number(k + 60));
+        }
+      }
+      EXPECT_TRUE(t.TxButton4_Click());
+    });
+    BaseDatos bd(ruta.toStdString());
+    Sentencia st(bd, "SELECT " + campos + " FROM DatosPerfil");
+    ASSERT_TRUE(st.Paso());
+    EXPECT_EQ(st.Texto(1), "GUARDADA");
+    for (size_t k = 1; k < columnas.size(); ++k)
+      EXPECT_EQ(st.Doble(int(k) + 1), double(k + 60)) << columnas[k].campo;
+    EXPECT_FALSE(st.Paso());
+  }
+  EXPECT_TRUE(Mensajes().empty());
 }
