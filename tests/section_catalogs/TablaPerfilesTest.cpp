@@ -3,7 +3,7 @@
 // closing question and the save's failures.
 #include <QTest>
 #include <cmath>
-#include <span>
+#include <utility>
 
 #include "Twips.h"
 
@@ -480,46 +480,23 @@ TEST_F(EditorCatalogo, CapturesKeepTheCountAndADeleteThenAnApplyLoseNoRow) {
 
 namespace {
 
-// A data column of a shape's grid: the header cell that names it and the catalog
-// field it shows and saves.
-struct ColumnaCampo {
-  int columna, filaEncabezado;
-  const char* encabezado;
-  const char* campo;
-};
+// The catalog field under the header of each data column, left to right from the
+// designation column: the first two named in header row 1, the others in row 3.
+using CamposForma = std::vector<std::pair<const char*, const char*>>;
 
-const ColumnaCampo kCamposDobleTee[] = {
-    {2, 1, "Designación", "Designacion"}, {3, 1, "Area", "Area"},
-    {4, 3, "d", "DimensionD"},            {5, 3, "bf", "DimensionBF"},
-    {6, 3, "tf", "DimensionTF"},          {7, 3, "tw", "DimensionTw"},
-    {8, 3, "Ix", "InerciaX"},             {9, 3, "Sx", "ModuloSeccionX"},
-    {10, 3, "Rx", "RadioGiroX"},          {11, 3, "Iy", "InerciaY"},
-    {12, 3, "Sy", "ModuloSeccionY"},      {13, 3, "Ry", "RadioGiroY"},
-    {14, 3, "Rt", "ConstanteFlexionRT"},  {15, 3, "J", "CosntanteTorsionJ"},
-    {16, 3, "Cw", "ConstanteAlabeoCW"},   {17, 3, "Zx", "ModuloPlasticoZX"},
-    {18, 3, "Zy", "ModuloPlasticoZY"},
-};
-const ColumnaCampo kCamposU[] = {
-    {1, 1, "Designación", "Designacion"}, {2, 1, "Area", "Area"},
-    {3, 3, "d", "DimensionD"},            {4, 3, "bf", "DimensionBF"},
-    {5, 3, "tf", "DimensionTF"},          {6, 3, "tw", "DimensionTw"},
-    {7, 3, "Ix", "InerciaX"},             {8, 3, "Sx", "ModuloSeccionX"},
-    {9, 3, "Rx", "RadioGiroX"},           {10, 3, "Iy", "InerciaY"},
-    {11, 3, "Sy", "ModuloSeccionY"},      {12, 3, "Ry", "RadioGiroY"},
-    {13, 3, "J", "CosntanteTorsionJ"},    {14, 3, "Cw", "ConstanteAlabeoCW"},
-};
-const ColumnaCampo kCamposCuadrada[] = {
-    {1, 1, "Designación", "Designacion"}, {2, 1, "Area", "Area"}, {3, 3, "t", "Espesor"},
-    {4, 3, "R", "Radio"},                 {5, 3, "I", "Inercia"}, {6, 3, "S", "ModuloSeccion"},
-    {7, 3, "r", "RadioGiro"},             {8, 3, "Z", "MOduloPlastico"},
-};
-const ColumnaCampo kCamposRectangular[] = {
-    {1, 1, "Designación", "Designacion"}, {2, 1, "Area", "Area"},
-    {3, 3, "t", "Espesor"},               {4, 3, "R", "Radio"},
-    {5, 3, "Ix", "InerciaX"},             {6, 3, "Sx", "ModuloSeccionX"},
-    {7, 3, "Rx", "RadioGiroX"},           {8, 3, "Iy", "InerciaY"},
-    {9, 3, "Sy", "ModuloSeccionY"},       {10, 3, "Ry", "RadioGiroY"},
-};
+CamposForma Unidos(std::initializer_list<CamposForma> partes) {
+  CamposForma r;
+  for (const CamposForma& p : partes) r.insert(r.end(), p.begin(), p.end());
+  return r;
+}
+
+const CamposForma kInicio = {{"Designación", "Designacion"}, {"Area", "Area"}};
+const CamposForma kAlmaYAlas = {
+    {"d", "DimensionD"}, {"bf", "DimensionBF"}, {"tf", "DimensionTF"}, {"tw", "DimensionTw"}};
+const CamposForma kEjes = {{"Ix", "InerciaX"}, {"Sx", "ModuloSeccionX"}, {"Rx", "RadioGiroX"},
+                           {"Iy", "InerciaY"}, {"Sy", "ModuloSeccionY"}, {"Ry", "RadioGiroY"}};
+const CamposForma kTubo = {{"t", "Espesor"}, {"R", "Radio"}};
+const CamposForma kTorsion = {{"J", "CosntanteTorsionJ"}, {"Cw", "ConstanteAlabeoCW"}};
 
 }  // namespace
 
@@ -527,18 +504,23 @@ const ColumnaCampo kCamposRectangular[] = {
 // each column shows the field its header names, and a value typed in each column
 // (k + 60) is saved to that field alone.
 TEST_F(EditorCatalogo, EachColumnShowsAndSavesTheFieldItsHeaderNames) {
-  const std::pair<TipoSeccion, std::span<const ColumnaCampo>> formas[] = {
-      {TipoSeccion::DobleTee, kCamposDobleTee},
-      {TipoSeccion::U, kCamposU},
-      {TipoSeccion::Cuadrada, kCamposCuadrada},
-      {TipoSeccion::Rectangular, kCamposRectangular}};
+  const std::pair<TipoSeccion, CamposForma> formas[] = {
+      {TipoSeccion::DobleTee,
+       Unidos({kInicio, kAlmaYAlas, kEjes, {{"Rt", "ConstanteFlexionRT"}}, kTorsion,
+               {{"Zx", "ModuloPlasticoZX"}, {"Zy", "ModuloPlasticoZY"}}})},
+      {TipoSeccion::U, Unidos({kInicio, kAlmaYAlas, kEjes, kTorsion})},
+      {TipoSeccion::Cuadrada,
+       Unidos({kInicio, kTubo,
+               {{"I", "Inercia"}, {"S", "ModuloSeccion"}, {"r", "RadioGiro"},
+                {"Z", "MOduloPlastico"}}})},
+      {TipoSeccion::Rectangular, Unidos({kInicio, kTubo, kEjes})}};
   for (const auto& [tipo, columnas] : formas) {
     const FormaCatalogo& f = Forma(tipo);
     SCOPED_TRACE(f.ventana);
     ASSERT_EQ(int(columnas.size()), f.Columnas() - f.columnaDesignacion + 1);
     const QString ruta = CopieImagen(dir, f.plantilla, QString(f.prefijo) + "Campos.pfl");
     std::string campos = "Numero";
-    for (const ColumnaCampo& c : columnas) campos += std::string(", ") + c.campo;
+    for (const auto& [encabezado, campo] : columnas) campos += std::string(", ") + campo;
     {
       BaseDatos bd(ruta.toStdString());
       bd.Ejecutar("INSERT INTO GeneralPerfil VALUES ('CAMPOS', 2530)");
@@ -555,15 +537,16 @@ TEST_F(EditorCatalogo, EachColumnShowsAndSavesTheFieldItsHeaderNames) {
       ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
       t.Check1()->click();
       for (size_t k = 0; k < columnas.size(); ++k) {
-        const ColumnaCampo& c = columnas[k];
-        SCOPED_TRACE(c.campo);
-        EXPECT_EQ(g.TextoEncabezado(c.columna, c.filaEncabezado), QString::fromUtf8(c.encabezado));
+        const auto& [encabezado, campo] = columnas[k];
+        SCOPED_TRACE(campo);
+        const int columna = f.columnaDesignacion + int(k);
+        EXPECT_EQ(g.TextoEncabezado(columna, k < 2 ? 1 : 3), QString::fromUtf8(encabezado));
         if (k == 0) {
-          EXPECT_EQ(g.Texto(c.columna, 1), "CARGADA");
-          Teclear(g, c.columna, 1, "GUARDADA");
+          EXPECT_EQ(g.Texto(columna, 1), "CARGADA");
+          Teclear(g, columna, 1, "GUARDADA");
         } else {
-          EXPECT_EQ(g.Numero(c.columna, 1), double(k + 10));
-          Teclear(g, c.columna, 1, QString::number(k + 60));
+          EXPECT_EQ(g.Numero(columna, 1), double(k + 10));
+          Teclear(g, columna, 1, QString::number(k + 60));
         }
       }
       EXPECT_TRUE(t.TxButton4_Click());
@@ -573,7 +556,7 @@ TEST_F(EditorCatalogo, EachColumnShowsAndSavesTheFieldItsHeaderNames) {
     ASSERT_TRUE(st.Paso());
     EXPECT_EQ(st.Texto(1), "GUARDADA");
     for (size_t k = 1; k < columnas.size(); ++k)
-      EXPECT_EQ(st.Doble(int(k) + 1), double(k + 60)) << columnas[k].campo;
+      EXPECT_EQ(st.Doble(int(k) + 1), double(k + 60)) << columnas[k].second;
     EXPECT_FALSE(st.Paso());
   }
   EXPECT_TRUE(Mensajes().empty());
