@@ -56,8 +56,9 @@ using M = ModeloViga;
 // Beams: 1 "V-1 AZOTEA" (5 spans, 2 types), 2 "V-2 ENTREPISO" (3 spans, a spring at
 // joint 4 with only a vertical stiffness), 4 "V-4 CUMBRERA" (2 spans, joint 2
 // displaced, a nodal action at 2), 5 "VM-1 CORREA METALICA" (steel, 2 spans, 1 type).
-// Every column of every grid writes a value its field does not hold yet, so that a
-// column sent to another field fails both checks; the span ticks are no cell edit.
+// Each column of every grid has a row writing a value its field does not hold yet,
+// so that a column sent to another field fails both checks; the span ticks are no
+// cell edit (their own tests click them).
 const CasoCelda kCasos[] = {
     {"axis name", 1, 1, 1, 1, 2, "B2 ", Entrada(&M::NombreEje, 2), "B2", "B2 ", "", 0, true,
      true},
