@@ -12,7 +12,8 @@ constexpr uint32_t Bgr(int r, int g, int b) {
 }
 
 // The system colours of a classic desktop, for programs without an application
-// palette (command-line tools, tests without QGuiApplication).
+// palette (command-line tools, tests without QGuiApplication). The text control keeps
+// its own copy (text_control/ColoresQorMText.cpp): it links nothing of the program.
 constexpr std::array<uint32_t, 31> SistemaClasico = {
     Bgr(212, 208, 200), Bgr(58, 110, 165),  Bgr(10, 36, 106),   Bgr(128, 128, 128),
     Bgr(212, 208, 200), Bgr(255, 255, 255), Bgr(0, 0, 0),       Bgr(0, 0, 0),

@@ -2,6 +2,7 @@
 // its earlier rows, and what a failure leaves on disk.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "Analisis.h"
@@ -27,24 +28,43 @@ using CadExportar = CadPrueba;
 
 // The worked span: h 0.60, D8 0.04 (d 0.56), 5.00 m between supports 0.15 wide
 // each side. A tie: h 0.55, D8 0.05 gives d/4 = 0.125 exactly, kept as 0.12.
+// The clear span of span i runs from its left joint's right width LDer[i] to its
+// right joint's left width LIzq[i + 1].
 TEST_F(CadExportar, StirrupsFollowTheLayoutOfTheProject) {
+  struct Anchos {
+    double izquierda, derecha;  // LIzq and LDer of a joint
+  };
   struct Caso {
     bool sismico;
     double h, d8;
-    double sepExtremo, sepCentro, zonaExtremo, zonaCentro;
+    double sepExtremo, sepCentro, zonaExtremo;
+    std::array<double, 2> zonaCentro;  // of spans 1 and 2
+    std::vector<Anchos> anchos;        // of joints 1 to 3; none: 0.15 each side
   };
   const Caso casos[] = {
-      {true, 0.60, 0.04, 0.14, 0.28, 1.2, 5.0 - 0.3 - 2.4},
-      {false, 0.60, 0.04, 0.28, 0.28, 0, 4.7},
-      {true, 0.55, 0.05, 0.12, 0.25, 1.1, 5.0 - 0.3 - 2.2},
+      {true, 0.60, 0.04, 0.14, 0.28, 1.2, {5.0 - 0.3 - 2.4, 5.0 - 0.3 - 2.4}, {}},
+      {false, 0.60, 0.04, 0.28, 0.28, 0, {4.7, 4.7}, {}},
+      {true, 0.55, 0.05, 0.12, 0.25, 1.1, {5.0 - 0.3 - 2.2, 5.0 - 0.3 - 2.2}, {}},
       // Supports and end zones longer than the span: a negative middle zone, as computed.
       // (d/2 = 0.575, a tie going up to the even 0.58.)
-      {true, 1.20, 0.05, 0.29, 0.58, 2.4, 5.0 - 0.3 - 4.8},
+      {true, 1.20, 0.05, 0.29, 0.58, 2.4, {5.0 - 0.3 - 4.8, 5.0 - 0.3 - 4.8}, {}},
+      // Every joint wider on one side than on the other.
+      {true, 0.60, 0.04, 0.14, 0.28, 1.2,
+       {5.0 - (0.10 + 0.25) - 2.4, 5.0 - (0.20 + 0.30) - 2.4},
+       {{0.05, 0.10}, {0.25, 0.20}, {0.30, 0.35}}},
+      {false, 0.60, 0.04, 0.28, 0.28, 0, {5.0 - (0.10 + 0.25), 5.0 - (0.20 + 0.30)},
+       {{0.05, 0.10}, {0.25, 0.20}, {0.30, 0.35}}},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(testing::Message() << "sismico " << c.sismico << " h " << c.h);
+    SCOPED_TRACE(testing::Message() << "sismico " << c.sismico << " h " << c.h << " anchos "
+                                    << c.anchos.size());
     Datos(c.sismico, c.d8);
-    Guarde(VigaCad("V1", {5.0, 5.0}, 0.3, c.h));
+    ModeloViga v = VigaCad("V1", {5.0, 5.0}, 0.3, c.h);
+    for (size_t j = 0; j < c.anchos.size(); ++j) {
+      v.LIzq[j + 1] = c.anchos[j].izquierda;
+      v.LDer[j + 1] = c.anchos[j].derecha;
+    }
+    Guarde(v);
     const ResultadoCad r = Exporte({"V1"}, ModoCad::Nuevo);
     ASSERT_FALSE(r.falla) << r.falla->Descripcion();
     const auto filas = Consulta("SELECT * FROM VigaEstribos ORDER BY Tramo");
@@ -59,7 +79,7 @@ TEST_F(CadExportar, StirrupsFollowTheLayoutOfTheProject) {
       EXPECT_DOUBLE_EQ(Numero(f[6]), c.sepExtremo);
       EXPECT_EQ(f[3] + f[5] + f[7], "222");
       EXPECT_NEAR(Numero(f[8]), c.zonaExtremo, 1e-12);
-      EXPECT_NEAR(Numero(f[9]), c.zonaCentro, 1e-12);
+      EXPECT_NEAR(Numero(f[9]), c.zonaCentro[size_t(i)], 1e-12);
       EXPECT_NEAR(Numero(f[10]), c.zonaExtremo, 1e-12);
       EXPECT_EQ(f[11] + f[12] + f[13], "3/8\"3/8\"3/8\"");
     }

@@ -30,6 +30,11 @@ TEST(PropiedadesDobleTee, KnownSectionsShowTheirTwelveTextsUnderBothSeparatorCon
       {Simetrica(200, 6, 100, 8.5),
        {"27.98", "1,866.0", "186.6", "8.17", "142.0", "28.40", "2.25", "2.62", "5.322",
         "12,988.1", "213.0", "44.1"}},
+      // Unequal flanges (h = 288): A, Ix, Iy and B = 210 take both flanges; rT, J, Cw
+      // and the web d - 2 tf1 = 292 of Zy the top one alone.
+      {{320, 9, 160, 14, 210, 18},
+       {"86.12", "15,667.8", "979.2", "13.49", "1,868.8", "177.98", "4.66", "4.23", "35.545",
+        "223,727.6", "1,107.4", "245.3"}},
   };
   for (const Caso& c : casos) {
     const auto p = CalculePropiedadesDobleTee(c.s);

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <utility>
 
 #include "Twips.h"
 
@@ -619,4 +620,88 @@ TEST_F(EditorCatalogo, CapturesKeepTheCountAndADeleteThenAnApplyLoseNoRow) {
   ASSERT_EQ(filas.size(), 3u);
   EXPECT_EQ(filas[2][0], "3");
   EXPECT_EQ(filas[2][1], "W 300");
+}
+
+namespace {
+
+// The catalog field under the header of each data column, left to right from the
+// designation column: the first two named in header row 1, the others in row 3.
+using CamposForma = std::vector<std::pair<const char*, const char*>>;
+
+CamposForma Unidos(std::initializer_list<CamposForma> partes) {
+  CamposForma r;
+  for (const CamposForma& p : partes) r.insert(r.end(), p.begin(), p.end());
+  return r;
+}
+
+const CamposForma kInicio = {{"Designación", "Designacion"}, {"Area", "Area"}};
+const CamposForma kAlmaYAlas = {
+    {"d", "DimensionD"}, {"bf", "DimensionBF"}, {"tf", "DimensionTF"}, {"tw", "DimensionTw"}};
+const CamposForma kEjes = {{"Ix", "InerciaX"}, {"Sx", "ModuloSeccionX"}, {"Rx", "RadioGiroX"},
+                           {"Iy", "InerciaY"}, {"Sy", "ModuloSeccionY"}, {"Ry", "RadioGiroY"}};
+const CamposForma kTubo = {{"t", "Espesor"}, {"R", "Radio"}};
+const CamposForma kTorsion = {{"J", "CosntanteTorsionJ"}, {"Cw", "ConstanteAlabeoCW"}};
+
+}  // namespace
+
+// One section whose every field holds its own value (the k-th property field k + 10):
+// each column shows the field its header names, and a value typed in each column
+// (k + 60) is saved to that field alone.
+TEST_F(EditorCatalogo, EachColumnShowsAndSavesTheFieldItsHeaderNames) {
+  const std::pair<TipoSeccion, CamposForma> formas[] = {
+      {TipoSeccion::DobleTee,
+       Unidos({kInicio, kAlmaYAlas, kEjes, {{"Rt", "ConstanteFlexionRT"}}, kTorsion,
+               {{"Zx", "ModuloPlasticoZX"}, {"Zy", "ModuloPlasticoZY"}}})},
+      {TipoSeccion::U, Unidos({kInicio, kAlmaYAlas, kEjes, kTorsion})},
+      {TipoSeccion::Cuadrada,
+       Unidos({kInicio, kTubo,
+               {{"I", "Inercia"}, {"S", "ModuloSeccion"}, {"r", "RadioGiro"},
+                {"Z", "MOduloPlastico"}}})},
+      {TipoSeccion::Rectangular, Unidos({kInicio, kTubo, kEjes})}};
+  for (const auto& [tipo, columnas] : formas) {
+    const FormaCatalogo& f = Forma(tipo);
+    SCOPED_TRACE(f.ventana);
+    ASSERT_EQ(int(columnas.size()), f.Columnas() - f.columnaDesignacion + 1);
+    const QString ruta = CopieImagen(dir, f.plantilla, QString(f.prefijo) + "Campos.pfl");
+    std::string campos = "Numero";
+    for (const auto& [encabezado, campo] : columnas) campos += std::string(", ") + campo;
+    {
+      BaseDatos bd(ruta.toStdString());
+      bd.Ejecutar("INSERT INTO GeneralPerfil VALUES ('CAMPOS', 2530)");
+      std::string marcas = "?1, ?2";
+      for (size_t k = 1; k < columnas.size(); ++k) marcas += ", ?" + std::to_string(k + 2);
+      Sentencia alta(bd, "INSERT INTO DatosPerfil (" + campos + ") VALUES (" + marcas + ")");
+      alta.Enlazar(1, int64_t(1)).Enlazar(2, std::string("CARGADA"));
+      for (size_t k = 1; k < columnas.size(); ++k) alta.Enlazar(int(k) + 2, double(k + 10));
+      alta.Ejecutar();
+    }
+    Editar(tipo, ruta, false, [&](TablaPerfiles& t) {
+      Grid& g = *t.Spread1();
+      t.activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(&t));
+      t.Check1()->click();
+      for (size_t k = 0; k < columnas.size(); ++k) {
+        const auto& [encabezado, campo] = columnas[k];
+        SCOPED_TRACE(campo);
+        const int columna = f.columnaDesignacion + int(k);
+        EXPECT_EQ(g.TextoEncabezado(columna, k < 2 ? 1 : 3), QString::fromUtf8(encabezado));
+        if (k == 0) {
+          EXPECT_EQ(g.Texto(columna, 1), "CARGADA");
+          Teclear(g, columna, 1, "GUARDADA");
+        } else {
+          EXPECT_EQ(g.Numero(columna, 1), double(k + 10));
+          Teclear(g, columna, 1, QString::number(k + 60));
+        }
+      }
+      EXPECT_TRUE(t.TxButton4_Click());
+    });
+    BaseDatos bd(ruta.toStdString());
+    Sentencia st(bd, "SELECT " + campos + " FROM DatosPerfil");
+    ASSERT_TRUE(st.Paso());
+    EXPECT_EQ(st.Texto(1), "GUARDADA");
+    for (size_t k = 1; k < columnas.size(); ++k)
+      EXPECT_EQ(st.Doble(int(k) + 1), double(k + 60)) << columnas[k].second;
+    EXPECT_FALSE(st.Paso());
+  }
+  EXPECT_TRUE(Mensajes().empty());
 }

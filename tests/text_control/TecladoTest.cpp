@@ -310,6 +310,20 @@ TEST(QorMTextTeclado, LaLongitudMaximaLimitaAlUsuario) {
   a.control->hWnd()->paste();
   EXPECT_EQ(a.control->Text(), QStringLiteral("ab123"));
 
+  // Full: a selection is room for what replaces it. "b12" selected by keyboard takes
+  // the first three characters pasted with Ctrl+V; a key typed over "Z" goes in.
+  QTest::keyClick(a.control->hWnd(), Qt::Key_Home);
+  QTest::keyClick(a.control->hWnd(), Qt::Key_Right);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(a.control->hWnd(), Qt::Key_Right, Qt::ShiftModifier);
+  QApplication::clipboard()->setText(QStringLiteral("XYZW"));
+  QTest::keyClick(a.control->hWnd(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(a.control->Text(), QStringLiteral("aXYZ3"));
+  QTest::keyClick(a.control->hWnd(), Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(a.control->hWnd(), 'k');
+  EXPECT_EQ(a.control->Text(), QStringLiteral("aXYk3"));
+  QTest::keyClick(a.control->hWnd(), 'm');  // full, nothing selected
+  EXPECT_EQ(a.control->Text(), QStringLiteral("aXYk3"));
+
   a.control->setText(QStringLiteral("mucho más de cinco"));
   EXPECT_EQ(a.control->Text(), QStringLiteral("mucho más de cinco"));
 }

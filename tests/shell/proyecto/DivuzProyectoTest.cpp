@@ -636,7 +636,8 @@ TEST_F(DivuzPrueba, BotonesDeComandosPresentes) {
 
 // Commands registered on the session before the window is built, as the program
 // registers those of the libraries above the shell: the tool bar and the buttons
-// show what the table says, and a click runs the handler with the window.
+// show what the table says, and a click runs the handler with the window. A
+// command the window handles itself keeps its own handler and check.
 TEST_F(DivuzPrueba, ComandosRegistradosSeMuestranYSeEjecutan) {
   std::vector<std::pair<QString, QWidget*>> corridas;
   auto anote = [&corridas](const QString& id) {
@@ -651,6 +652,8 @@ TEST_F(DivuzPrueba, ComandosRegistradosSeMuestranYSeEjecutan) {
   sesion.Comandos.Asignar("VigaDatos", anote("VigaDatos"));  // new and edit open it
   sesion.Comandos.Asignar("ID_Marbelo", anote("ID_Marbelo"), nunca);
   sesion.Comandos.Asignar("QorButton1", anote("QorButton1"), nunca);
+  sesion.Comandos.Asignar("ID_ZoomIN", anote("ID_ZoomIN"));
+  sesion.Comandos.Asignar("TxButton21", anote("TxButton21"), nunca);
   DivuzProyecto& w = Abrir();
 
   struct Caso {
@@ -669,6 +672,9 @@ TEST_F(DivuzPrueba, ComandosRegistradosSeMuestranYSeEjecutan) {
   QTest::mouseClick(w.Boton("QorButton1"), Qt::LeftButton);  // disabled: nothing runs
   Herramienta(w, "ID_Editar");  // the window's own edit command opens the editor's
   w.Menu1_ToolClick("ID_Marbelo");  // its check refuses it
+  const double zoom = sesion.Vista.FactorZoom;
+  Herramienta(w, "ID_ZoomIN");  // the window's own zoom, not the registered one
+  EXPECT_DOUBLE_EQ(sesion.Vista.FactorZoom, zoom + 0.1);
   const std::vector<std::pair<QString, QWidget*>> esperadas = {{"TxButton15", &w},
                                                                 {"VigaDatos", &w}};
   EXPECT_EQ(corridas, esperadas);
