@@ -243,7 +243,7 @@ TEST(DialogosQt, FileDialogsTakeTheNamesTheirCallersAskAbout) {
       nombre->setText(c.nombre);
       QTest::keyClick(nombre, Qt::Key_Return);
       // Still up (refused) or a question of Qt's over it: close whatever is there.
-      QTimer::singleShot(200, [&] {
+      QTimer::singleShot(200, [&otraVentana, dialogo] {
         while (QWidget* arriba = QApplication::activeModalWidget()) {
           otraVentana |= arriba != dialogo;
           arriba->close();

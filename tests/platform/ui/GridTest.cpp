@@ -52,6 +52,8 @@ class GridPrueba : public ::testing::Test {
     QTest::mouseClick(grid->viewport(), boton, {}, grid->RectCelda(columna, fila).center());
   }
 
+  // A style a test puts on the grid: it outlives the window that uses it.
+  std::unique_ptr<QStyle> estiloPrueba;
   std::unique_ptr<QWidget> ventana;
   Grid* grid = nullptr;
   QLineEdit* otro = nullptr;
@@ -454,7 +456,8 @@ class EstiloGrabador : public QProxyStyle {
 // few one-digit labels, or none, do not narrow it below the text; a width set for
 // the labels that is wider stays.
 TEST_F(GridPrueba, LaEsquinaMuestraSuTextoEnteroConPocasFilasONinguna) {
-  EstiloGrabador* estilo = new EstiloGrabador;
+  auto* estilo = new EstiloGrabador;
+  estiloPrueba.reset(estilo);
   grid->setStyle(estilo);
   for (QWidget* hijo : grid->findChildren<QWidget*>()) hijo->setStyle(estilo);
   struct Caso {
@@ -486,7 +489,8 @@ TEST_F(GridPrueba, LaEsquinaMuestraSuTextoEnteroConPocasFilasONinguna) {
 }
 
 TEST_F(GridPrueba, EncabezadosUnidosEsquinaYEtiquetasSePintanUnaVez) {
-  EstiloGrabador* estilo = new EstiloGrabador;
+  auto* estilo = new EstiloGrabador;
+  estiloPrueba.reset(estilo);
   grid->setStyle(estilo);
   for (QWidget* hijo : grid->findChildren<QWidget*>()) hijo->setStyle(estilo);
   grid->FijarFilasEncabezado(2);
@@ -559,7 +563,8 @@ TEST_F(GridPrueba, ColumnasFijasQuedanALaVistaAlDesplazarse) {
   grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
   ASSERT_GT(grid->horizontalScrollBar()->value(), 0);
 
-  EstiloGrabador* estilo = new EstiloGrabador;
+  auto* estilo = new EstiloGrabador;
+  estiloPrueba.reset(estilo);
   for (QWidget* w : grid->findChildren<QWidget*>()) w->setStyle(estilo);
   grid->grab();
   const auto c2 = estilo->De("C2");
