@@ -94,10 +94,7 @@ void QorMTextPrivado::PasadaDisposicion() {
   QPalette paleta = Text1->palette();
   const uint32_t fondo = Enabled ? TraduzcaColor(BackColor) : ColorDeshabilitado;
   FijeColor(paleta, QPalette::Base, ColorQt(fondo));
-  if (Enabled) {
-    for (auto grupo : {QPalette::Active, QPalette::Inactive})
-      paleta.setColor(grupo, QPalette::Text, ColorQt(TraduzcaColor(ForeColor)));
-  }
+  if (Enabled) FijeColor(paleta, QPalette::Text, ColorQt(TraduzcaColor(ForeColor)));
   paleta.setColor(QPalette::Disabled, QPalette::Text, ColorQt(TraduzcaColor(ColorTextoGris)));
   Text1->PongaSeleccion(paleta);
   Text1->setPalette(paleta);
