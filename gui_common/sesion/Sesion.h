@@ -28,7 +28,7 @@ struct SesionPrograma {
   QString VersionPrograma;   // "6.0"
   QChar SeparadorDecimal;    // of the user's regional settings
   QChar SeparadorMiles;
-  QString CarpetaPrograma;   // templates, seeds, reports, manual, help; never written
+  QString CarpetaPrograma;   // templates, installation files, reports, manual, help; never written
   QString CarpetaDatos;      // the per-user data folder
   QString CarpetaProyectos;  // CarpetaDatos/Proyectos
   QString CarpetaPerfiles;   // CarpetaDatos/Perfiles

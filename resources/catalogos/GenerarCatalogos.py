@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the six seed section catalogs as SQL (resources/Imagen/<catalog>.pfl.sql).
+"""Writes the six section catalogs shipped with the program as SQL (resources/Imagen/<catalog>.pfl.sql).
 
 Only the dimensions of each section are typed here, from the published standard
 tables (EN 10365 for IPE, HEA and HEB; ASTM A6 for W shapes in their metric form;

@@ -83,9 +83,9 @@ void DatosUsuario(Sesion& s, const OrigenInicio& o) {
   VerificaTapizQor(s);
 
   const QDir imagen(QDir(s.CarpetaPrograma).filePath("Imagen"));
-  for (const Semilla& semilla : Semillas) {
-    const QString destino = datos.filePath(QString(semilla.subcarpeta) + "/" + semilla.archivo);
-    if (!QFileInfo(destino).isFile()) CopieArchivo(imagen.filePath(semilla.archivo), destino);
+  for (const ArchivoInstalacion& a : ArchivosInstalacion) {
+    const QString destino = datos.filePath(QString(a.subcarpeta) + "/" + a.archivo);
+    if (!QFileInfo(destino).isFile()) CopieArchivo(imagen.filePath(a.archivo), destino);
   }
 
   const QString temporal = datos.filePath("Trabajo/Temporal.mdb");

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up preparation: version, regional separators, program and data folders,
-// the seed files and a fresh report work database.
+// the installation's files copied to the data folder and a fresh report work
+// database.
 #include <QLocale>
 #include <QString>
 
@@ -22,12 +23,14 @@ struct OrigenInicio {
 // "NombreUsuario", else the account's full name.
 OrigenInicio OrigenDelSistema();
 
-// The seed files, in copy order, with their destination sub-folders.
-struct Semilla {
+// The installation's files copied to the data folder when missing there (the
+// example project, the shipped catalogs, the default wallpaper), in copy order,
+// with their destination sub-folders.
+struct ArchivoInstalacion {
   const char* archivo;
   const char* subcarpeta;
 };
-inline constexpr Semilla Semillas[] = {
+inline constexpr ArchivoInstalacion ArchivosInstalacion[] = {
     {"Ejemplo Demostrativo.vig", "Proyectos"},
     {"Cuadrada_Conduven.pfl", "Perfiles"},
     {"DobleTee_PropercaPetrolera.pfl", "Perfiles"},
@@ -42,12 +45,12 @@ inline constexpr const char* SubcarpetasDatos[] = {"Proyectos", "Perfiles", "Tap
                                                    "ReportesExportados", "Trabajo"};
 
 // Sets the start-up values of the session and prepares the data folder. No step
-// stops the others: a folder that cannot be made or a seed that cannot be copied
-// is passed over.
+// stops the others: a folder that cannot be made or an installation file that
+// cannot be copied is passed over.
 void DatosUsuario(Sesion& sesion, const OrigenInicio& origen);
 
 // Deletes the data copy of the default wallpaper when its size differs from the
-// shipped one by more than 10 bytes, so that the seed copy brings it back.
+// shipped one by more than 10 bytes, so that the copy of the installation's file brings it back.
 void VerificaTapizQor(const Sesion& sesion);
 
 // On this system a path has no separate short form: the path itself when the

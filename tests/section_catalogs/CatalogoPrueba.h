@@ -1,5 +1,5 @@
 #pragma once
-// Catalog files the section tests make: copies of the built templates and seeds,
+// Catalog files the section tests make: copies of the built templates and shipped catalogs,
 // rows added through the database layer or by the sqlite3 shell.
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ inline QString EnImagen(const QString& archivo) {
   return QDir(TRAVENOR_CARPETA_PROGRAMA "/Imagen").filePath(archivo);
 }
 
-// A copy of a template or seed of the program folder, writable.
+// A copy of a template or shipped catalog of the program folder, writable.
 inline QString CopieImagen(const QTemporaryDir& carpeta, const QString& archivo,
                            const QString& nombre) {
   const QString ruta = carpeta.filePath(nombre);

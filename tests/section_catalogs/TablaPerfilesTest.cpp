@@ -77,17 +77,17 @@ TEST_F(EditorCatalogo, EachShapeLoadsAndSavesItsSectionsRenumberedWithTheirExact
   EXPECT_TRUE(Mensajes().empty());
 }
 
-// Every seed catalog shipped with the program comes back from a load and a save
+// Every catalog shipped with the program comes back from a load and a save
 // value for value.
-TEST_F(EditorCatalogo, LoadingAndSavingASeedChangesNoValue) {
-  const std::pair<const char*, TipoSeccion> semillas[] = {
+TEST_F(EditorCatalogo, LoadingAndSavingAShippedCatalogChangesNoValue) {
+  const std::pair<const char*, TipoSeccion> incluidos[] = {
       {"DobleTee_Sidor.pfl", TipoSeccion::DobleTee},
       {"DobleTee_PropercaStandar.pfl", TipoSeccion::DobleTee},
       {"DobleTee_PropercaPetrolera.pfl", TipoSeccion::DobleTee},
       {"U_Perfiles SIDOR.pfl", TipoSeccion::U},
       {"Cuadrada_Conduven.pfl", TipoSeccion::Cuadrada},
       {"Rectangular_Conduven.pfl", TipoSeccion::Rectangular}};
-  for (const auto& [archivo, tipo] : semillas) {
+  for (const auto& [archivo, tipo] : incluidos) {
     SCOPED_TRACE(archivo);
     const QString ruta = CopieImagen(dir, archivo, archivo);
     const Tabla antes = Filas(ruta, tipo);

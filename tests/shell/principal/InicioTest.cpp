@@ -1,4 +1,4 @@
-// Start-up in a temporary root: folders, seed copies, the wallpaper size rule,
+// Start-up in a temporary root: folders, copies of the installation's files, the wallpaper size rule,
 // the report work database and the regional separators.
 #include <gtest/gtest.h>
 
@@ -24,10 +24,10 @@ class Inicio : public ::testing::Test {
   void SetUp() override {
     AplicacionVentanas();
     QDir(programa.path()).mkdir("Imagen");
-    for (const Semilla& s : Semillas)
+    for (const ArchivoInstalacion& s : ArchivosInstalacion)
       Escriba(Enviado(s.archivo), s.archivo == QString("TapizQor.jpg")
                                       ? QByteArray(TamanoTapizEnviado, 'J')
-                                      : QByteArray("semilla ") + s.archivo);
+                                      : QByteArray("enviado ") + s.archivo);
     Escriba(Enviado("Temporal.qor"), "plantilla vacía");
     QFile::setPermissions(Enviado("Temporal.qor"), QFile::ReadOwner | QFile::ReadGroup);
     origen.raiz = raiz.path();
@@ -45,7 +45,7 @@ class Inicio : public ::testing::Test {
   OrigenInicio origen;
 };
 
-TEST_F(Inicio, FirstStartMakesTheFoldersCopiesTheSeedsAndSetsTheValues) {
+TEST_F(Inicio, FirstStartMakesTheFoldersCopiesTheInstallationFilesAndSetsTheValues) {
   Sesion s;
   DatosUsuario(s, origen);
   EXPECT_EQ(s.VersionPrograma, "6.0");
@@ -56,9 +56,9 @@ TEST_F(Inicio, FirstStartMakesTheFoldersCopiesTheSeedsAndSetsTheValues) {
   EXPECT_EQ(s.NombreUsuario, "Ing. Pérez");
   for (const char* sub : {"Proyectos", "Perfiles", "Tapices", "ReportesExportados", "Trabajo"})
     EXPECT_TRUE(QFileInfo(EnDatos(sub)).isDir()) << sub;
-  for (const Semilla& semilla : Semillas) {
-    const QString copia = EnDatos(QString(semilla.subcarpeta) + "/" + semilla.archivo);
-    EXPECT_EQ(Contenido(copia), Contenido(Enviado(semilla.archivo))) << semilla.archivo;
+  for (const ArchivoInstalacion& a : ArchivosInstalacion) {
+    const QString copia = EnDatos(QString(a.subcarpeta) + "/" + a.archivo);
+    EXPECT_EQ(Contenido(copia), Contenido(Enviado(a.archivo))) << a.archivo;
   }
   EXPECT_EQ(Contenido(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");
   // The copy of a read-only template is the user's to write.
@@ -102,7 +102,7 @@ TEST_F(Inicio, DataFolderUnderTheFirstRootWhereItCanBeMade) {
   }
 }
 
-TEST_F(Inicio, LaterStartCopiesNothingPresentAndRestoresDeletedSeeds) {
+TEST_F(Inicio, LaterStartCopiesNothingPresentAndRestoresDeletedInstallationFiles) {
   Sesion s;
   DatosUsuario(s, origen);
   Escriba(EnDatos("Proyectos/Ejemplo Demostrativo.vig"), "cambiado por el usuario");
@@ -113,7 +113,7 @@ TEST_F(Inicio, LaterStartCopiesNothingPresentAndRestoresDeletedSeeds) {
   DatosUsuario(otra, origen);
   EXPECT_EQ(Contenido(EnDatos("Proyectos/Ejemplo Demostrativo.vig")), "cambiado por el usuario");
   EXPECT_EQ(Contenido(EnDatos("Perfiles/DobleTee_Sidor.pfl")), "catálogo propio");
-  EXPECT_EQ(Contenido(EnDatos("Perfiles/U_Perfiles SIDOR.pfl")), "semilla U_Perfiles SIDOR.pfl");
+  EXPECT_EQ(Contenido(EnDatos("Perfiles/U_Perfiles SIDOR.pfl")), "enviado U_Perfiles SIDOR.pfl");
   EXPECT_EQ(Contenido(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");  // replaced every time
 }
 
@@ -144,17 +144,17 @@ TEST_F(Inicio, MissingShippedWallpaperCountsAsSizeZero) {
   EXPECT_TRUE(QFile::exists(EnDatos("Tapices/TapizQor.jpg")));
   Escriba(EnDatos("Tapices/TapizQor.jpg"), QByteArray(11, 'P'));
   DatosUsuario(s, origen);
-  EXPECT_FALSE(QFile::exists(EnDatos("Tapices/TapizQor.jpg")));  // and no seed to copy back
+  EXPECT_FALSE(QFile::exists(EnDatos("Tapices/TapizQor.jpg")));  // and no installation file to copy back
 }
 
-TEST_F(Inicio, MissingSeedsAndTemplateArePassedOver) {
+TEST_F(Inicio, MissingInstallationFilesAndTemplateArePassedOver) {
   QFile::remove(Enviado("Ejemplo Demostrativo.vig"));
   QFile::remove(Enviado("Temporal.qor"));
   Sesion s;
   DatosUsuario(s, origen);
   EXPECT_FALSE(QFile::exists(EnDatos("Proyectos/Ejemplo Demostrativo.vig")));
   EXPECT_FALSE(QFile::exists(EnDatos("Trabajo/Temporal.mdb")));
-  EXPECT_TRUE(QFile::exists(EnDatos("Perfiles/Cuadrada_Conduven.pfl")));  // the next seed
+  EXPECT_TRUE(QFile::exists(EnDatos("Perfiles/Cuadrada_Conduven.pfl")));  // the next installation file
   EXPECT_EQ(s.CarpetaProyectos, EnDatos("Proyectos"));
 }
 

@@ -1,4 +1,4 @@
-// The six seed catalogs, row by row: numbering, values present and positive, moduli
+// The six catalogs shipped with the program, row by row: numbering, values present and positive, moduli
 // and radii of gyration agreeing with their inertias, areas and inertias close to
 // those of the plain plates (or of the hollow section's formulas), and a few
 // sections against the published tables.
@@ -23,19 +23,19 @@ struct Seccion {
   Fila campos;
 };
 
-struct Semilla {
+struct Catalogo {
   std::vector<Seccion> secciones;
   std::string descripcion;
   int fy = 0;
 };
 
-Semilla Lea(const char* archivo) {
+Catalogo Lea(const char* archivo) {
   BaseDatos bd(EnImagen(archivo).toStdString());
-  Semilla semilla;
+  Catalogo catalogo;
   Sentencia g(bd, "SELECT DescripcionTabla, ResistenciaFY FROM GeneralPerfil");
   EXPECT_TRUE(g.Paso());
-  semilla.descripcion = g.Texto(0);
-  semilla.fy = g.Corto(1);
+  catalogo.descripcion = g.Texto(0);
+  catalogo.fy = g.Corto(1);
   EXPECT_FALSE(g.Paso()) << "one description row";
   Sentencia s(bd, "SELECT * FROM DatosPerfil ORDER BY Numero");
   while (s.Paso()) {
@@ -46,9 +46,9 @@ Semilla Lea(const char* archivo) {
       if (nombre == "Designacion") sec.designacion = s.Texto(i);
       else sec.campos[nombre] = s.Doble(i);
     }
-    semilla.secciones.push_back(sec);
+    catalogo.secciones.push_back(sec);
   }
-  return semilla;
+  return catalogo;
 }
 
 void Cerca(double valor, double esperado, double tolerancia, const std::string& que) {
@@ -81,7 +81,7 @@ std::pair<double, double> Tubo(double H, double B, double t, double R) {
 
 double RadioEN(double t) { return t <= 6 ? 2 * t : t <= 10 ? 2.5 * t : 3 * t; }
 
-void ComunATodas(const char* archivo, const Semilla& s, int fy) {
+void ComunATodas(const char* archivo, const Catalogo& s, int fy) {
   EXPECT_LE(QString::fromStdString(s.descripcion).size(), 70) << archivo;
   EXPECT_FALSE(s.descripcion.empty());
   EXPECT_EQ(s.fy, fy) << archivo;
@@ -114,7 +114,7 @@ void PlacasSinFilete(const Seccion& sec) {
   EXPECT_LT(f.at("InerciaX") / I0, 1.08) << sec.designacion;
 }
 
-const Seccion& Busque(const Semilla& s, const std::string& designacion) {
+const Seccion& Busque(const Catalogo& s, const std::string& designacion) {
   for (const Seccion& sec : s.secciones)
     if (sec.designacion == designacion) return sec;
   ADD_FAILURE() << "falta " << designacion;
@@ -129,7 +129,7 @@ struct Publicada {
   double h, b, tw, tf, r, A, Ix, Iy;
 };
 
-void ComoPublicada(const Semilla& s, const Publicada& p, double redondeo) {
+void ComoPublicada(const Catalogo& s, const Publicada& p, double redondeo) {
   const Seccion& sec = Busque(s, p.designacion);
   if (sec.campos.empty()) return;
   const Fila& f = sec.campos;
@@ -149,7 +149,7 @@ void ComoPublicada(const Semilla& s, const Publicada& p, double redondeo) {
   Cerca(f.at("InerciaY"), p.Iy, redondeo, std::string(p.designacion) + " Iy");
 }
 
-TEST(Semillas, DoubleTeeCatalogsAgreeWithThemselvesAndThePublishedTables) {
+TEST(CatalogosIncluidos, DoubleTeeCatalogsAgreeWithThemselvesAndThePublishedTables) {
   struct Caso {
     const char* archivo;
     int fy;
@@ -173,7 +173,7 @@ TEST(Semillas, DoubleTeeCatalogsAgreeWithThemselvesAndThePublishedTables) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.archivo);
-    const Semilla s = Lea(c.archivo);
+    const Catalogo s = Lea(c.archivo);
     ComunATodas(c.archivo, s, c.fy);
     for (const Seccion& sec : s.secciones) {
       const Fila& f = sec.campos;
@@ -192,8 +192,8 @@ TEST(Semillas, DoubleTeeCatalogsAgreeWithThemselvesAndThePublishedTables) {
   }
 }
 
-TEST(Semillas, ChannelCatalogAgreesWithItselfAndThePublishedTable) {
-  const Semilla s = Lea("U_Perfiles SIDOR.pfl");
+TEST(CatalogosIncluidos, ChannelCatalogAgreesWithItselfAndThePublishedTable) {
+  const Catalogo s = Lea("U_Perfiles SIDOR.pfl");
   ComunATodas("U_Perfiles SIDOR.pfl", s, 2804);
   for (const Seccion& sec : s.secciones) {
     Eje(sec, "InerciaX", "ModuloSeccionX", "RadioGiroX", sec.campos.at("DimensionD"));
@@ -218,8 +218,8 @@ TEST(Semillas, ChannelCatalogAgreesWithItselfAndThePublishedTable) {
   }
 }
 
-TEST(Semillas, HollowSectionCatalogsFollowTheirDesignationsAndTheStandardsFormulas) {
-  const Semilla cuadrada = Lea("Cuadrada_Conduven.pfl");
+TEST(CatalogosIncluidos, HollowSectionCatalogsFollowTheirDesignationsAndTheStandardsFormulas) {
+  const Catalogo cuadrada = Lea("Cuadrada_Conduven.pfl");
   ComunATodas("Cuadrada_Conduven.pfl", cuadrada, 3620);
   for (const Seccion& sec : cuadrada.secciones) {
     const auto [H, B] = Lados(sec.designacion);
@@ -246,7 +246,7 @@ TEST(Semillas, HollowSectionCatalogsFollowTheirDesignationsAndTheStandardsFormul
     Cerca(f.at("MOduloPlastico"), p.Z, 0.005, std::string(p.designacion) + " Z");
   }
 
-  const Semilla rectangular = Lea("Rectangular_Conduven.pfl");
+  const Catalogo rectangular = Lea("Rectangular_Conduven.pfl");
   ComunATodas("Rectangular_Conduven.pfl", rectangular, 3620);
   for (const Seccion& sec : rectangular.secciones) {
     const auto [H, B] = Lados(sec.designacion);

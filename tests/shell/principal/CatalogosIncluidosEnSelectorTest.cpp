@@ -1,4 +1,4 @@
-// A fresh start copies the seed catalogs into the user's sections folder, and the
+// A fresh start copies the shipped catalogs into the user's sections folder, and the
 // section picker lists each of them under its arrangement.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(SelectorSemillas, AFreshStartCopiesTheSeedsAndThePickerListsEachOfThem) {
+TEST(SelectorCatalogosIncluidos, AFreshStartCopiesTheShippedCatalogsAndThePickerListsEachOfThem) {
   AplicacionVentanas();
   QTemporaryDir raiz, documentos;
   OrigenInicio origen;
