@@ -108,7 +108,7 @@ bool DialogosGuion::ElegirImpresora(QPrinter& impresora) {
   return true;
 }
 
-bool DialogosGuion::LanzarEscritorio(const QString& ruta) {
+void DialogosGuion::AbrirConEscritorio(const QString& ruta) {
   abiertos_ << ruta;
-  return escritorioExito_;
+  if (!escritorioExito_) NoSePudoAbrir(ruta);
 }

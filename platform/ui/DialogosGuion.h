@@ -47,10 +47,8 @@ class DialogosGuion : public ServicioDialogos {
   QString ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
   std::optional<uint32_t> ElegirColor(uint32_t colorInicial) override;
   bool ElegirImpresora(QPrinter& impresora) override;
+  void AbrirConEscritorio(const QString& ruta) override;
   void Pitido() override { ++pitidos_; }
-
- protected:
-  bool LanzarEscritorio(const QString& ruta) override;
 
  private:
   struct Respuesta {

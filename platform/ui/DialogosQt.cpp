@@ -184,23 +184,32 @@ bool DialogosQt::ElegirImpresora(QPrinter& impresora) {
 
 // Qt hands the file to xdg-open and answers that it started, not whether it opened
 // anything: "no method available" ends xdg-open with a failure status soon after.
-// So the launcher is run here and its status read. It ends at once when the
-// desktop passes the file on, or when nothing can open it; one still running after
-// a few seconds is running the program it chose (its generic mode waits for it),
-// which counts as opened and is left to end by itself.
-bool DialogosQt::LanzarEscritorio(const QString& ruta) {
+// So the launcher is run here and its end heard: it ends at once when the desktop
+// passes the file on or when nothing can open it, but in its generic mode it runs
+// the chosen program in the foreground until the user closes it. Nothing waits for
+// it. A launcher still running when the program ends is left running, with the
+// file open.
+void DialogosQt::AbrirConEscritorio(const QString& ruta) {
   const QString lanzador = QStandardPaths::findExecutable("xdg-open");
-  if (lanzador.isEmpty()) return QDesktopServices::openUrl(QUrl::fromLocalFile(ruta));
-  auto* proceso = new QProcess;
-  QObject::connect(proceso, &QProcess::finished, proceso, &QObject::deleteLater);
-  proceso->setProcessChannelMode(QProcess::ForwardedChannels);
-  proceso->start(lanzador, {QFileInfo(ruta).absoluteFilePath()});  // never taken for an option
-  if (!proceso->waitForStarted()) {
-    delete proceso;
-    return false;
+  if (lanzador.isEmpty()) {
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) NoSePudoAbrir(ruta);
+    return;
   }
-  if (!proceso->waitForFinished(3000)) return true;
-  return proceso->exitStatus() == QProcess::NormalExit && proceso->exitCode() == 0;
+  auto* proceso = new QProcess;
+  proceso->setProcessChannelMode(QProcess::ForwardedChannels);
+  QObject::connect(proceso, &QProcess::finished, &avisos_,
+                   [this, ruta](int codigo, QProcess::ExitStatus estado) {
+                     if (estado != QProcess::NormalExit || codigo != 0) NoSePudoAbrir(ruta);
+                   });
+  QObject::connect(proceso, &QProcess::errorOccurred, &avisos_, [this, ruta](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) NoSePudoAbrir(ruta);
+  });
+  // finished comes only after a start.
+  QObject::connect(proceso, &QProcess::finished, proceso, &QObject::deleteLater);
+  QObject::connect(proceso, &QProcess::errorOccurred, proceso, [proceso](QProcess::ProcessError error) {
+    if (error == QProcess::FailedToStart) proceso->deleteLater();
+  });
+  proceso->start(lanzador, {QFileInfo(ruta).absoluteFilePath()});  // never taken for an option
 }
 
 void DialogosQt::Pitido() { QApplication::beep(); }

@@ -1,6 +1,8 @@
 #pragma once
 // The dialog services on the desktop: Qt's dialogs with Spanish buttons, owned by
 // the active window.
+#include <QObject>
+
 #include "ServicioDialogos.h"
 
 class DialogosQt : public ServicioDialogos {
@@ -13,8 +15,11 @@ class DialogosQt : public ServicioDialogos {
   QString ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) override;
   std::optional<uint32_t> ElegirColor(uint32_t colorInicial) override;
   bool ElegirImpresora(QPrinter& impresora) override;
+  void AbrirConEscritorio(const QString& ruta) override;
   void Pitido() override;
 
- protected:
-  bool LanzarEscritorio(const QString& ruta) override;
+ private:
+  // The context of the launchers' failure notices: a launcher that ends after
+  // this service is gone tells no one.
+  QObject avisos_;
 };

@@ -83,9 +83,11 @@ class ServicioDialogos {
   // the user cancels.
   virtual bool ElegirImpresora(QPrinter& impresora) = 0;
 
-  // Opens a file or folder with the desktop's program for it. When the desktop
-  // cannot, the user is told which file or folder, to open it by hand; false then.
-  bool AbrirConEscritorio(const QString& ruta);
+  // Hands a file or folder to the desktop's program for it and returns at once,
+  // without waiting for that program. When the desktop cannot open it, now or when
+  // its launcher ends in failure, the user is told which file or folder, to open it
+  // by hand.
+  virtual void AbrirConEscritorio(const QString& ruta) = 0;
 
   virtual void Pitido() = 0;
 
@@ -96,8 +98,8 @@ class ServicioDialogos {
   }
 
  protected:
-  // Hands the file or folder to the desktop's program for it; false when none took it.
-  virtual bool LanzarEscritorio(const QString& ruta) = 0;
+  // The message naming a file or folder the desktop could not open.
+  void NoSePudoAbrir(const QString& ruta);
 };
 
 // The suffix of the first pattern of a file filter ("*.pdf (*.pdf)" gives "pdf"); the

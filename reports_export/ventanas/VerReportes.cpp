@@ -52,9 +52,7 @@ void InformeErrorReporte(Sesion& sesion, const std::exception& e) {
 }
 
 void AbrirReportesExportados(Sesion& sesion) {
-  PunteroPantalla(Puntero::Espera);
   sesion.Dialogos->AbrirConEscritorio(CarpetaExportados(sesion));
-  PunteroPantalla(Puntero::Normal);
 }
 
 VerReportes::VerReportes(Sesion& sesion, const DocumentoReporte& doc, QWidget* padre)

@@ -3,9 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QPushButton>
@@ -65,7 +67,8 @@ TEST(DialogosGuion, CancelledInputAndDesktopOpen) {
   d.ResponderColor(std::nullopt);
   EXPECT_EQ(d.Entrada("a", "b", "c"), std::nullopt);
   EXPECT_EQ(d.ElegirColor(1), std::nullopt);
-  EXPECT_TRUE(d.AbrirConEscritorio("/datos"));
+  d.AbrirConEscritorio("/datos");
+  EXPECT_EQ(d.Abiertos(), QStringList{"/datos"});
   EXPECT_EQ(d.Llamadas().size(), 2u);  // the input and the colour: no message for an open that worked
   d.Pitido();
   EXPECT_EQ(d.Pitidos(), 1);
@@ -80,7 +83,7 @@ TEST(DialogosGuion, DesktopThatCannotOpenNamesTheFileOrFolder) {
   for (const QString ruta : {"/datos/Reporte Viga.pdf", "/datos/Qor Software/Marbelo8/Proyectos"}) {
     SCOPED_TRACE(ruta.toStdString());
     d.ResponderMensaje(RespuestaAceptar);
-    EXPECT_FALSE(d.AbrirConEscritorio(ruta));
+    d.AbrirConEscritorio(ruta);
     ASSERT_FALSE(d.Llamadas().empty());
     const PeticionMensaje& m = d.Llamadas().back().mensaje;
     EXPECT_TRUE(m.texto.startsWith("No se pudo abrir \"" + ruta + "\":")) << m.texto.toStdString();
@@ -145,40 +148,96 @@ TEST(DialogosQt, MessageBoxShowsSpanishButtonsAndReturnsTheChosenOne) {
   }
 }
 
-// The desktop's launcher (xdg-open) that ends in failure, as it does when no
-// program can open the file, gets the message naming the file; one that succeeds
-// none. The launcher here is a script in front of the PATH, answering as told.
-TEST(DialogosQt, ALauncherThatFailsIsNoticedAndTheFileNamed) {
-  AplicacionVentanas();
-  QTemporaryDir dir;
-  const QString archivo = dir.filePath("Reporte Viga.pdf");
-  QFile(archivo).open(QIODevice::WriteOnly);
-  const QByteArray camino = qgetenv("PATH");
-  qputenv("PATH", dir.path().toLocal8Bit() + ":" + camino);
-  for (const int estado : {3, 0}) {
-    SCOPED_TRACE(estado);
-    QFile lanzador(dir.filePath("xdg-open"));
-    ASSERT_TRUE(lanzador.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    lanzador.write("#!/bin/sh\nexit " + QByteArray::number(estado) + "\n");
+// A launcher (xdg-open) of the test's own in front of the PATH, running the given
+// shell lines; the PATH is put back when it goes.
+class LanzadorSustituto {
+ public:
+  explicit LanzadorSustituto(const QByteArray& guion) : camino_(qgetenv("PATH")) {
+    QFile lanzador(dir_.filePath("xdg-open"));
+    EXPECT_TRUE(lanzador.open(QIODevice::WriteOnly));
+    lanzador.write("#!/bin/sh\nexec >/dev/null 2>&1\ncd \"$(dirname \"$0\")\"\n" + guion + "\n");
     lanzador.close();
     lanzador.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", dir_.path().toLocal8Bit() + ":" + camino_);
+  }
+  ~LanzadorSustituto() { qputenv("PATH", camino_); }
+  QString Ruta(const QString& nombre) const { return dir_.filePath(nombre); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray camino_;
+};
+
+// The launcher ends in failure, as it does when no program can open the file, at
+// once or after a while: the call has returned long before, and the message naming
+// the file comes when the launcher ends. One that ends well, or is still running
+// when its service is gone, says nothing.
+TEST(DialogosQt, ALauncherThatEndsInFailureIsReportedWhenItEnds) {
+  AplicacionVentanas();
+  struct Caso {
+    QByteArray guion;
+    bool falla;
+  };
+  const Caso casos[] = {{"exit 3", true},
+                        {"sleep 0.5; exit 3", true},
+                        {"kill -9 $$", true},
+                        {"sleep 0.5; touch fin; exit 0", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.guion.toStdString());
+    LanzadorSustituto lanzador(c.guion);
+    const QString archivo = lanzador.Ruta("Reporte Viga.pdf");
+    bool devuelto = false, trasDevolver = false;
     QString texto;
-    if (estado != 0) {
+    if (c.falla) {
       AlAbrirseModal("QMessageBox", [&](QWidget* w) {
+        trasDevolver = devuelto;
         texto = qobject_cast<QMessageBox*>(w)->text();
         QTest::keyClick(w, Qt::Key_Return);
       });
     } else {
-      NingunModal(5);
+      NingunModal(40);
     }
     DialogosQt dialogos;
-    EXPECT_EQ(dialogos.AbrirConEscritorio(archivo), estado == 0);
-    if (estado != 0) {
+    dialogos.AbrirConEscritorio(archivo);
+    devuelto = true;
+    if (c.falla) {
+      QTRY_VERIFY_WITH_TIMEOUT(!texto.isEmpty(), 5000);
+      EXPECT_TRUE(trasDevolver);
       EXPECT_TRUE(texto.startsWith("No se pudo abrir \"" + archivo + "\":")) << texto.toStdString();
+    } else {
+      QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lanzador.Ruta("fin")), 5000);
     }
+    QTest::qWait(500);  // the launcher's end heard, and no box after it
   }
-  QTest::qWait(100);  // the looks for an unexpected box end within this test
-  qputenv("PATH", camino);
+}
+
+// A launcher that keeps the viewer in the foreground (xdg-open's generic mode):
+// the call returns at once and the window's timers keep running meanwhile.
+TEST(DialogosQt, ALauncherThatKeepsRunningHoldsNothing) {
+  AplicacionVentanas();
+  LanzadorSustituto lanzador("echo $$ > pid\nexec sleep 10");
+  int tics = 0;
+  QTimer reloj;
+  QObject::connect(&reloj, &QTimer::timeout, [&tics] { ++tics; });
+  reloj.start(20);
+  NingunModal(30);
+  {
+    DialogosQt dialogos;
+    QElapsedTimer llamada;
+    llamada.start();
+    dialogos.AbrirConEscritorio(lanzador.Ruta("AyudaTravenor.html"));
+    EXPECT_LT(llamada.elapsed(), 2000);  // the launcher runs for 10 s
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lanzador.Ruta("pid")), 5000);
+    QTest::qWait(400);
+    EXPECT_GE(tics, 10);
+  }
+  QFile archivoPid(lanzador.Ruta("pid"));
+  ASSERT_TRUE(archivoPid.open(QIODevice::ReadOnly));
+  const QString proceso = "/proc/" + QString::fromLatin1(archivoPid.readAll().trimmed());
+  ASSERT_TRUE(QFile::exists(proceso));
+  QProcess::execute("kill", {proceso.mid(6)});
+  QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(proceso), 5000);  // reaped: the launcher's end heard
+  QTest::qWait(100);
 }
 
 // A box with a short text and a long title is wide enough for the title bar to
