@@ -3,6 +3,7 @@
 #include "CuadroDibujo.h"
 #include "DibujeViga.h"
 #include "LienzoImagen.h"
+#include "Primitivas.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
 
@@ -15,5 +16,12 @@ void DibujeVigaSesion(Sesion& sesion, CuadroDibujo& cuadro) {
                                                 QString::fromStdString(titulo));
                      }};
   DibujeViga(cuadro.Lienzo(), ctx);
+  cuadro.Mostrar();
+}
+
+void DibujeSinViga(const Sesion& sesion, CuadroDibujo& cuadro) {
+  LienzoImagen& lienzo = cuadro.Lienzo();
+  lienzo.Cls();
+  DibujeCuadriculaFondo(lienzo, sesion.Vista, 40);
   cuadro.Mostrar();
 }

@@ -5,3 +5,7 @@ class CuadroDibujo;
 struct Sesion;
 
 void DibujeVigaSesion(Sesion& sesion, CuadroDibujo& cuadro);
+
+// The picture box of a window with no beam to show: cleared, with the background
+// grid when the user's grid switch is on.
+void DibujeSinViga(const Sesion& sesion, CuadroDibujo& cuadro);

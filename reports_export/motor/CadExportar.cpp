@@ -196,8 +196,5 @@ std::string CarpetaProyectosCad() {
   if (!elegida.isEmpty()) return elegida.toStdString();
   const QString raiz = qEnvironmentVariable("TRAVENOR_RAIZ");
   const QDir base(raiz.isEmpty() ? QDir::homePath() : QDir(raiz).absolutePath());
-  const QString carpeta = base.filePath("Qor Software/Marbelo8/Proyectos");
-  // Made here so that the folder opened and the dialogs started in it exist.
-  QDir().mkpath(carpeta);
-  return carpeta.toStdString();
+  return base.filePath("Qor Software/Marbelo8/Proyectos").toStdString();
 }

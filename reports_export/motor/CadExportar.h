@@ -63,5 +63,6 @@ std::string NombreCadPredeterminado(const std::string& nombreProyecto);
 
 // The CAD program's projects folder: the setting "CarpetaMarbelo" beside the
 // user's name, else "Qor Software/Marbelo8/Proyectos" under the root (TRAVENOR_RAIZ
-// or the home folder), made when missing.
+// or the home folder). The folder is the CAD program's: it may be missing, and it is
+// never made here.
 std::string CarpetaProyectosCad();

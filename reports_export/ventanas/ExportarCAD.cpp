@@ -13,10 +13,9 @@
 #include "Congelar.h"
 #include "ControlesQor.h"
 #include "CuadroDibujo.h"
-#include "DibujeViga.h"
+#include "DibujoSesion.h"
 #include "Grid.h"
 #include "InformeFalla.h"
-#include "LienzoImagen.h"
 #include "ListaDivuz.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
@@ -179,16 +178,18 @@ void ExportarCAD::Form_Load() {
   v.VerDiseno = false;
   // The preview shows the beam of the highlighted row: the one selected in the
   // project window when it is in the list (a steel beam is not), else the first.
+  // An empty list previews the project window's beam, if the project has one.
   const int fila = FilaDeVigaSeleccionada();
-  if (fila > 0) {
-    spread1_->FijarCeldaActiva(2, fila);
-    try {
+  try {
+    if (fila > 0) {
+      spread1_->FijarCeldaActiva(2, fila);
       rsDivuzExportar_.FijarPosicion(fila - 1);
       sesion_.Viga.NombreVigaActual = rsDivuzExportar_.Texto("NombreViga");
-      LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
-    } catch (const std::exception& error) {
-      Informe(error);
     }
+    conPrevia_ = fila > 0 || ExisteViga(sesion_.Proyecto.BDProyecto, sesion_.Viga.NombreVigaActual);
+    if (conPrevia_) LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
+  } catch (const std::exception& error) {
+    Informe(error);
   }
   PunteroPantalla(Puntero::Normal);
   resize(width(), int(screen()->availableGeometry().height() * 0.9));
@@ -252,17 +253,8 @@ void ExportarCAD::Form_Resize() {
 // The beam in memory in the preview, placed as in the beam editor. A beam that
 // cannot be drawn is reported by the painter; the window stays usable.
 void ExportarCAD::DibujePrevia() {
-  // With no concrete beam in the list there is nothing to preview.
-  static const ModeloViga ninguna;
-  ContextoDibujo ctx{spread1_->Filas() > 0 ? sesion_.Viga : ninguna, sesion_.Datos, sesion_.Resultados, sesion_.Vista,
-                     sesion_.Resumen,
-                     [this](const std::string& mensaje, const std::string& titulo) {
-                       sesion_.Dialogos->Mensaje(QString::fromStdString(mensaje),
-                                                 BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
-                                                 QString::fromStdString(titulo));
-                     }};
-  DibujeViga(picture1_->Lienzo(), ctx);
-  picture1_->Mostrar();
+  if (conPrevia_) return DibujeVigaSesion(sesion_, *picture1_);
+  DibujeSinViga(sesion_, *picture1_);
 }
 
 void ExportarCAD::Informe(const std::exception& error) { InformeFallaLista(*sesion_.Dialogos, error); }

@@ -83,6 +83,7 @@ class ExportarCAD : public QDialog {
   QorToolTip* tip1_ = nullptr;
   bool cargando_ = false;
   bool previaDibujada_ = false;
+  bool conPrevia_ = false;  // a beam of the project to preview
 };
 
 // Shows the export window modally over the open project; the pointer is the

@@ -26,7 +26,6 @@
 #include "Herramientas.h"
 #include "InicializarToolTips.h"
 #include "LienzoImagen.h"
-#include "Primitivas.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
 #include "ServicioDialogos.h"
@@ -344,12 +343,7 @@ void DivuzProyecto::DibujeVigaPantalla() {
   DibujeVigaSesion(sesion_, *picture1_);
 }
 
-void DivuzProyecto::DibujeSinVigas() {
-  LienzoImagen& lienzo = picture1_->Lienzo();
-  lienzo.Cls();
-  DibujeCuadriculaFondo(lienzo, sesion_.Vista, 40);
-  picture1_->Mostrar();
-}
+void DivuzProyecto::DibujeSinVigas() { DibujeSinViga(sesion_, *picture1_); }
 
 void DivuzProyecto::MuestreProgreso(float porcentaje, const QString& etiqueta) {
   txPanelP_->raise();

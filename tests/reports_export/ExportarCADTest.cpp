@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <map>
 
 #include "Analisis.h"
 #include "CadPrueba.h"
@@ -132,7 +133,8 @@ TEST_F(ExportarCADPrueba, TheHighlightedRowIsTheBeamPreviewed) {
     const char* prevista;
     int tramos;
   };
-  for (const Caso& c : {Caso{"B-ACERO", 1, "A", 1}, Caso{"D", 4, "D", 2}, Caso{"A", 1, "A", 1}}) {
+  for (const Caso& c :
+       {Caso{"B-ACERO", 1, "A", 1}, Caso{"D", 4, "D", 2}, Caso{"A", 1, "A", 1}, Caso{"e", 5, "e", 2}}) {
     SCOPED_TRACE(c.seleccionada);
     sesion_.Viga.NombreVigaActual = c.seleccionada;
     ExportarCAD& w = Abrir();
@@ -150,19 +152,37 @@ TEST_F(ExportarCADPrueba, TheHighlightedRowIsTheBeamPreviewed) {
   }
 }
 
-// With no concrete beam the list is empty and the preview shows no beam, not the
-// steel one selected in the project window.
-TEST_F(ExportarCADPrueba, AnEmptyListPreviewsNoBeam) {
-  sesion_.Proyecto.BDProyecto.Ejecutar("DELETE FROM GeneralViga WHERE OpcionConcreto = 0");
-  sesion_.Viga.NombreVigaActual = "B-ACERO";
-  LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);  // as the project window shows it
-  ExportarCAD& w = Abrir();
-  EXPECT_EQ(w.Spread1()->Filas(), 0);
-  const QImage img = w.Picture1()->Imagen();
-  int cuerpo = 0;
-  for (int y = 0; y < img.height(); ++y)
-    for (int x = 0; x < img.width(); ++x) cuerpo += img.pixelColor(x, y) == QColor(0xCF, 0xDB, 0xF3);
-  EXPECT_EQ(cuerpo, 0);
+// With no concrete beam the list is empty and the preview shows the project
+// window's beam, a steel one, as it was loaded; a project without any beam shows
+// the background grid alone.
+TEST_F(ExportarCADPrueba, AnEmptyListPreviewsTheProjectWindowsBeam) {
+  sesion_.Vista.CuadriculaActiva = true;
+  struct Caso {
+    const char* seleccionada;
+    const char* borrar;  // beams removed from the project first
+    bool conViga;
+  };
+  for (const Caso& c : {Caso{"B-ACERO", "0", true}, Caso{"B-ACERO", "1", false}}) {
+    SCOPED_TRACE(c.borrar);
+    sesion_.Proyecto.BDProyecto.Ejecutar(std::string("DELETE FROM GeneralViga WHERE OpcionConcreto = ") + c.borrar);
+    sesion_.Viga.NombreVigaActual = c.seleccionada;
+    LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);  // as the project window shows it
+    const ModeloViga mostrada = sesion_.Viga;
+    ExportarCAD& w = Abrir();
+    EXPECT_EQ(w.Spread1()->Filas(), 0);
+    EXPECT_EQ(sesion_.Viga.NombreVigaActual, c.seleccionada);
+    EXPECT_EQ(sesion_.Viga.NT, mostrada.NT);
+    EXPECT_EQ(sesion_.Viga.OpcionConcreto, mostrada.OpcionConcreto);
+    // The steel beam's body is drawn in the span colour; the grid is there either way.
+    const QImage img = w.Picture1()->Imagen();
+    std::map<QRgb, int> colores;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) ++colores[img.pixel(x, y)];
+    EXPECT_EQ(colores[QColor(0xCF, 0xDB, 0xF3).rgb()] > 100, c.conViga);
+    EXPECT_GE(colores.size(), 2u) << "the background grid";
+    EXPECT_EQ(colores.size() > 3, c.conViga) << "a beam drawn over the grid";
+    ExportarCAD::Unica().Descargar();
+  }
 }
 
 // Entering another row previews that row's beam, once; another column of the same
@@ -228,7 +248,7 @@ TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
   EXPECT_EQ(pedido.titulo, "Crear Nuevo Proyecto en Marbelo 8.0");
   EXPECT_EQ(pedido.nombre, "Edificio A.cad");
   EXPECT_EQ(pedido.carpeta, QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos"));
-  EXPECT_TRUE(QFileInfo(pedido.carpeta).isDir()) << "the dialog starts in the folder, made for it";
+  EXPECT_FALSE(QFileInfo::exists(pedido.carpeta)) << "the CAD program's folder is never made";
   EXPECT_EQ(pedido.filtro, "Marbelo (*.Cad)");
   EXPECT_EQ(Mensajes(), (QStringList{
                             "Exportar a Marbelo 8.0|Obra.Cad       \nAnexar las Divuz Seleccionadas a Marbelo?       ",
@@ -326,25 +346,34 @@ TEST_F(ExportarCADPrueba, AFailureIsReportedAndNothingIsClaimed) {
   EXPECT_FALSE(w.PanelP()->isVisible());
 }
 
-// The default folder is made before it is opened; a folder the desktop cannot
-// open is named to the user; a folder of the setting is the user's own, not made.
-TEST_F(ExportarCADPrueba, FolderButtonMakesAndOpensTheCadProjectsFolderAndSaysWhenItCannot) {
+// The folder button hands the CAD projects folder to the desktop and makes none: a
+// folder the desktop cannot open (a missing one among them) is named to the user;
+// the setting's folder takes the default's place.
+TEST_F(ExportarCADPrueba, FolderButtonOpensTheCadProjectsFolderAndSaysWhenItCannot) {
   ExportarCAD& w = Abrir();
   const QString predeterminada = QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos");
-  Boton(w, "QorButton1");
-  EXPECT_EQ(guion_.Abiertos(), QStringList{predeterminada});
-  EXPECT_TRUE(QFileInfo(predeterminada).isDir());
-  EXPECT_TRUE(Mensajes().isEmpty());
-
   const QString propia = QDir(ajustes_.path()).filePath("Marbelo propio");
-  QSettings("Qor Software", "Travenor").setValue("CarpetaMarbelo", propia);
-  guion_.EscritorioResponde(false);
-  guion_.ResponderMensaje(RespuestaAceptar);
-  Boton(w, "QorButton1");
-  EXPECT_EQ(guion_.Abiertos().last(), propia);
-  EXPECT_FALSE(QFileInfo::exists(propia));
-  ASSERT_EQ(Mensajes().size(), 1);
-  EXPECT_TRUE(Mensajes()[0].startsWith("Travenor|No se pudo abrir \"" + propia + "\":"));
+  struct Caso {
+    QString ajuste;  // empty: no setting
+    bool abre;       // whether the desktop opens it
+    QString abierta;
+  };
+  for (const Caso& c : {Caso{"", true, predeterminada}, Caso{"", false, predeterminada}, Caso{propia, false, propia}}) {
+    SCOPED_TRACE(c.abierta.toStdString() + (c.abre ? " opened" : " not opened"));
+    QSettings("Qor Software", "Travenor").setValue("CarpetaMarbelo", c.ajuste);
+    guion_.EscritorioResponde(c.abre);
+    if (!c.abre) guion_.ResponderMensaje(RespuestaAceptar);
+    const qsizetype antes = Mensajes().size();
+    Boton(w, "QorButton1");
+    EXPECT_EQ(guion_.Abiertos().last(), c.abierta);
+    EXPECT_FALSE(QFileInfo::exists(c.abierta));
+    const QStringList nuevos = Mensajes().mid(antes);
+    ASSERT_EQ(nuevos.size(), c.abre ? 0 : 1);
+    if (!c.abre) {
+      EXPECT_TRUE(nuevos[0].startsWith("Travenor|No se pudo abrir \"" + c.abierta + "\":"));
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(QDir(ajustes_.path()).filePath("Qor Software/Marbelo8"))) << "nothing made on the way";
 }
 
 // The list keeps its left margin, the buttons stay centred at the bottom, the
