@@ -62,10 +62,12 @@ QPixmap CuadroAnimacion(int cuadro, QSize tamano) {
   return imagen;
 }
 
-// What a text cell saves: the stored bytes while it shows them unchanged (blanks
-// around, bytes that are no UTF-8), else what the user typed, without blanks around.
+// What a text cell saves, without blanks around: what it shows, or, while it shows
+// stored bytes that are no UTF-8 unchanged, those bytes as they were (what the
+// cell shows of them is a replacement character, not the text).
 std::string TextoAGuardar(const QString& celda, const std::string* guardado) {
-  if (guardado && QString::fromStdString(*guardado) == celda) return *guardado;
+  const bool bytesAjenos = guardado && QString::fromStdString(*guardado) == celda && celda.toStdString() != *guardado;
+  if (bytesAjenos) return QByteArray::fromStdString(*guardado).trimmed().toStdString();
   return celda.trimmed().toStdString();
 }
 

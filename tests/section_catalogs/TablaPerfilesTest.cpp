@@ -99,26 +99,32 @@ TEST_F(EditorCatalogo, LoadingAndSavingAShippedCatalogChangesNoValue) {
   }
 }
 
-// Texts as another program stored them: blanks around a designation and the
-// description, bytes that are no UTF-8. A load and a save keep every byte; a cell
-// the user types over is saved as typed, without the blanks around it.
-TEST_F(EditorCatalogo, LoadingAndSavingKeepsEveryStoredTextByteForByte) {
+// Texts as another program stored them: blanks around designations and the
+// description, bytes that are no UTF-8. A load and a save store every text without
+// its blanks, and bytes that are no UTF-8 as they were; a cell the user types over
+// is saved as typed, without the blanks around it.
+TEST_F(EditorCatalogo, SavingStoresTextsTrimmedAndKeepsBytesThatAreNoUtf8) {
   const QString ruta = Catalogo(TipoSeccion::DobleTee, "DobleTee_Textos.pfl", {1, 2, 3, 4});
-  const std::string textos[] = {"  W 8x10  ", std::string("IPN\xff\xfe 80\x80", 9), " \xc3\x91", "S4"};
+  struct Texto {
+    std::string guardado, esperado;
+  };
+  const Texto designaciones[] = {{"  W 8x10  ", "W 8x10"},
+                                 {" IPN\xff\xfe 80\x80  ", "IPN\xff\xfe 80\x80"},
+                                 {" \xc3\x91", "\xc3\x91"}};
+  const Texto descripcion{"  Cat\xe1logo  ", "Cat\xe1logo"};
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(ruta.toUtf8().constData(), &db), SQLITE_OK);
-  sqlite3_stmt* st = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE DatosPerfil SET Designacion = ?1 WHERE Numero = ?2", -1, &st, nullptr),
-            SQLITE_OK);
-  for (int n = 1; n <= 3; ++n) {
-    sqlite3_bind_text(st, 1, textos[n - 1].data(), int(textos[n - 1].size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(st, 2, n);
+  auto Guarde = [&](const char* sql, const std::string& texto, int numero) {
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK);
+    sqlite3_bind_text(st, 1, texto.data(), int(texto.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(st, 2, numero);
     ASSERT_EQ(sqlite3_step(st), SQLITE_DONE);
-    sqlite3_reset(st);
-  }
-  sqlite3_finalize(st);
-  ASSERT_EQ(sqlite3_exec(db, "UPDATE GeneralPerfil SET DescripcionTabla = '  TABLA  '", nullptr, nullptr, nullptr),
-            SQLITE_OK);
+    sqlite3_finalize(st);
+  };
+  for (int n = 1; n <= 3; ++n)
+    Guarde("UPDATE DatosPerfil SET Designacion = ?1 WHERE Numero = ?2", designaciones[n - 1].guardado, n);
+  Guarde("UPDATE GeneralPerfil SET DescripcionTabla = ?1 WHERE ?2", descripcion.guardado, 1);
   sqlite3_close(db);
   auto Almacenado = [&] {
     BaseDatos bd(ruta.toStdString());
@@ -129,12 +135,23 @@ TEST_F(EditorCatalogo, LoadingAndSavingKeepsEveryStoredTextByteForByte) {
     while (g.Paso()) r.push_back(g.Texto(0));
     return r;
   };
-  const std::vector<std::string> antes = Almacenado();
-  const Tabla filas = Filas(ruta, TipoSeccion::DobleTee);
+  auto ComoTexto = [](const std::string& bytes) {
+    return "text " + QByteArray::fromStdString(bytes).toHex().toUpper().toStdString();
+  };
+  std::vector<std::string> esperado;
+  for (const Texto& t : designaciones) esperado.push_back(ComoTexto(t.esperado));
+  esperado.push_back(ComoTexto("S4"));
+  esperado.push_back(ComoTexto(descripcion.esperado));
+  auto Valores = [&] {  // every stored section without its designation
+    Tabla t = Filas(ruta, TipoSeccion::DobleTee);
+    for (auto& f : t) f.erase(f.begin() + 1);
+    return t;
+  };
+  const Tabla valores = Valores();
 
   Editar(TipoSeccion::DobleTee, ruta, false, [&](TablaPerfiles& t) { EXPECT_TRUE(t.TxButton4_Click()); });
-  EXPECT_EQ(Almacenado(), antes);
-  EXPECT_EQ(Filas(ruta, TipoSeccion::DobleTee), filas);
+  EXPECT_EQ(Almacenado(), esperado);
+  EXPECT_EQ(Valores(), valores);
 
   // Saved twice, and with the fourth designation typed over: only that one changes.
   Editar(TipoSeccion::DobleTee, ruta, false, [&](TablaPerfiles& t) {
@@ -145,8 +162,7 @@ TEST_F(EditorCatalogo, LoadingAndSavingKeepsEveryStoredTextByteForByte) {
     Teclear(*t.Spread1(), t.Forma().columnaDesignacion, 4, "Hea 100  ");
     EXPECT_TRUE(t.TxButton4_Click());
   });
-  std::vector<std::string> esperado = antes;
-  esperado[3] = "text " + QByteArray("Hea 100").toHex().toUpper().toStdString();
+  esperado[3] = ComoTexto("Hea 100");
   EXPECT_EQ(Almacenado(), esperado);
   EXPECT_TRUE(Mensajes().empty());
 }
