@@ -47,6 +47,9 @@ QorMTextPrivado::QorMTextPrivado(QorMText& control)
   control.setMouseTracking(true);  // hover starts at a move over the surface itself
   ConecteRaton();
   QObject::connect(Text1, &QPlainTextEdit::textChanged, &control, [this] { Text1_Change(); });
+  QObject::connect(Text1->document(), &QTextDocument::contentsChange, &control,
+                   [this](int desde, int, int anadidos) { finCambio = desde + anadidos; });
+  Text1->AviseDesplazamiento([this] { Text1_Scroll(); });
   QObject::connect(qApp, &QApplication::focusChanged, &control, [this](QWidget* antes, QWidget* ahora) {
     const auto dentro = [this](QWidget* w) { return w && (w == &q || q.isAncestorOf(w)); };
     if (!dentro(antes) && dentro(ahora)) UserControl_EnterFocus();

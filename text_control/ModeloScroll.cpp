@@ -78,6 +78,14 @@ void QorMTextPrivado::Text1_Resize() {
   if (ScrollBar && !enPasada && CargandoPropiedades == 0) ActualiceScrollSinFallar();
 }
 
+// The box's first visible line changed, by whatever means (keys, the wheel, an edit, the
+// caret moved by the host, a selection dragged past an edge): the thumb follows it. A
+// layout pass and the loading of properties synchronise the whole bar when they end.
+void QorMTextPrivado::Text1_Scroll() {
+  if (!ScrollBar || Up->isHidden() || enPasada || arrastrandoBarra || CargandoPropiedades == 1) return;
+  ColoqueBarra();
+}
+
 void QorMTextPrivado::ColoqueBarra() {
   PrimeraLinea = Text1->PrimeraLineaVisible();
   const int SH = q.height();

@@ -217,6 +217,15 @@ void CajaTexto::DesplaceLineas(int lineas) {
   barra->setValue(barra->value() + lineas);
 }
 
+void BarraCaja::sliderChange(SliderChange cambio) {
+  QScrollBar::sliderChange(cambio);
+  if (cambio == SliderValueChange) alMoverse_();
+}
+
+void CajaTexto::AviseDesplazamiento(std::function<void()> aviso) {
+  setVerticalScrollBar(new BarraCaja(std::move(aviso)));
+}
+
 // Whether `anadidos` more characters fit within `MaxLength`, the selection replaced.
 static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos) {
   if (maximo <= 0) return true;

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 #include "QorMText.h"
 
@@ -48,6 +50,20 @@ class ParteScroll : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
 };
 
+// The inner box's own vertical scroll bar, beneath the drawn one. The box moves it with
+// its signals blocked when it brings the caret into view, so it tells of every new value
+// through a call of its own, whatever moved it.
+class BarraCaja : public QScrollBar {
+ public:
+  explicit BarraCaja(std::function<void()> alMoverse) : QScrollBar(Qt::Vertical), alMoverse_(std::move(alMoverse)) {}
+
+ protected:
+  void sliderChange(SliderChange cambio) override;
+
+ private:
+  std::function<void()> alMoverse_;
+};
+
 // The inner box `Text1`: its key, mouse, focus and drag-and-drop events go to the
 // control's handlers first; it also keeps the settings a text box of its kind has and
 // a QPlainTextEdit lacks (maximum length, link settings, drag and drop modes, icon).
@@ -85,6 +101,8 @@ class CajaTexto : public QPlainTextEdit {
   int PrimeraLineaVisible() const;
   int CuentaLineas() const;
   void DesplaceLineas(int lineas);  // positive downward, stops at the ends
+  // `aviso` runs whenever the first visible line changes, by any means.
+  void AviseDesplazamiento(std::function<void()> aviso);
 
  protected:
   void resizeEvent(QResizeEvent* evento) override;

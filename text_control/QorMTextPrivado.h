@@ -102,6 +102,8 @@ class QorMTextPrivado : public AlmacenesQorMText {
   bool UserMode = true;
   bool pasadaPendiente = false;  // properties were read: the next show lays out
   bool enPasada = false;    // a layout pass is running
+  bool arrastrandoBarra = false;  // the thumb's drag scrolls the box: it places the thumb itself
+  int finCambio = -1;  // where the box's last change of text ended, characters
   bool repetirPasada = false;  // the pass resized the control: run once more
   int minimoAplicado = 0;    // the minimum height the last pass gave the control
   int minimoAnfitrion = 0;   // the one its host gave it, kept under the bar's rule
@@ -129,6 +131,7 @@ class QorMTextPrivado : public AlmacenesQorMText {
   void ActualiceScroll();
   void ActualiceScrollSinFallar();  // from the box's events: a painter's failure stays here
   void Text1_Resize();
+  void Text1_Scroll();
   void ColoqueBarra();
   int32_t LineasVisibles() const;
   void PongaBarra(float top, float alto);

@@ -2,6 +2,7 @@
 // track with their auto-repeat by `Timer2`, and the thumb's drag. Everything scrolls the
 // inner box a line at a time and lets the thumb follow, or moves the thumb and scrolls
 // the box to it.
+#include <QScopedValueRollback>
 #include <functional>
 
 #include "QorMTextPrivado.h"
@@ -198,6 +199,7 @@ void QorMTextPrivado::Barra_MouseMove(qint16 Button, qint16, float X, float Y) {
 // line until a track end (or the bar reading the box again) sets it straight. Nothing is
 // repainted; the thumb keeps its height.
 void QorMTextPrivado::ArrastreBarra(float Y) {
+  const QScopedValueRollback arrastre(arrastrandoBarra, true);
   const int32_t F0 = Text1->PrimeraLineaVisible();
   const float N = Y - PuntoAgarre + TopBarra;
   const int SH = q.height();

@@ -4,8 +4,12 @@
 
 namespace qormtext {
 
+// An edit that ends at the caret (typing, a paste, a drop, an undo) is followed by the
+// box bringing the caret into view; that is done first, so that the bar and the host's
+// Change already see the view the edit leaves.
 void QorMTextPrivado::Text1_Change() {
   if (CargandoPropiedades == 1) return;
+  if (Text1->textCursor().position() == finCambio) Text1->ensureCursorVisible();
   ActualiceScrollSinFallar();
   emit q.Change();
 }
