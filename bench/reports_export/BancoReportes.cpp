@@ -1,9 +1,9 @@
 // The report of 50 concrete beams of 5 spans with both attachments (150 pictures):
 // the fill of the work database, then each export (PDF, HTML, Excel, RTF) from it.
 // Prints times, sizes and the peak resident memory of each step above its start.
-// The exports run with 2 and with 8 threads in the pool that prepares the pictures
-// (`--hilos 2,8` by default; give other counts as a comma-separated list).
-// Goals on 8 cores: fill <= 1 s; each export <= 1 s and <= 150 MB.
+// The exports run with 2, 8 and 32 threads in the pool that prepares the pictures
+// (`--hilos 2,8,32` by default; give other counts as a comma-separated list).
+// Goals on 8 cores: fill <= 1 s; each export <= 1 s and <= 60 MB at every count.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <chrono>
+#include <malloc.h>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -42,7 +43,12 @@ long Memoria(const char* campo) {
     if (linea.rfind(campo, 0) == 0) return std::stol(linea.substr(linea.find(':') + 1));
   return 0;
 }
-void ReinicieMaximo() { std::ofstream("/proc/self/clear_refs") << "5"; }
+// The heap a step before freed goes back to the system first: each step's peak is
+// then its own, not lowered by memory the allocator kept from the one before.
+void ReinicieMaximo() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 // Processor time of the whole process, every thread, in seconds.
 double CpuProceso() {
@@ -95,7 +101,7 @@ ModeloViga VigaCincoTramos(int i) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  std::vector<int> hilosPedidos{2, 8};
+  std::vector<int> hilosPedidos{2, 8, 32};
   const QStringList argumentos = app.arguments();
   if (const qsizetype i = argumentos.indexOf("--hilos"); i >= 0 && i + 1 < argumentos.size()) {
     hilosPedidos.clear();
@@ -169,7 +175,7 @@ int main(int argc, char** argv) {
         ExportarDocumento(DocumentoDeReporte(RutaPlantillaReporte(programa), temporal), f.f, salida);
       });
       std::printf("  Exportación %-4s: %.2f s (procesador %.2f s, hilo principal %.2f s), %.1f MB de memoria sobre "
-                  "el inicio, archivo %.1f MB (meta <= 1 s, <= 150 MB)\n",
+                  "el inicio, archivo %.1f MB (meta <= 1 s, <= 60 MB)\n",
                   f.nombre, m.segundos, m.cpu, m.principal, m.megas, QFileInfo(salida).size() / 1048576.0);
     }
   }

@@ -67,6 +67,13 @@ void Compruebe(lxw_error error, const QString& ruta) {
   if (error != LXW_NO_ERROR) FallaArchivo(ruta, CausaLibro(error));
 }
 
+// Every picture in reading order, as the HTML page and the workbook take them.
+std::vector<ImagenDocumento> ImagenesEnLectura(const DocumentoReporte& doc) {
+  std::vector<ImagenDocumento> imagenes;
+  for (const PaginaDocumento& pagina : doc.paginas) AgregueImagenes(imagenes, pagina);
+  return imagenes;
+}
+
 }  // namespace
 
 QByteArray HtmlDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
@@ -74,6 +81,7 @@ QByteArray HtmlDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">\n"
       "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
       "<title>Reporte de Divuz</title>\n</head>\n<body>\n";
+  lector.Anticipe(ImagenesEnLectura(doc), LectorImagenes::Forma::Png);
   int numero = 0;
   for (const PaginaDocumento& pagina : doc.paginas) {
     html += "<div class=\"pagina\">\n";
@@ -151,10 +159,11 @@ QString LineaTextoRtf(const DocumentoReporte& doc, const std::vector<const Eleme
   return "\\pard" + topes + cuerpo + "\\par\n";
 }
 
-// The lines of one zone of a page.
-QString LineasRtf(const DocumentoReporte& doc, const PaginaDocumento& pagina, ZonaPagina zona,
-                  LectorImagenes& lector) {
-  QString rtf;
+// The lines of one zone of a page, in ASCII: everything beyond it is escaped. Bytes
+// from the start, so that the pictures' hex is never held twice as wide.
+QByteArray LineasRtf(const DocumentoReporte& doc, const PaginaDocumento& pagina, ZonaPagina zona,
+                     LectorImagenes& lector) {
+  QByteArray rtf;
   for (const auto& linea : LineasDePagina(pagina)) {
     const ElementoDocumento& primero = *linea.front();
     if (primero.zona != zona) continue;
@@ -166,10 +175,11 @@ QString LineasRtf(const DocumentoReporte& doc, const PaginaDocumento& pagina, Zo
                  .arg(primero.imagen.anchoPx)
                  .arg(primero.imagen.altoPx)
                  .arg(qRound(primero.caja.width()))
-                 .arg(qRound(primero.caja.height()));
-      rtf += QString::fromLatin1(png.toHex()) + "}\\par\n";
+                 .arg(qRound(primero.caja.height()))
+                 .toLatin1();
+      rtf += png.toHex() + "}\\par\n";
     } else {
-      rtf += LineaTextoRtf(doc, linea);
+      rtf += LineaTextoRtf(doc, linea).toLatin1();
     }
   }
   return rtf;
@@ -200,13 +210,22 @@ void PrepareImpresionHoja(lxw_worksheet* hoja, const DocumentoReporte& doc) {
 }  // namespace
 
 QByteArray RtfDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
-  QString rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
+  // The pictures as they are written: the page header's and footer's, once, then the body's.
+  std::vector<ImagenDocumento> orden;
+  if (!doc.paginas.empty()) {
+    AgregueImagenes(orden, doc.paginas.front(), ZonaPagina::Encabezado);
+    AgregueImagenes(orden, doc.paginas.front(), ZonaPagina::Pie);
+  }
+  for (const PaginaDocumento& pagina : doc.paginas) AgregueImagenes(orden, pagina, ZonaPagina::Cuerpo);
+  lector.Anticipe(std::move(orden), LectorImagenes::Forma::Png);
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\n";
   // The body lies between the page header and footer bands, as on the PDF's pages.
-  rtf += "\\paperw" + TwipsRtf(doc.anchoPagina) + "\\paperh" + TwipsRtf(doc.altoPagina) + "\\margl" +
+  rtf += ("\\paperw" + TwipsRtf(doc.anchoPagina) + "\\paperh" + TwipsRtf(doc.altoPagina) + "\\margl" +
          TwipsRtf(doc.margenIzquierdo) + "\\margr" + TwipsRtf(doc.margenDerecho) + "\\margt" +
          TwipsRtf(doc.margenSuperior + doc.altoEncabezado) + "\\margb" +
          TwipsRtf(doc.margenInferior + doc.altoPie) + "\\headery" + TwipsRtf(doc.margenSuperior) + "\\footery" +
-         TwipsRtf(doc.margenInferior) + "\n";
+         TwipsRtf(doc.margenInferior) + "\n")
+             .toLatin1();
   if (!doc.paginas.empty()) {
     rtf += "{\\header " + LineasRtf(doc, doc.paginas.front(), ZonaPagina::Encabezado, lector) + "}\n";
     rtf += "{\\footer " + LineasRtf(doc, doc.paginas.front(), ZonaPagina::Pie, lector) + "}\n";
@@ -216,7 +235,7 @@ QByteArray RtfDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
     rtf += LineasRtf(doc, doc.paginas[i], ZonaPagina::Cuerpo, lector);
   }
   rtf += "}\n";
-  return rtf.toLatin1();  // everything beyond ASCII is escaped above
+  return rtf;
 }
 
 void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QString& ruta) {
@@ -229,6 +248,7 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QStr
     }
   } cierre{libro};
   lxw_worksheet* hoja = workbook_add_worksheet(libro, "Reporte");
+  lector.Anticipe(ImagenesEnLectura(doc), LectorImagenes::Forma::Png);
   // The pictures lie in column B, wider than any of them: a picture that ends in the
   // column it starts in has its width in absolute units, while a column's width is
   // measured by each reader in its own font.
@@ -284,13 +304,12 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QStr
 
 void ExportarDocumento(const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta) {
   LectorImagenes lector;
-  if (formato != FormatoReporte::Pdf) lector.Anticipe(doc, LectorImagenes::Forma::Png);
   switch (formato) {
     case FormatoReporte::Pdf: {
       QByteArray pdf;
       QBuffer buffer(&pdf);
       buffer.open(QIODevice::WriteOnly);
-      EscribaPdf(doc, buffer);
+      EscribaPdf(doc, buffer, lector);
       Reemplace(ruta, pdf);
       break;
     }

@@ -17,6 +17,8 @@ enum class FormatoReporte : uint8_t { Pdf = 1, Html = 2, Excel = 3, Rtf = 4 };
 // there before.
 void ExportarDocumento(const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta);
 
+// The writers take the pictures from `lector`, which reads them ahead in each
+// writer's own order.
 // One self-contained UTF-8 HTML 4.0 page: escaped texts, each picture a PNG data URI.
 QByteArray HtmlDocumento(const DocumentoReporte& doc, LectorImagenes& lector);
 // RTF in code page 1252 (\uN? beyond Latin-1), each picture a PNG in hex.

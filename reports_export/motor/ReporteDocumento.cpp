@@ -1,16 +1,8 @@
 #include "ReporteDocumento.h"
 
-#include <QBuffer>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLocale>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
-#include <cmath>
 #include <set>
-
-#include <sqlite3.h>
 
 #include "BaseDatos.h"
 #include "ErrorQor.h"
@@ -27,35 +19,6 @@ struct Fila {
   std::map<QString, Valor> valores;  // by column name
   std::map<QString, ImagenDocumento> imagenes;
 };
-
-// The first `n` bytes (all when n < 0) of a stored picture, read straight from its
-// pages; the empty array when the row has no such text or blob.
-QByteArray BytesGuardados(BaseDatos& bd, const QString& tabla, const QString& columna, int64_t fila, int n = -1) {
-  sqlite3_blob* blob = nullptr;
-  if (sqlite3_blob_open(bd.Manejador(), "main", tabla.toUtf8().constData(), columna.toUtf8().constData(), fila, 0,
-                        &blob) != SQLITE_OK) {
-    sqlite3_blob_close(blob);
-    return {};
-  }
-  const int largo = n < 0 ? sqlite3_blob_bytes(blob) : std::min(n, sqlite3_blob_bytes(blob));
-  QByteArray bytes(largo, Qt::Uninitialized);
-  const bool leido = sqlite3_blob_read(blob, bytes.data(), largo, 0) == SQLITE_OK;
-  sqlite3_blob_close(blob);
-  return leido ? bytes : QByteArray();
-}
-
-// Width and height of a stored picture from the first bytes of its BMP file.
-bool TamanoBmp(const QByteArray& cabecera, int& ancho, int& alto) {
-  if (cabecera.size() < 26 || !cabecera.startsWith("BM")) return false;
-  auto entero = [&](int i) {
-    return static_cast<int32_t>(static_cast<uint8_t>(cabecera[i]) | static_cast<uint8_t>(cabecera[i + 1]) << 8 |
-                                static_cast<uint8_t>(cabecera[i + 2]) << 16 |
-                                static_cast<uint32_t>(static_cast<uint8_t>(cabecera[i + 3])) << 24);
-  };
-  ancho = entero(18);
-  alto = std::abs(entero(22));
-  return ancho > 0 && alto > 0;
-}
 
 class Armador {
  public:
@@ -303,12 +266,9 @@ class Armador {
         const int64_t* largo = std::get_if<int64_t>(&valorLargo);
         if (!largo || *largo == 0) continue;  // no picture in this row
         ImagenDocumento img{tabla.ubicacion, tabla.nombre, c, std::get<int64_t>(st.Columna(0)), 0, 0};
-        // The BMP header alone: the picture itself is read once, when it is written.
-        if (!TamanoBmp(BytesGuardados(bd, tabla.nombre, c, img.fila, 26), img.anchoPx, img.altoPx)) {
-          const QSize t = lector_.Imagen(img).size();
-          img.anchoPx = t.width();
-          img.altoPx = t.height();
-        }
+        const QSize t = lector_.Tamano(img);
+        img.anchoPx = t.width();
+        img.altoPx = t.height();
         f.imagenes[c] = img;
       }
       filas.push_back(std::move(f));
@@ -331,119 +291,6 @@ class Armador {
 }  // namespace
 
 DocumentoReporte ArmarDocumento(const PlantillaReporte& plantilla) { return Armador(plantilla).Arme(); }
-
-LectorImagenes::LectorImagenes() = default;
-LectorImagenes::~LectorImagenes() { enCurso_.waitForFinished(); }
-
-BaseDatos& LectorImagenes::Base(const QString& ruta) {
-  auto& bd = bases_[ruta];
-  if (!bd) bd = std::make_unique<BaseDatos>(ruta.toStdString());
-  return *bd;
-}
-
-QByteArray LectorImagenes::Bytes(const ImagenDocumento& imagen) {
-  BaseDatos& bd = Base(imagen.ruta);
-  if (QByteArray bytes = BytesGuardados(bd, imagen.tabla, imagen.columna, imagen.fila); !bytes.isEmpty()) return bytes;
-  Sentencia st(bd, ("SELECT " + Comillas(imagen.columna) + " FROM " + Comillas(imagen.tabla) + " WHERE rowid = ?1").toStdString());
-  st.Enlazar(1, imagen.fila);
-  if (!st.Paso()) throw ErrorQor(ErrSinRegistroActual, "El gráfico ya no está en la base de datos del reporte.");
-  const Valor v = st.Columna(0);
-  const Blob* b = std::get_if<Blob>(&v);
-  return b ? QByteArray(reinterpret_cast<const char*>(b->data()), b->size()) : QByteArray();
-}
-
-namespace {
-
-QImage Decodifique(const QByteArray& bytes, const QString& tabla) {
-  QImage img = QImage::fromData(bytes);
-  if (img.isNull())
-    throw ErrorQor(ErrDatosNoValidos, ("Un gráfico de la tabla " + tabla + " no es una imagen válida.").toStdString());
-  return img;
-}
-
-QByteArray CodifiquePng(QImage imagen) {
-  constexpr int PuntosPorMetro = 3780;  // 96 dots per inch: readers show the picture at its pixel size
-  imagen.setDotsPerMeterX(PuntosPorMetro);
-  imagen.setDotsPerMeterY(PuntosPorMetro);
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  QImageWriter escritor(&buffer, "PNG");
-  // Light compression: drawings on white shrink nearly as much, several times faster.
-  escritor.setQuality(80);
-  if (!escritor.write(imagen) || png.isEmpty())
-    throw ErrorQor(ErrDatosNoValidos, "No se pudo codificar un gráfico del reporte.");
-  return png;
-}
-
-bool MismaImagen(const ImagenDocumento& a, const ImagenDocumento& b) {
-  return a.fila == b.fila && a.columna == b.columna && a.tabla == b.tabla && a.ruta == b.ruta;
-}
-
-}  // namespace
-
-void LectorImagenes::Anticipe(const DocumentoReporte& doc, Forma forma) {
-  enCurso_.waitForFinished();
-  enCurso_ = {};
-  orden_.clear();
-  listas_.clear();
-  siguiente_ = 0;
-  forma_ = forma;
-  for (const PaginaDocumento& pagina : doc.paginas)
-    for (const auto& linea : LineasDePagina(pagina))
-      if (linea.front()->tipo == TipoDibujo::Imagen) orden_.push_back(linea.front()->imagen);
-}
-
-void LectorImagenes::Prepare() {
-  // A window of two pictures a thread: the database is read here, one picture after
-  // another; the decoding and encoding run side by side on the pool while the caller
-  // writes the window before.
-  const size_t desde = siguiente_ + listas_.size();
-  const size_t tanda =
-      std::min(orden_.size() - desde, size_t(2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount())));
-  if (tanda == 0) return;
-  QList<std::pair<QByteArray, QString>> leidas;
-  for (size_t k = desde; k < desde + tanda; ++k) leidas.append({Bytes(orden_[k]), orden_[k].tabla});
-  const Forma forma = forma_;
-  enCurso_ = QtConcurrent::mapped(std::move(leidas), [forma](const std::pair<QByteArray, QString>& leida) {
-    Preparada p;
-    try {
-      p.imagen = Decodifique(leida.first, leida.second);
-      if (forma == Forma::Png) p.png = CodifiquePng(std::exchange(p.imagen, QImage()));
-    } catch (const std::exception& e) {
-      p.falla = QString::fromUtf8(e.what());
-    }
-    return p;
-  });
-}
-
-std::optional<LectorImagenes::Preparada> LectorImagenes::Siguiente(const ImagenDocumento& imagen) {
-  if (siguiente_ >= orden_.size() || !MismaImagen(orden_[siguiente_], imagen)) return std::nullopt;
-  if (listas_.empty()) {
-    if (!enCurso_.isValid()) Prepare();
-    const QList<Preparada> hechas = enCurso_.results();
-    listas_.assign(hechas.begin(), hechas.end());
-    enCurso_ = {};
-    Prepare();  // the next window, while this one is written
-  }
-  Preparada p = std::move(listas_.front());
-  listas_.pop_front();
-  ++siguiente_;
-  if (!p.falla.isEmpty()) throw ErrorQor(ErrDatosNoValidos, p.falla.toStdString());
-  return p;
-}
-
-QImage LectorImagenes::Imagen(const ImagenDocumento& imagen) {
-  if (forma_ == Forma::Imagen)
-    if (std::optional<Preparada> p = Siguiente(imagen)) return std::move(p->imagen);
-  return Decodifique(Bytes(imagen), imagen.tabla);
-}
-
-QByteArray LectorImagenes::Png(const ImagenDocumento& imagen) {
-  if (forma_ == Forma::Png)
-    if (std::optional<Preparada> p = Siguiente(imagen)) return std::move(p->png);
-  return CodifiquePng(Imagen(imagen));
-}
 
 QString FormatearNumero(double valor, const QString& formato) {
   const int punto = formato.indexOf('.');
@@ -471,4 +318,12 @@ std::vector<std::vector<const ElementoDocumento*>> LineasDePagina(const PaginaDo
   for (auto& l : lineas)
     std::stable_sort(l.begin(), l.end(), [](auto* a, auto* b) { return a->caja.left() < b->caja.left(); });
   return lineas;
+}
+
+void AgregueImagenes(std::vector<ImagenDocumento>& imagenes, const PaginaDocumento& pagina,
+                     std::optional<ZonaPagina> zona) {
+  for (const auto& linea : LineasDePagina(pagina)) {
+    const ElementoDocumento& primero = *linea.front();
+    if (primero.tipo == TipoDibujo::Imagen && (!zona || primero.zona == *zona)) imagenes.push_back(primero.imagen);
+  }
 }

@@ -1,29 +1,15 @@
 #pragma once
 // The report as laid out pages: the template bound to its data, every item placed
 // on its page in twips. The viewer, the printer and every export read this one
-// model, so they agree page for page. Pictures are referred to, not held: each is
-// read from the work database when it is drawn or written, one at a time.
-#include <QByteArray>
-#include <QFuture>
-#include <QImage>
+// model, so they agree page for page. Pictures are referred to, not held: the
+// writers read them ahead from the work database as they go (LectorImagenes.h).
 #include <QRectF>
 #include <QString>
-#include <cstdint>
-#include <deque>
-#include <map>
 #include <optional>
-#include <memory>
 #include <vector>
 
+#include "LectorImagenes.h"
 #include "ReportePlantilla.h"
-
-class BaseDatos;
-
-struct ImagenDocumento {
-  QString ruta, tabla, columna;  // where the picture's bytes are stored
-  int64_t fila = 0;              // its row id
-  int anchoPx = 0, altoPx = 0;
-};
 
 enum class TipoDibujo { Texto, Linea, Imagen };
 // Where an item lies on its page: the page header and footer repeat on every page.
@@ -60,40 +46,6 @@ struct DocumentoReporte {
 // ErrorQor with a Spanish description.
 DocumentoReporte ArmarDocumento(const PlantillaReporte& plantilla);
 
-// Reads the pictures of a document, keeping its databases open between pictures.
-// Once told the document (Anticipe), it reads each picture once, in reading order,
-// and decodes or encodes a few pictures ahead on the global thread pool, while the
-// caller writes the one before; a picture asked out of that order is read then.
-class LectorImagenes {
- public:
-  enum class Forma { Imagen, Png };  // what the pictures are prepared as
-
-  LectorImagenes();
-  ~LectorImagenes();
-  void Anticipe(const DocumentoReporte& doc, Forma forma);
-  QByteArray Bytes(const ImagenDocumento& imagen);
-  QImage Imagen(const ImagenDocumento& imagen);  // raises ErrorQor when it cannot be decoded
-  // The picture as PNG bytes at 96 dots per inch.
-  QByteArray Png(const ImagenDocumento& imagen);
-
- private:
-  struct Preparada {
-    QImage imagen;
-    QByteArray png;
-    QString falla;  // raised when the picture is taken
-  };
-  BaseDatos& Base(const QString& ruta);
-  // The next prepared picture when `imagen` is the next in reading order.
-  std::optional<Preparada> Siguiente(const ImagenDocumento& imagen);
-  void Prepare();  // starts the window after the pictures read so far
-  QFuture<Preparada> enCurso_;
-  std::map<QString, std::unique_ptr<BaseDatos>> bases_;
-  std::vector<ImagenDocumento> orden_;
-  size_t siguiente_ = 0;  // in orden_, the next picture to be taken
-  std::deque<Preparada> listas_;
-  Forma forma_ = Forma::Imagen;
-};
-
 // A value in a number format: "0", "0.00", "#,##0.00" (decimals after the point,
 // thousands grouping with the comma).
 QString FormatearNumero(double valor, const QString& formato);
@@ -101,3 +53,8 @@ QString FormatearNumero(double valor, const QString& formato);
 // The items of a page in reading order, grouped into lines (items whose tops lie
 // within half their height of each other), left to right.
 std::vector<std::vector<const ElementoDocumento*>> LineasDePagina(const PaginaDocumento& pagina);
+
+// The pictures of a page in reading order (the first item of each line), of one zone
+// or of all, added to `imagenes`.
+void AgregueImagenes(std::vector<ImagenDocumento>& imagenes, const PaginaDocumento& pagina,
+                     std::optional<ZonaPagina> zona = std::nullopt);

@@ -30,9 +30,13 @@ QPageLayout PaginaReporte(const DocumentoReporte& doc) {
   return QPageLayout(Papel(doc), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-void PinteTodas(QPainter& pintor, const DocumentoReporte& doc, double escala, const std::function<void()>& nueva) {
-  LectorImagenes lector;
-  lector.Anticipe(doc, LectorImagenes::Forma::Imagen);
+void PinteTodas(QPainter& pintor, const DocumentoReporte& doc, double escala, const std::function<void()>& nueva,
+                LectorImagenes& lector) {
+  std::vector<ImagenDocumento> orden;  // as PintePagina takes them: item by item
+  for (const PaginaDocumento& pagina : doc.paginas)
+    for (const ElementoDocumento& e : pagina.elementos)
+      if (e.tipo == TipoDibujo::Imagen) orden.push_back(e.imagen);
+  lector.Anticipe(std::move(orden), LectorImagenes::Forma::Imagen);
   for (int i = 0; i < static_cast<int>(doc.paginas.size()); ++i) {
     if (i > 0) nueva();
     pintor.resetTransform();
@@ -63,7 +67,7 @@ void PintePagina(QPainter& p, const DocumentoReporte& doc, int pagina, LectorIma
   }
 }
 
-void EscribaPdf(const DocumentoReporte& doc, QIODevice& destino) {
+void EscribaPdf(const DocumentoReporte& doc, QIODevice& destino, LectorImagenes& lector) {
   QPdfWriter pdf(&destino);
   pdf.setResolution(static_cast<int>(TwipsPorPulgada));  // device units are twips
   pdf.setPageLayout(PaginaReporte(doc));
@@ -71,6 +75,6 @@ void EscribaPdf(const DocumentoReporte& doc, QIODevice& destino) {
   pdf.setTitle("Reporte de Divuz");
   QPainter pintor;
   if (!pintor.begin(&pdf)) throw ErrorQor(ErrRuta, "No se pudo escribir el reporte en PDF.");
-  PinteTodas(pintor, doc, 1.0, [&] { pdf.newPage(); });
+  PinteTodas(pintor, doc, 1.0, [&] { pdf.newPage(); }, lector);
   pintor.end();
 }

@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "ErrorQor.h"
+#include "ReporteDocumento.h"
 #include "ReportePintor.h"
 
 void PrepareImpresora(QPrinter& impresora, const DocumentoReporte& doc) {
@@ -14,6 +15,7 @@ void PrepareImpresora(QPrinter& impresora, const DocumentoReporte& doc) {
 void ImprimaDocumento(const DocumentoReporte& doc, QPrinter& impresora) {
   QPainter pintor;
   if (!pintor.begin(&impresora)) throw ErrorQor(ErrRuta, "No se pudo iniciar la impresión del reporte.");
-  PinteTodas(pintor, doc, impresora.resolution() / TwipsPorPulgada, [&] { impresora.newPage(); });
+  LectorImagenes lector;
+  PinteTodas(pintor, doc, impresora.resolution() / TwipsPorPulgada, [&] { impresora.newPage(); }, lector);
   pintor.end();
 }

@@ -1,6 +1,7 @@
 // The report of a work database of three beams with three pictures each, written
 // in every format and read back by the readers of that format; and what a failed
 // export leaves.
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -72,11 +73,17 @@ TEST_F(SalidasReporte, PdfConTextosImagenesYLasPaginasDeLaImpresion) {
   EXPECT_EQ(Paginas(Ruta("impreso.pdf")), static_cast<int>(doc.paginas.size()));
 }
 
-// The pictures are prepared on the thread pool a few at a time: with one thread (a
-// window of two pictures) and with three (a window of six), each keeps its place.
+// Puts the pool's size back when the test ends, whether it passed or failed.
+struct HilosDelPool {
+  const int antes = QThreadPool::globalInstance()->maxThreadCount();
+  ~HilosDelPool() { QThreadPool::globalInstance()->setMaxThreadCount(antes); }
+};
+
+// The pictures are prepared on the thread pool a few at a time: with one thread, with
+// three and with 32 (more than the read-ahead's memory lets it use), each keeps its place.
 TEST_F(SalidasReporte, HtmlConTextosYCadaGraficoIgualAlGuardado) {
-  const int hilosAntes = QThreadPool::globalInstance()->maxThreadCount();
-  for (const int hilos : {1, 3}) {
+  const HilosDelPool hilosAntes;
+  for (const int hilos : {1, 3, 32}) {
     SCOPED_TRACE(std::to_string(hilos) + " threads");
     QThreadPool::globalInstance()->setMaxThreadCount(hilos);
     const QString htm = Exporte(FormatoReporte::Html, "reporte.htm");
@@ -94,7 +101,6 @@ TEST_F(SalidasReporte, HtmlConTextosYCadaGraficoIgualAlGuardado) {
       EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Guardada(k)) << "picture " << k + 1;
     }
   }
-  QThreadPool::globalInstance()->setMaxThreadCount(hilosAntes);
   // Texts are escaped: a project name with markup stays text.
   datos_.Proyecto = "<b>Torre & Co</b>";
   EscribirDatosProyecto(p_.BDProyecto, datos_);
@@ -239,6 +245,60 @@ TEST_F(SalidasReporte, RtfConTabuladoresEncabezadoYPieDePagina) {
   ASSERT_EQ(pie.size(), 1u);
   EXPECT_EQ(pie[0].textos, (QStringList{"", "Página <PAGE>1 de <NUMPAGES>1"}));
   EXPECT_EQ(pie[0].topes, "r@10800 ");
+}
+
+// A template with a picture in its page header and one in its footer: the painter
+// takes them before the page's body, the RTF writes them once, first, in its own header
+// and footer groups. Each writer reads ahead in the order it takes the pictures, so
+// none is read outside the read-ahead.
+TEST_F(SalidasReporte, CadaSalidaLeePorAdelantadoLosGraficosEnSuOrden) {
+  QFile original(Plantilla());
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  QByteArray texto = original.readAll();
+  const QByteArray imagen = R"({"tipo": "imagen", "campo": "Graficos.Grafico", "x": 0, "y": 0}, )";
+  for (const QByteArray linea : {R"({"tipo": "linea", "x": 0, "y": 360)", R"({"tipo": "linea", "x": 0, "y": 120)"}) {
+    ASSERT_TRUE(texto.contains(linea));
+    texto.replace(linea, imagen + linea);
+  }
+  const QString plantilla = Ruta("con_graficos.rpt");
+  QFile copia(plantilla);
+  ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+  copia.write(texto);
+  copia.close();
+  const DocumentoReporte doc = DocumentoDeReporte(plantilla, QString::fromStdString(temporal_));
+
+  QByteArray rtf;
+  struct Caso {
+    const char* nombre;
+    std::function<void(LectorImagenes&)> escriba;
+  };
+  const Caso casos[] = {
+      {"pdf",
+       [&](LectorImagenes& l) {
+         QBuffer b;
+         b.open(QIODevice::WriteOnly);
+         EscribaPdf(doc, b, l);
+       }},
+      {"html", [&](LectorImagenes& l) { HtmlDocumento(doc, l); }},
+      {"xlsx", [&](LectorImagenes& l) { EscribaXlsx(doc, l, Ruta("con_graficos.xlsx")); }},
+      {"rtf", [&](LectorImagenes& l) { rtf = RtfDocumento(doc, l); }},
+  };
+  for (const Caso& c : casos) {
+    LectorImagenes lector;
+    c.escriba(lector);
+    EXPECT_EQ(lector.LeidasAlPedir(), 0) << c.nombre;
+  }
+  const QString ruta = Ruta("con_graficos.rtf");
+  QFile archivo(ruta);
+  ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  archivo.write(rtf);
+  archivo.close();
+  const QJsonArray imagenes = LeaConPython("rtf", ruta)["imagenes"].toArray();
+  ASSERT_EQ(imagenes.size(), 2 + 9) << "the header's and footer's once, then the body's";
+  for (int k = 0; k < 2 + 9; ++k) {
+    const QImage png = QImage::fromData(QByteArray::fromBase64(imagenes[k].toObject()["png"].toString().toLatin1()));
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Guardada(std::max(0, k - 2))) << "picture " << k;
+  }
 }
 
 // Every failure raises; an existing file survives it byte for byte.
