@@ -59,13 +59,36 @@ year_month_day FechaDeValor(const Valor& v) {
   return year_month_day{origen + days{static_cast<int>(std::floor(dias))}};
 }
 
-void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& datos) {
+void ComprobarDatosProyecto(const DatosProyecto& d) {
+  const std::string lugar = " (tabla " + std::string(TablaDatosProyecto) + ")";
+  for (const ColumnaDatos& c : tablas::GeneralProyecto) {
+    const auto* campo = std::get_if<double DatosProyecto::*>(&c.campo);
+    if (!campo) continue;
+    const double v = d.**campo;
+    const std::string texto = "el campo " + std::string(c.nombre) + " vale " + TextoNumero(v);
+    if (!std::isfinite(v))
+      throw ErrorQor(ErrDesbordamiento,
+                     "Desbordamiento: " + texto + ", que no es un número finito" + lugar + ".");
+    if (!c.intervalo.Contiene(v))
+      throw ErrorQor(ErrDatosNoValidos, "Los datos del proyecto no son válidos: " + texto + " y debe " +
+                                            TextoIntervalo(c.intervalo) + lugar + ".");
+  }
+}
+
+void LeerDatosGuardados(BaseDatos& bd, DatosProyecto& datos) {
   Sentencia s(bd, "SELECT * FROM " + std::string(TablaDatosProyecto) + " ORDER BY rowid LIMIT 1");
   if (!s.Paso())
     throw ErrorQor(ErrSinRegistroActual, "No hay registro actual: el proyecto no tiene datos generales.");
   DatosProyecto d;
   for (const ColumnaDatos& c : tablas::GeneralProyecto)
     std::visit([&](auto p) { LeerCelda(s, s.IndiceColumna(c.nombre), d.*p); }, c.campo);
+  datos = std::move(d);
+}
+
+void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& datos) {
+  DatosProyecto d;
+  LeerDatosGuardados(bd, d);
+  ComprobarDatosProyecto(d);
   datos = std::move(d);
 }
 

@@ -98,11 +98,7 @@ class Comprobacion {
                    std::to_string(juntas_),
                fila_);
     if (tipo) Tipo(campo, v);
-    const Intervalo& r = c.intervalo;
-    Invalido("el campo " + campo + " vale " + TextoNumero(v) + " y debe " +
-                 (r.sinDesde ? "ser mayor que " + TextoNumero(r.desde) + " y a lo sumo "
-                             : "estar entre " + TextoNumero(r.desde) + " y ") +
-                 TextoNumero(r.hasta),
+    Invalido("el campo " + campo + " vale " + TextoNumero(v) + " y debe " + TextoIntervalo(c.intervalo),
              fila_);
   }
 

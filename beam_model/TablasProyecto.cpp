@@ -11,6 +11,13 @@ std::string TextoNumero(double v) {
   return std::string(texto, r.ptr);
 }
 
+std::string TextoIntervalo(const Intervalo& r) {
+  if (!r.sinDesde && r.hasta == DBL_MAX) return "ser " + TextoNumero(r.desde) + " o mayor";
+  if (!r.sinDesde) return "estar entre " + TextoNumero(r.desde) + " y " + TextoNumero(r.hasta);
+  return "ser mayor que " + TextoNumero(r.desde) +
+         (r.hasta == DBL_MAX ? std::string() : " y a lo sumo " + TextoNumero(r.hasta));
+}
+
 std::string LugarEnArchivo(const TablaViga& t, const std::string& viga, int fila) {
   std::string lugar = " (tabla " + std::string(t.nombre) + ", viga \"" + viga + "\"";
   if (fila > 0) {

@@ -27,6 +27,8 @@ struct Intervalo {
   constexpr bool Contiene(double v) const { return (sinDesde ? v > desde : v >= desde) && v <= hasta; }
   constexpr bool Acota() const { return sinDesde || desde != -DBL_MAX || hasta != DBL_MAX; }
 };
+// What the analysis divides by or takes the root of: above 0.
+inline constexpr Intervalo Positivo{0, DBL_MAX, true};
 
 // Columns whose values the readers and writers treat beyond their kind.
 enum class Trato : uint8_t {
@@ -147,7 +149,7 @@ inline constexpr ColumnaViga GeneralViga[] = {
     {"OpcionCarga", &M::OpcionCarga},
     {"FMayoracionTC", &M::FMayoracionTC, {0, 1000}},
     {"FMayoracion", &M::FMayoracion, {0, 1000}}};  // the editor's load-factor range
-inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT},
+inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT, {0, DBL_MAX}},
                                          {"VT", &M::VT, {}, Trato::TipoViga}};
 inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},
                                          {"LDer", &M::LDer, {}, Trato::MedidaApoyo},
@@ -191,9 +193,9 @@ inline constexpr ColumnaDatos GeneralProyecto[] = {
     {"Fecha", &D::Fecha},               {"Calculista", &D::Calculista},
     {"Comentario", &D::Comentario},     {"Cliente", &D::Cliente},
     {"PPV", &D::PPV},                   {"DEFCOR", &D::DEFCOR},
-    {"FC", &D::FC},                     {"FY", &D::FY},
+    {"FC", &D::FC, Positivo},           {"FY", &D::FY, Positivo},
     {"D8", &D::D8},                     {"PesoConcreto", &D::PesoConcreto},
-    {"CFormaConcreto", &D::CFormaConcreto}, {"ModuloAcero", &D::ModuloAcero},
+    {"CFormaConcreto", &D::CFormaConcreto}, {"ModuloAcero", &D::ModuloAcero, Positivo},
     {"PesoAcero", &D::PesoAcero},       {"CFormaAcero", &D::CFormaAcero},
     {"OpcionEstribos", &D::OpcionEstribos}};
 
@@ -239,6 +241,9 @@ size_t JuntasDe(const ModeloViga& m);
 size_t EntradasDe(const TablaViga& t, const ModeloViga& m);
 // A number as messages write it: the shortest text that reads back as it.
 std::string TextoNumero(double v);
+// What a value must be to lie in r, as messages end: "ser mayor que 0",
+// "ser 0 o mayor", "estar entre 0 y 1000".
+std::string TextoIntervalo(const Intervalo& r);
 
 // Calls fn(column) for every column of a beam table: its own columns, then for
 // each load kind its count and its slot fields.

@@ -1,6 +1,8 @@
 #include "DatosG.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -58,6 +60,15 @@ double DatosProyecto::*const kMiembros[8] = {
     &DatosProyecto::FC,           &DatosProyecto::FY,          &DatosProyecto::D8,
     &DatosProyecto::PesoConcreto, &DatosProyecto::ModuloAcero, &DatosProyecto::PesoAcero,
     &DatosProyecto::CFormaConcreto, &DatosProyecto::CFormaAcero};
+
+// The bounds the project file sets beyond the field's own: F'c, fy and the steel
+// modulus above 0, for the analysis divides by them.
+const Intervalo& IntervaloColumna(int i) {
+  for (const ColumnaDatos& c : tablas::GeneralProyecto)
+    if (const auto* p = std::get_if<double DatosProyecto::*>(&c.campo); p && *p == kMiembros[i])
+      return c.intervalo;
+  throw std::logic_error("DatosG: campo sin columna");
+}
 
 FormatoCelda FormatoCampo(int i, const Sesion& sesion) {
   const CampoNumero& c = kNumeros[i];
@@ -225,7 +236,7 @@ void DatosG::Form_Load() {
     EscribirDatosProyecto(bd, d);
     sesion_.Datos = d;
   } else {
-    LeerDatosProyecto(bd, sesion_.Datos);
+    LeerDatosGuardados(bd, sesion_.Datos);  // the dialog is where impossible numbers are mended
   }
   Llenar(sesion_.Datos);
   modificado_ = sesion_.ProyectoNuevo;
@@ -242,8 +253,10 @@ void DatosG::Llenar(const DatosProyecto& d) {
   checks_[0]->setChecked(d.PPV);
   checks_[1]->setChecked(d.DEFCOR);
   checks_[2]->setChecked(d.OpcionEstribos);
-  for (int i = 0; i < 8; ++i)
-    dobles_[i]->setText(TextoNumeroCelda(d.*kMiembros[i], FormatoCampo(i, sesion_)));
+  for (int i = 0; i < 8; ++i) {
+    const double v = d.*kMiembros[i];
+    dobles_[i]->setText(std::isfinite(v) ? TextoNumeroCelda(v, FormatoCampo(i, sesion_)) : QString());
+  }
   dobles_[6]->setEnabled(d.DEFCOR);
   dobles_[7]->setEnabled(d.DEFCOR);
 }
@@ -268,12 +281,15 @@ bool DatosG::Leer(DatosProyecto& d) {
     const FormatoCelda formato = FormatoCampo(i, sesion_);
     const auto valor = LeerNumeroCelda(dobles_[i]->text(), formato);
     const bool enRango = valor && *valor >= formato.minimo && *valor <= formato.maximo;
-    if (!enRango) {
+    const Intervalo& columna = IntervaloColumna(i);
+    if (!enRango || !columna.Contiene(*valor)) {
       const QString texto =
-          valor ? QString("\"%1\" debe estar entre %2 y %3      ")
-                      .arg(Etiqueta(i), TextoNumeroCelda(formato.minimo, formato),
-                           TextoNumeroCelda(formato.maximo, formato))
-                : QString("Introduzca un número en \"%1\"      ").arg(Etiqueta(i));
+          !valor    ? QString("Introduzca un número en \"%1\"      ").arg(Etiqueta(i))
+          : enRango ? QString("\"%1\" debe %2      ")
+                          .arg(Etiqueta(i), QString::fromStdString(TextoIntervalo(columna)))
+                    : QString("\"%1\" debe estar entre %2 y %3      ")
+                          .arg(Etiqueta(i), TextoNumeroCelda(formato.minimo, formato),
+                               TextoNumeroCelda(formato.maximo, formato));
       sesion_.Dialogos->Mensaje(texto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, kTitulo);
       dobles_[i]->setFocus();
       return false;

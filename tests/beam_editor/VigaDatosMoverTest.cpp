@@ -84,7 +84,7 @@ TEST_F(VigaDatosMover, ANewBeamMovesBackOnlyWhenTheProjectHasAnother) {
   for (bool otra : {true, false}) {
     SCOPED_TRACE(otra);
     const QString titulo = otra ? "Dos.vig" : "Una.vig";
-    const DatosProyecto datos;
+    const DatosProyecto datos = DatosConMateriales();
     NuevoArchivo(titulo, &datos);
     ProyectoAbierto p;
     p.BDProyecto = AbrirProyecto(Ruta(titulo).toStdString());

@@ -27,7 +27,7 @@ TEST_F(VigaDatosProyecto, NewBeamOpensTheEditorAndStaysTheListsLastRow) {
   for (bool otra : {false, true}) {
     SCOPED_TRACE(otra);
     const QString titulo = otra ? "Una.vig" : "Vacio.vig";
-    const DatosProyecto datos;
+    const DatosProyecto datos = DatosConMateriales();
     NuevoArchivo(titulo, &datos);
     if (otra) {
       ProyectoAbierto p;
@@ -217,7 +217,7 @@ TEST_F(VigaDatosProyecto, EditRefusesABeamItCannotRead) {
 }
 
 TEST_F(VigaDatosProyecto, EditAndCopyDoNothingWithoutBeams) {
-  const DatosProyecto datos;
+  const DatosProyecto datos = DatosConMateriales();
   NuevoArchivo("Vacio.vig", &datos);
   sesion.NombreProyecto = "Vacio.vig";
   DivuzProyecto& w = Proyecto();

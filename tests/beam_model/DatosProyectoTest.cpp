@@ -1,6 +1,7 @@
 // The project data row, the beam list and opening a project file.
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -46,6 +47,9 @@ TEST_F(Datos, TheProjectDataRowReadsBackAsWritten) {
 
 TEST_F(Datos, ARecordNeverGivenADateStoresOneThatReadsBack) {
   DatosProyecto sinFecha;
+  sinFecha.FC = 250;
+  sinFecha.FY = 4200;
+  sinFecha.ModuloAcero = 2.1e6;
   EscribirDatosProyecto(p_.BDProyecto, sinFecha);
   DatosProyecto leido;
   leido.Fecha = year(2024) / 1 / 1;
@@ -96,6 +100,43 @@ TEST_F(Datos, AnEmptyOrNullRowRaisesAndLeavesTheRecord) {
   p_.BDProyecto.Ejecutar("DELETE FROM GeneralProyecto");
   EXPECT_EQ(NumeroError([&] { LeerDatosProyecto(p_.BDProyecto, d); }), ErrSinRegistroActual);
   EXPECT_EQ(d, antes);
+}
+
+// A number no analysis can take is refused when read, naming its field; the
+// record keeps what it held. The dialog's own reader takes the row as stored.
+TEST_F(Datos, ImpossibleNumbersAreRefusedByField) {
+  struct Caso { const char* columna; Valor valor; int error; const char* fragmento; };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Caso casos[] = {
+      {"FY", inf, ErrDesbordamiento, "el campo FY vale inf"},
+      {"PesoConcreto", -inf, ErrDesbordamiento, "el campo PesoConcreto vale -inf"},
+      {"D8", inf, ErrDesbordamiento, "el campo D8"},
+      {"CFormaAcero", inf, ErrDesbordamiento, "el campo CFormaAcero"},
+      {"FC", 0.0, ErrDatosNoValidos, "el campo FC vale 0 y debe ser mayor que 0"},
+      {"FC", -210.0, ErrDatosNoValidos, "el campo FC vale -210"},
+      {"FY", 0.0, ErrDatosNoValidos, "el campo FY vale 0 y debe ser mayor que 0"},
+      {"ModuloAcero", -1.0, ErrDatosNoValidos, "el campo ModuloAcero vale -1"},
+  };
+  DatosProyecto guardados;
+  LeerDatosProyecto(p_.BDProyecto, guardados);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.columna) + " " + ValorTexto(c.valor, ""));
+    Transaccion t(p_.BDProyecto);
+    p_.BDProyecto.Ejecutar("UPDATE GeneralProyecto SET " + std::string(c.columna) + " = ?1", {c.valor});
+    DatosProyecto d = guardados;
+    d.Proyecto = "sin tocar";
+    try {
+      LeerDatosProyecto(p_.BDProyecto, d);
+      ADD_FAILURE() << "read";
+    } catch (const ErrorQor& e) {
+      EXPECT_EQ(e.Numero(), c.error);
+      EXPECT_NE(e.Descripcion().find(c.fragmento), std::string::npos) << e.Descripcion();
+      EXPECT_NE(e.Descripcion().find("GeneralProyecto"), std::string::npos) << e.Descripcion();
+    }
+    EXPECT_EQ(d.Proyecto, "sin tocar");
+    LeerDatosGuardados(p_.BDProyecto, d);
+    EXPECT_EQ(d.Proyecto, guardados.Proyecto);
+  }
 }
 
 TEST_F(Datos, TheBeamListOpensAtTheFirstNameOrEmpty) {

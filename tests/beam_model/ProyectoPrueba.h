@@ -26,6 +26,9 @@ class ProyectoPrueba : public ::testing::Test {
     DatosProyecto d;
     d.Proyecto = "Edificio";
     d.Fecha = std::chrono::year(2024) / 3 / 5;
+    d.FC = 250;
+    d.FY = 4200;
+    d.ModuloAcero = 2.1e6;
     EscribirDatosProyecto(p_.BDProyecto, d);
     AbrirRegistrosProyecto(p_);
   }

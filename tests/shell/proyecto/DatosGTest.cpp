@@ -3,6 +3,8 @@
 // and the date button's range rules with an injected today.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -328,6 +330,56 @@ TEST_F(DatosGPrueba, CadaCampoNumericoGuardaSuRango) {
       EXPECT_TRUE(guion.Llamadas().back().mensaje.texto.contains("debe estar entre 0"))
           << guion.Llamadas().back().mensaje.texto.toStdString();
       EXPECT_EQ(FilasDatos(Ruta("P.vig")), antes);
+    }
+    DatosG::Unica().Descargar();
+  }
+}
+
+// What the analysis divides by (F'c, fy, the steel modulus) is refused at its field
+// when 0, as an empty field is: a message naming the field, the focus on it, the
+// row unchanged. A stored number no analysis can take opens as an empty field to mend.
+TEST_F(DatosGPrueba, CeroDondeElAnalisisDivideSeRechazaEnSuCampo) {
+  struct Caso {
+    int campo;
+    const char* escrito;
+    const char* mensaje;  // empty: saved
+  };
+  const Caso casos[] = {
+      {1, "0", "\"Concreto (kgf/cm2)  F'c\" debe ser mayor que 0"},
+      {2, "000", "\"Refuerzo (kgf/cm2)  Fy\" debe ser mayor que 0"},
+      {5, "0", "\"Módulo Elasticidad (kgf/cm2)\" debe ser mayor que 0"},
+      {1, "", "Introduzca un número en \"Concreto (kgf/cm2)  F'c\""},
+      {1, "1", ""},
+      {6, "0", ""},  // a steel weight of 0 is only no self weight
+  };
+  DatosProyecto d0 = Guardados();
+  d0.FY = std::numeric_limits<double>::infinity();
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.campo) + " \"" + c.escrito + "\"");
+    DatosG& d = Abrir(false);
+    EXPECT_EQ(d.Double(2)->text(), "") << "an infinite fy opens empty";
+    Escribir(d.Double(2), "4200");
+    const auto antes = FilasDatos(Ruta("P.vig"));
+    Escribir(d.Double(c.campo), c.escrito);
+    if (!*c.escrito) d.Double(c.campo)->clear();
+    const size_t llamadas = guion.Llamadas().size();
+    if (*c.mensaje) guion.ResponderMensaje(RespuestaAceptar);
+    EXPECT_EQ(d.TxButton2_Click(), !*c.mensaje);
+    if (*c.mensaje) {
+      ASSERT_EQ(guion.Llamadas().size(), llamadas + 1);
+      EXPECT_TRUE(guion.Llamadas().back().mensaje.texto.startsWith(QString::fromUtf8(c.mensaje)))
+          << guion.Llamadas().back().mensaje.texto.toStdString();
+      EXPECT_EQ(d.focusWidget(), d.Double(c.campo));
+      EXPECT_EQ(FilasDatos(Ruta("P.vig")), antes);
+    } else {
+      EXPECT_EQ(guion.Llamadas().size(), llamadas);
+      DatosProyecto leidos;
+      LeerDatosProyecto(sesion.Proyecto.BDProyecto, leidos);
+      EXPECT_EQ(leidos.FY, 4200);
+      // Back to the impossible row for the next case.
+      EscribirDatosProyecto(sesion.Proyecto.BDProyecto, d0);
     }
     DatosG::Unica().Descargar();
   }

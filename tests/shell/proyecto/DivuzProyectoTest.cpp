@@ -408,8 +408,7 @@ TEST_F(DivuzPrueba, CuadriculaDeFondoSigueSuHerramienta) {
 }
 
 TEST_F(DivuzPrueba, ProyectoSinVigasMuestraSoloLaCuadricula) {
-  DatosProyecto d;
-  d.Proyecto = "Vacío";
+  const DatosProyecto d = DatosConMateriales("Vacío");
   NuevoArchivo("Vacio.vig", &d);
   sesion.NombreProyecto = "Vacio.vig";
   sesion.Viga.NombreVigaActual = "ANTERIOR";
@@ -446,8 +445,7 @@ TEST_F(DivuzPrueba, ProyectoDeUnaVigaDesactivaAmbosBotones) {
 }
 
 TEST_F(DivuzPrueba, AbrirOtroProyectoDesdeLaVentana) {
-  DatosProyecto d;
-  d.Proyecto = "Otro";
+  const DatosProyecto d = DatosConMateriales("Otro");
   NuevoArchivo("Otro.vig", &d);
   {
     ProyectoAbierto p;
@@ -772,8 +770,7 @@ TEST_F(DivuzPrueba, RestaurarTrasComandoVuelveALaFilaActivaYSuPestana) {
 // A project whose beam list cannot be read is not half opened: the window and the
 // session keep the project open until then, whole, and its list still works.
 TEST_F(DivuzPrueba, ProyectoConListaIlegibleDejaElAnteriorEntero) {
-  DatosProyecto d;
-  d.Proyecto = "Roto";
+  const DatosProyecto d = DatosConMateriales("Roto");
   NuevoArchivo("Roto.vig", &d);
   {
     BaseDatos bd = AbrirProyecto(Ruta("Roto.vig").toStdString());

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "DatosG.h"
 #include "DialogosGuion.h"
 #include "ProyectoViga.h"
 #include "Sesion.h"
@@ -16,6 +17,13 @@
 
 inline void PrintTo(const QDate& fecha, std::ostream* salida) {
   *salida << fecha.toString(Qt::ISODate).toStdString();
+}
+
+// Project data with the usual materials, which every analysis needs.
+inline DatosProyecto DatosConMateriales(const std::string& proyecto = {}) {
+  DatosProyecto d = DatosPredeterminados({}, QDate(2024, 3, 5), {});
+  d.Proyecto = proyecto;
+  return d;
 }
 
 class ProyectoTemporal : public ::testing::Test {
