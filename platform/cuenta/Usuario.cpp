@@ -5,20 +5,13 @@
 
 #include <QSettings>
 
-namespace {
-
-QString NombreCompletoCuenta() {
-  if (const passwd* cuenta = getpwuid(getuid())) {
-    const QString gecos = QString::fromLocal8Bit(cuenta->pw_gecos).section(',', 0, 0).trimmed();
-    if (!gecos.isEmpty()) return gecos;
-    return QString::fromLocal8Bit(cuenta->pw_name);
-  }
-  return qEnvironmentVariable("USER");
+QString NombreDeCuenta(const passwd* cuenta) {
+  if (!cuenta) return qEnvironmentVariable("USER");
+  const QString completo = QString::fromLocal8Bit(cuenta->pw_gecos).section(',', 0, 0).trimmed();
+  return completo.isEmpty() ? QString::fromLocal8Bit(cuenta->pw_name) : completo;
 }
-
-}  // namespace
 
 QString NombreUsuarioDelSistema() {
   const QString elegido = QSettings("Qor Software", "Travenor").value("NombreUsuario").toString();
-  return elegido.isEmpty() ? NombreCompletoCuenta() : elegido;
+  return elegido.isEmpty() ? NombreDeCuenta(getpwuid(getuid())) : elegido;
 }

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <set>
 
 #include "ErrorQor.h"
@@ -170,8 +171,9 @@ class RevisionSubreportes {
   std::set<QString> revisados_;  // walked whole, no cycle through them
 };
 
-// Qt's parser says what went wrong in English and where as a byte offset; the user
-// reads it in Spanish, by line and column.
+// Qt's parser says what went wrong in English and where as a byte offset, just past
+// the last character it read; the user reads it in Spanish, by the line and column
+// of that character (the one that broke the text, or its last one when it ends early).
 QString ErrorJson(const QJsonParseError& error, const QByteArray& texto) {
   static const std::map<QJsonParseError::ParseError, const char*> causas{
       {QJsonParseError::UnterminatedObject, "falta cerrar un objeto con \"}\""},
@@ -190,7 +192,7 @@ QString ErrorJson(const QJsonParseError& error, const QByteArray& texto) {
       {QJsonParseError::GarbageAtEnd, "sobra texto tras el final"},
   };
   const auto it = causas.find(error.error);
-  const QByteArray antes = texto.left(error.offset);
+  const QByteArray antes = texto.left(std::max(error.offset - 1, 0));
   const qsizetype salto = antes.lastIndexOf('\n');
   return QString("%1 en la línea %2, columna %3.")
       .arg(it == causas.end() ? "el texto no es JSON válido" : it->second)

@@ -194,14 +194,16 @@ TEST(TravenorReporte, PlantillaDanadaSeRechazaNombrandoElLugar) {
   const QByteArray texto = original.readAll();
   const QJsonObject raiz = QJsonDocument::fromJson(texto).object();
   ASSERT_TRUE(raiz.contains("subreportes"));
-  // The template with a section holding `elementos` added to subreport `sub`, and
-  // the subreports of `otros` defined as well.
+  // The template with a section holding `elementos` added to subreport `sub` (to the
+  // report itself when `sub` is empty), and the subreports of `otros` defined as well.
   auto ConSubreportes = [&](const QString& sub, const QJsonArray& elementos, const QJsonObject& otros = {}) {
-    QJsonObject r = raiz, subs = r["subreportes"].toObject(), s = subs[sub].toObject();
+    QJsonObject r = raiz, subs = r["subreportes"].toObject();
+    QJsonObject s = sub.isEmpty() ? r : subs[sub].toObject();
     QJsonArray secciones = s["secciones"].toArray();
     secciones.append(QJsonObject{{"tipo", "encabezadoReporte"}, {"alto", 0}, {"elementos", elementos}});
     s["secciones"] = secciones;
-    subs[sub] = s;
+    if (sub.isEmpty()) r["secciones"] = secciones;
+    else subs[sub] = s;
     for (auto it = otros.begin(); it != otros.end(); ++it) subs[it.key()] = it.value();
     r["subreportes"] = subs;
     return QJsonDocument(r).toJson();
@@ -223,14 +225,21 @@ TEST(TravenorReporte, PlantillaDanadaSeRechazaNombrandoElLugar) {
        "el subreporte \"DatosGenerales\" se contiene a sí mismo (DatosGenerales → Otro → DatosGenerales)"},
       {"subreporte que falta", ConSubreportes("DatosGenerales", Muestra("NoExiste")),
        "el subreporte \"NoExiste\" que muestra el subreporte \"DatosGenerales\" no está definido"},
+      {"subreporte que falta en el reporte", ConSubreportes("", Muestra("NoExiste")),
+       "el subreporte \"NoExiste\" no está definido."},
       {"campo que falta", Reemplazo("Generales.TiTulo", "Generales.NoExiste"),
        "la columna \"NoExiste\" de la tabla \"Generales\" del subreporte \"DatosGenerales\" no existe"},
       {"imagen que falta", Reemplazo("Graficos.Grafico", "Graficos.Dibujo"),
        "la columna \"Dibujo\" de la tabla \"Graficos\" del reporte no existe"},
       {"orden que falta", Reemplazo("\"orden\": \"Numero\"", "\"orden\": \"Posicion\""),
        "la columna \"Posicion\" de la tabla \"Graficos\" del reporte no existe"},
-      {"JSON cortado", texto.left(texto.indexOf("\"subreportes\"")) + "\n  \"subreportes\": {",
-       "en la línea"},
+      // JSON errors by line and column, counted in characters (í and ñ are two bytes).
+      {"JSON sin \":\"", "{\n  \"formato\": \"Travenor.Reporte\",\n  \"título\": \"año\", \"pagina\" {}\n}\n",
+       "falta \":\" tras un nombre en la línea 3, columna 29."},
+      {"JSON cortado en un número", "{\n\t\"formato\": \"Travenor.Reporte\",\n\n  \"subreportes\": {\"Ñ\": 1",
+       "el texto termina en medio de un número en la línea 4, columna 24."},
+      {"JSON cortado tras una línea", "{\n\t\"formato\": \"Travenor.Reporte\",\n\n  \"subreportes\": {\"Ñ\": {}\n",
+       "falta cerrar un objeto con \"}\" en la línea 4, columna 26."},
   };
   AplicacionVentanas();
   QTemporaryDir dir, temporales;
