@@ -178,6 +178,30 @@ TEST_F(SalidasReporte, XlsxGraficosEnSuProporcionYUnaPaginaPorGrafico) {
   EXPECT_EQ(saltos.size() + 1, Paginas(Exporte(FormatoReporte::Pdf, "reporte.pdf")));
 }
 
+// The sheet prints with the template's margins, each on its own side: a template
+// whose four margins differ (the shipped one has four equal ones).
+TEST_F(SalidasReporte, XlsxConCadaMargenDeLaPlantillaEnSuLado) {
+  QFile original(Plantilla());
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  QJsonObject raiz = QJsonDocument::fromJson(original.readAll()).object();
+  QJsonObject pagina = raiz["pagina"].toObject();
+  const std::pair<const char*, const char*> lados[] = {
+      {"margenIzquierdo", "left"}, {"margenDerecho", "right"}, {"margenSuperior", "top"}, {"margenInferior", "bottom"}};
+  const double pulgadas[] = {0.25, 0.5, 1.0, 1.25};
+  for (int k = 0; k < 4; ++k) pagina[lados[k].first] = pulgadas[k] * 1440;
+  raiz["pagina"] = pagina;
+  QFile plantilla(Ruta("Margenes.rpt"));
+  ASSERT_TRUE(plantilla.open(QIODevice::WriteOnly));
+  plantilla.write(QJsonDocument(raiz).toJson());
+  plantilla.close();
+
+  const QString xlsx = Ruta("margenes.xlsx");
+  ExportarDocumento(DocumentoDeReporte(plantilla.fileName(), QString::fromStdString(temporal_)), FormatoReporte::Excel,
+                    xlsx);
+  const QJsonObject margenes = LeaConPython("xlsx", xlsx)["impresion"].toObject()["margenes"].toObject();
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(margenes[lados[k].second].toString().toDouble(), pulgadas[k]) << lados[k].second;
+}
+
 TEST_F(SalidasReporte, RtfConElTituloYNuevePngEnHexadecimal) {
   const QString rtf = Exporte(FormatoReporte::Rtf, "reporte.rtf");
   // unrtf writes its text in the file's code page.
