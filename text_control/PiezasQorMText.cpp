@@ -160,7 +160,9 @@ CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(
   diseno_->setPaintDevice(viewport());
   documento->setDefaultFont(font());
   setDocument(documento);
-  FijeOcultaSeleccion(true);
+  QPalette paleta = palette();
+  PongaSeleccion(paleta);
+  setPalette(paleta);
   setFrameShape(QFrame::NoFrame);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -185,22 +187,11 @@ void CajaTexto::FijeDerechaIzquierda(bool valor) {
   setLayoutDirection(valor ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
-void CajaTexto::FijeOcultaSeleccion(bool valor) {
-  hideSelection_ = valor;
-  QPalette paleta = palette();
-  PongaSeleccion(paleta);
-  setPalette(paleta);
-}
-
 // Without the focus the box draws its selection in the inactive colours: to hide it,
 // those are a clear ground and the text's own colour.
 void CajaTexto::PongaSeleccion(QPalette& paleta) const {
-  const QPalette propia = QApplication::palette(this);
-  const auto inactivo = [&](QPalette::ColorRole papel, const QColor& oculto) {
-    paleta.setColor(QPalette::Inactive, papel, hideSelection_ ? oculto : propia.color(QPalette::Inactive, papel));
-  };
-  inactivo(QPalette::Highlight, Qt::transparent);
-  inactivo(QPalette::HighlightedText, paleta.color(QPalette::Inactive, QPalette::Text));
+  paleta.setColor(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+  paleta.setColor(QPalette::Inactive, QPalette::HighlightedText, paleta.color(QPalette::Inactive, QPalette::Text));
 }
 
 void CajaTexto::AjusteArrastre() { setAcceptDrops(OLEDropMode != 0); }

@@ -84,8 +84,7 @@ class CajaTexto : public QPlainTextEdit {
 
   bool FijeAlineacion(int16_t valor);  // false for a value other than 0, 1, 2
   void FijeDerechaIzquierda(bool valor);
-  bool HideSelection() const { return hideSelection_; }
-  void FijeOcultaSeleccion(bool valor);
+  bool HideSelection() const { return true; }  // the box's own setting, never changed
   void PongaSeleccion(QPalette& paleta) const;  // the selection's colours without focus
   void AjusteArrastre();      // drops and drags as the two modes say
   // Drags the selected text away, telling the host: OLEStartDrag before (what it allows),
@@ -129,7 +128,6 @@ class CajaTexto : public QPlainTextEdit {
 
   QorMTextPrivado& control_;
   DisenoCaja* diseno_;
-  bool hideSelection_ = true;
   bool dobleClic_ = false;  // the release that ends a double-click is no Click
   int32_t efectoArrastre_ = 0;  // what the host's last OLEDragOver left in Effect
   // A left press on the selection with automatic dragging: the drag starts once the

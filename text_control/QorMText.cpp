@@ -185,10 +185,6 @@ void QorMText::setAlignment(TypeAlignment v) {
   d->UserControl_Resize();
 }
 bool QorMText::HideSelection() const { return d->Text1->HideSelection(); }
-void QorMText::setHideSelection(bool v) {
-  d->Text1->FijeOcultaSeleccion(v);
-  d->Anuncie("HideSelection");
-}
 bool QorMText::Locked() const { return d->Text1->isReadOnly(); }
 void QorMText::setLocked(bool v) {
   d->Text1->setReadOnly(v);

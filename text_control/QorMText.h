@@ -121,7 +121,7 @@ class QorMText : public QWidget {
   Q_PROPERTY(QFont Font READ Font WRITE setFont)
   Q_PROPERTY(TypeAppearanceM Appearance READ Appearance WRITE setAppearance)
   Q_PROPERTY(TypeAlignment Alignment READ Alignment WRITE setAlignment)
-  Q_PROPERTY(bool HideSelection READ HideSelection WRITE setHideSelection)
+  Q_PROPERTY(bool HideSelection READ HideSelection)
   Q_PROPERTY(QString LinkItem READ LinkItem WRITE setLinkItem)
   Q_PROPERTY(TypeLinkMode LinkMode READ LinkMode WRITE setLinkMode)
   Q_PROPERTY(qint16 LinkTimeout READ LinkTimeout WRITE setLinkTimeout)
@@ -179,8 +179,7 @@ class QorMText : public QWidget {
   void setAppearance(TypeAppearanceM valor);
   TypeAlignment Alignment() const;
   void setAlignment(TypeAlignment valor);
-  bool HideSelection() const;  // true: the selection shows only while the box has the focus
-  void setHideSelection(bool valor);
+  bool HideSelection() const;  // read only, true: the selection shows only while the box has the focus
   QString LinkItem() const;
   void setLinkItem(const QString& valor);
   TypeLinkMode LinkMode() const;

@@ -34,7 +34,6 @@ std::vector<CasoPropiedad> Casos() {
       {"Font", QFont(QStringLiteral("DejaVu Serif"), 14), Pasada::Siempre},
       {"Appearance", QVariant::fromValue(Q::TypeAppearanceM::FlatText), Pasada::Siempre},
       {"Alignment", QVariant::fromValue(Q::TypeAlignment::Center), Pasada::Siempre},
-      {"HideSelection", false, Pasada::Nunca},
       {"LinkItem", QStringLiteral("F1C1"), Pasada::Nunca},
       {"LinkMode", QVariant::fromValue(Q::TypeLinkMode::Manual), Pasada::Nunca},
       {"LinkTimeout", QVariant::fromValue<qint16>(77), Pasada::Nunca},

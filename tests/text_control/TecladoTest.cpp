@@ -218,8 +218,8 @@ TEST(QorMTextTeclado, UnClicEnElMarcoEntraEnLaCaja) {
   EXPECT_EQ(clics.count(), 1);
 }
 
-// HideSelection: the selection shows while the box has the focus; without it, only when
-// HideSelection is False. It stays selected either way.
+// HideSelection is True and only read: the selection shows while the box has the focus and
+// is hidden without it, still selected.
 TEST(QorMTextTeclado, LaSeleccionSeOcultaAlSalirElFoco) {
   // Pixels of the box painted in the selection colour of a colour group.
   const auto resaltados = [](const QorMText* control, QPalette::ColorGroup grupo) {
@@ -230,24 +230,25 @@ TEST(QorMTextTeclado, LaSeleccionSeOcultaAlSalirElFoco) {
       for (int x = 0; x < imagen.width(); ++x) n += imagen.pixel(x, y) == color;
     return n;
   };
-  for (bool oculta : {true, false}) {
-    SCOPED_TRACE(oculta ? "HideSelection True" : "HideSelection False");
-    Anfitrion a;
-    EXPECT_TRUE(a.control->HideSelection());  // a new control's
-    a.control->setHideSelection(oculta);
-    EXPECT_EQ(a.control->HideSelection(), oculta);
-    a.control->setText(QStringLiteral("hola mundo"));
-    a.control->setSelLength(Q::TypeSelLength::AllText);
-    a.EnfoqueOtro();
-    a.EnfoqueControl();
-    EXPECT_GT(resaltados(a.control, QPalette::Active), 0);
+  Anfitrion a;
+  QSignalSpy anuncios(a.control, &Q::PropertyChanged);
+  EXPECT_FALSE(a.control->setProperty("HideSelection", false));
+  EXPECT_TRUE(a.control->HideSelection());
+  EXPECT_EQ(anuncios.count(), 0);
 
-    a.EnfoqueOtro();
-    EXPECT_EQ(resaltados(a.control, QPalette::Inactive) > 0, !oculta);
-    EXPECT_EQ(a.control->hWnd()->textCursor().selectedText(), QStringLiteral("hola mundo"));
-    a.EnfoqueControl();
-    EXPECT_GT(resaltados(a.control, QPalette::Active), 0);
-  }
+  a.control->setText(QStringLiteral("hola mundo"));
+  a.control->setSelLength(Q::TypeSelLength::AllText);
+  a.EnfoqueOtro();
+  a.EnfoqueControl();
+  EXPECT_GT(resaltados(a.control, QPalette::Active), 0);
+  a.EnfoqueOtro();
+  EXPECT_EQ(resaltados(a.control, QPalette::Inactive), 0);
+  EXPECT_EQ(a.control->hWnd()->textCursor().selectedText(), QStringLiteral("hola mundo"));
+  // A new colour lays the box out again: the selection stays hidden.
+  a.control->setForeColor(0x00123456);
+  EXPECT_EQ(resaltados(a.control, QPalette::Inactive), 0);
+  a.EnfoqueControl();
+  EXPECT_GT(resaltados(a.control, QPalette::Active), 0);
 }
 
 // The caret switch acts when the box next gets the focus.
