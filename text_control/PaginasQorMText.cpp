@@ -93,12 +93,13 @@ QCheckBox* PaginaPropiedades::Casilla(const char* nombre, const char* texto, con
 }
 
 QPlainTextEdit* PaginaPropiedades::CajaTexto(const char* nombre, const char* propiedad, int x, int y, int w, int h) {
-  // A plain multi-line box: the text keeps its line breaks exactly, and long lines wrap
-  // so that a text of a few lines shows whole.
+  // A plain multi-line box one line high: the text keeps its line breaks exactly, long
+  // lines wrap, and the lines scroll inside it to the caret, under the wheel and the keys.
   auto* t = new QPlainTextEdit(this);
   t->setObjectName(QLatin1String(nombre));
   t->setGeometry(Twips(x, y, w, h));
   t->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   t->setTabChangesFocus(true);
   connect(t, &QPlainTextEdit::textChanged, this, [this] { setChanged(true); });
@@ -149,15 +150,14 @@ MultiTextGeneral::MultiTextGeneral(QWidget* parent) : PaginaPropiedades(QStringL
   Label1 = Etiqueta("Label1", "Appearance:", 120, 90, 2715, 255);
   Label2 = Etiqueta("Label2", "Auto Case:", 120, 720, 2715, 255);
   lblText = Etiqueta("lblText", "Text:", 120, 1350, 2715, 255);
-  // The text box takes the left column's lower part; the alignment list sits beside it.
-  Label3 = Etiqueta("Label3", "Alignment:", 3060, 2010, 2715, 255);
+  Label3 = Etiqueta("Label3", "Alignment:", 120, 2010, 2715, 255);
   chkScrollBar = Casilla("chkScrollBar", "ScrollBar", "ScrollBar", 3060, 330, 2715, 285);
-  txtText = CajaTexto("txtText", "Text", 120, 1620, 2715, 1755);
+  txtText = CajaTexto("txtText", "Text", 120, 1620, 2715, 315);
   chkLocked = Casilla("chkLocked", "Locked", "Locked", 3060, 930, 2715, 285);
   chkEnabled = Casilla("chkEnabled", "Enabled", "Enabled", 3060, 1590, 2715, 285);
   Combo1 = Lista("Combo1", "Appearance", {"0 - Windows", "1 - Custom", "2 - Flat"}, 120, 330, 2715, 315);
   Combo2 = Lista("Combo2", "AutoCase", {"0 - None", "1 - Upper", "2 - Lower", "3 - Proper"}, 120, 960, 2715, 315);
-  Combo3 = Lista("Combo3", "Alignment", {"0 - Left Justify", "1 - Right Justify", "2 - Center"}, 3060, 2250, 2715, 315);
+  Combo3 = Lista("Combo3", "Alignment", {"0 - Left Justify", "1 - Right Justify", "2 - Center"}, 120, 2250, 2715, 315);
   setTabOrder(Combo1, Combo2);
   setTabOrder(Combo2, txtText);
   setTabOrder(txtText, Combo3);

@@ -82,9 +82,9 @@ TEST(QorMTextPaginas, ControlesDeCadaPagina) {
   const Caso casos[] = {
       {&general, "Label1", "Appearance:", {8, 6, 181, 17}},
       {&general, "lblText", "Text:", {8, 90, 181, 17}},
-      {&general, "txtText", nullptr, {8, 108, 181, 117}},
-      {&general, "Label3", "Alignment:", {204, 134, 181, 17}},
-      {&general, "Combo3", nullptr, {204, 150, 181, 21}},
+      {&general, "txtText", nullptr, {8, 108, 181, 21}},
+      {&general, "Label3", "Alignment:", {8, 134, 181, 17}},
+      {&general, "Combo3", nullptr, {8, 150, 181, 21}},
       {&general, "chkScrollBar", "ScrollBar", {204, 22, 181, 19}},
       {&general, "chkEnabled", "Enabled", {204, 106, 181, 19}},
       {&xp, "Label1", "Border Color Option:", {8, 6, 181, 17}},
@@ -177,9 +177,9 @@ TEST(QorMTextPaginas, ValorFueraDeLaListaYTextoDeVariasLineas) {
   EXPECT_TRUE(control.Locked());
 }
 
-// The Text box holds several lines: a text typed over lines (one empty, one longer than
-// the box is wide) shows whole, nothing to scroll, and reaches the control as typed; the
-// dialog shown again holds it exactly.
+// The Text box, one line high, holds several lines: a text typed over lines (one empty,
+// one longer than the box is wide) scrolls inside it with the caret's line in view, and
+// reaches the control as typed; the dialog shown again holds it exactly.
 TEST(QorMTextPaginas, TextoDeVariasLineasEnteroEnLaCaja) {
   Anfitrion a;
   a.control->setText(QStringLiteral("anterior"));
@@ -197,7 +197,8 @@ TEST(QorMTextPaginas, TextoDeVariasLineasEnteroEnLaCaja) {
       Teclee(caja, lineas[i]);
     }
     QApplication::processEvents();
-    EXPECT_EQ(caja->verticalScrollBar()->maximum(), 0) << "the whole text shows";
+    EXPECT_GT(caja->verticalScrollBar()->value(), 0) << "scrolled to the last line";
+    EXPECT_TRUE(caja->viewport()->rect().contains(caja->cursorRect())) << "the caret's line shows";
     dialogo.Aceptar->click();
   }
   EXPECT_EQ(a.control->Text(), lineas.join(QLatin1Char('\n')));
