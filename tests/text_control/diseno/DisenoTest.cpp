@@ -484,16 +484,27 @@ TEST(QorMTextPlugin, ColoresDesdeElMenuContextual) {
   EXPECT_EQ(d.control->WinFlatColor(), 0xEDC5B1u);
 }
 
-// A form read at run time through the plugin folder: enumerations, colour, font and text.
-TEST(QorMTextPlugin, FormularioCargadoConQUiLoader) {
+namespace {
+
+// The demo's form read at run time through the plugin folder.
+std::unique_ptr<QWidget> FormularioDemo() {
   AplicacionQorMText();
   QUiLoader cargador;
   cargador.addPluginPath(QStringLiteral(QORMTEXT_PLUGINS "/designer"));
   EXPECT_TRUE(cargador.availableWidgets().contains(QStringLiteral("QorMText")));
   QFile archivo(QStringLiteral(QORMTEXT_DEMO_UI));
-  ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(archivo.open(QIODevice::ReadOnly));
   std::unique_ptr<QWidget> ventana(cargador.load(&archivo));
-  ASSERT_NE(ventana, nullptr) << cargador.errorString().toStdString();
+  EXPECT_NE(ventana, nullptr) << cargador.errorString().toStdString();
+  return ventana;
+}
+
+}  // namespace
+
+// A form read at run time through the plugin folder: enumerations, colour, font and text.
+TEST(QorMTextPlugin, FormularioCargadoConQUiLoader) {
+  const std::unique_ptr<QWidget> ventana = FormularioDemo();
+  ASSERT_NE(ventana, nullptr);
   auto* custom = ventana->findChild<QorMText*>(QStringLiteral("textoCustom"));
   auto* olive = ventana->findChild<QorMText*>(QStringLiteral("textoOlive"));
   ASSERT_TRUE(custom && olive);
@@ -505,6 +516,30 @@ TEST(QorMTextPlugin, FormularioCargadoConQUiLoader) {
   EXPECT_EQ(olive->WinGetTheme(), QorMText::TypeWinGetTheme::ManualGetTheme);
   EXPECT_EQ(olive->XPTheme(), QorMText::TypeXPTheme::OliveTheme);
   EXPECT_TRUE(olive->UserMode());
+}
+
+// The demo's six controls share what the window gains, in width and in height; the
+// captions and the buttons keep their own height.
+TEST(QorMTextDemo, LosControlesSiguenElTamanoDeLaVentana) {
+  const std::unique_ptr<QWidget> ventana = FormularioDemo();
+  ASSERT_NE(ventana, nullptr);
+  ventana->resize(640, 400);
+  ventana->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
+  const QList<QorMText*> controles = ventana->findChildren<QorMText*>();
+  ASSERT_EQ(controles.size(), 6);
+  std::vector<QSize> antes;
+  for (const QorMText* control : controles) antes.push_back(control->size());
+
+  const QSize mas(600, 500);
+  ventana->resize(ventana->size() + mas);
+  QApplication::processEvents();
+  for (int i = 0; i < controles.size(); ++i) {
+    SCOPED_TRACE(controles[i]->objectName().toStdString());
+    const QSize ganado = controles[i]->size() - antes[size_t(i)];
+    EXPECT_GE(ganado.width(), mas.width() / 3 - 2);
+    EXPECT_GE(ganado.height(), mas.height() / 2 - 2);
+  }
 }
 
 TEST(QorMTextDemo, CapturaLaVentana) {
