@@ -4,6 +4,9 @@
 #include <exception>
 #include <new>
 
+#include <QtGlobal>
+#include <QString>
+
 #include "Analisis.h"
 #include "ErrorQor.h"
 #include "ProyectoViga.h"
@@ -47,6 +50,19 @@ VigaAnalizada AnaliceVigaDelProyecto(const std::string& proyecto, const std::str
   return a;
 }
 
+namespace {
+
+void CalleMensajesQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
+  if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+ArgumentosQt::ArgumentosQt(char** argvPrograma) : argv{argvPrograma[0], nullptr} {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(CalleMensajesQt);
+}
+
 int EjecuteHerramienta(const std::function<void()>& trabajo) {
   std::string mensaje;
   try {
@@ -61,6 +77,7 @@ int EjecuteHerramienta(const std::function<void()>& trabajo) {
   }
   for (char& c : mensaje)
     if (c == '\n' || c == '\r') c = ' ';
+  while (!mensaje.empty() && mensaje.back() == ' ') mensaje.pop_back();
   std::fprintf(stderr, "%s\n", mensaje.c_str());
   return 1;
 }

@@ -38,6 +38,17 @@ VigaAnalizada AnaliceVigaDelProyecto(
     const std::string& proyecto, const std::string& nombre,
     const std::function<void(const ModeloViga&)>& antes = nullptr);
 
+// What a tool hands Qt's application object: the program's name alone, so that no
+// word of the user's (a beam named "-platform", "-style" or "-reverse") is taken as
+// Qt's own option. Made before the application object, it also keeps Qt's warnings
+// (fonts, runtime folder) off standard error, which holds the tool's own one line
+// (a fatal one still shows), and lets the tool draw without a display.
+struct ArgumentosQt {
+  explicit ArgumentosQt(char** argvPrograma);
+  int argc = 1;
+  char* argv[2];
+};
+
 // Runs the tool's work: 0 when it returns, 1 with its failure as one line on
 // standard error when it raises.
 int EjecuteHerramienta(const std::function<void()>& trabajo);

@@ -9,8 +9,6 @@
 // in Spanish on standard error. Every failure is raised, never ended on the
 // spot, so the project file is closed on the way out.
 #include <cstdio>
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,54 +17,35 @@
 #include <QFileInfo>
 
 #include "CadExportar.h"
+#include "Herramienta.h"
 #include "ProyectoViga.h"
 
 namespace {
 
+constexpr const char* Uso =
+    "Uso: travenor-cad PROYECTO.vig SALIDA.Cad (--nuevo|--anexar) [--columnas] [VIGA...] "
+    "(\"--\" antes de un nombre que empiece por \"--\")";
+
 struct Opciones {
   std::string proyecto, salida;
-  std::optional<ModoCad> modo;
+  ModoCad modo = ModoCad::Nuevo;
   ApoyoCad apoyo = ApoyoCad::SobreDivuz;
   std::vector<std::string> vigas;
 };
 
-[[noreturn]] void Falla(const std::string& mensaje) {
-  std::string linea = mensaje;
-  for (char& c : linea)
-    if (c == '\n' || c == '\r') c = ' ';
-  while (!linea.empty() && linea.back() == ' ') linea.pop_back();
-  std::fprintf(stderr, "%s\n", linea.c_str());
-  std::exit(1);
-}
-
 Opciones LeaOpciones(int argc, char** argv) {
+  const LineaOrdenes l = LeaLineaOrdenes(argc, argv, {}, {"--nuevo", "--anexar", "--columnas"}, Uso);
+  const bool nuevo = l.marcas.count("--nuevo") > 0, anexar = l.marcas.count("--anexar") > 0;
+  if (nuevo && anexar) throw ErrorQor(ErrDatosNoValidos, "Indique --nuevo o --anexar, no ambos.");
+  if (l.posicionales.size() < 2 || !(nuevo || anexar)) throw ErrorQor(ErrDatosNoValidos, Uso);
   Opciones o;
-  std::vector<std::string> posicionales;
-  bool opciones = true;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (opciones && a == "--") {
-      opciones = false;
-    } else if (opciones && (a == "--nuevo" || a == "--anexar")) {
-      const ModoCad modo = a == "--nuevo" ? ModoCad::Nuevo : ModoCad::Anexar;
-      if (o.modo && *o.modo != modo) Falla("Indique --nuevo o --anexar, no ambos.");
-      o.modo = modo;
-    } else if (opciones && a == "--columnas") {
-      o.apoyo = ApoyoCad::SobreColumnas;
-    } else if (opciones && a.rfind("--", 0) == 0) {
-      Falla("Opción desconocida: " + a);
-    } else {
-      posicionales.push_back(a);
-    }
-  }
-  if (posicionales.size() < 2 || !o.modo)
-    Falla("Uso: travenor-cad PROYECTO.vig SALIDA.Cad (--nuevo|--anexar) [--columnas] [VIGA...]");
-  o.proyecto = posicionales[0];
-  o.salida = posicionales[1];
-  o.vigas.assign(posicionales.begin() + 2, posicionales.end());
+  o.proyecto = l.posicionales[0];
+  o.salida = l.posicionales[1];
+  o.modo = nuevo ? ModoCad::Nuevo : ModoCad::Anexar;
+  if (l.marcas.count("--columnas")) o.apoyo = ApoyoCad::SobreColumnas;
+  o.vigas.assign(l.posicionales.begin() + 2, l.posicionales.end());
   return o;
 }
-
 // The empty CAD project of the program folder: beside the executable, or in
 // <prefix>/share/travenor when installed.
 std::string Plantilla() {
@@ -95,24 +74,18 @@ std::vector<FilaExportar> Filas(BaseDatos& bd, const std::vector<std::string>& n
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  const Opciones o = LeaOpciones(argc, argv);
-  int exportadas = 0;
-  try {
+  ArgumentosQt qt(argv);
+  QCoreApplication app(qt.argc, qt.argv);
+  return EjecuteHerramienta([&] {
+    const Opciones o = LeaOpciones(argc, argv);
     BaseDatos bd = AbrirProyecto(o.proyecto);
     PedidoCad pedido;
     pedido.destino = o.salida;
     pedido.plantilla = Plantilla();
-    pedido.modo = *o.modo;
+    pedido.modo = o.modo;
     pedido.apoyo = o.apoyo;
     const ResultadoCad r = ExportarVigasCAD(bd, Filas(bd, o.vigas), pedido);
     if (r.falla) throw *r.falla;
-    exportadas = r.exportadas;
-  } catch (const ErrorQor& e) {
-    Falla(e.Descripcion());
-  } catch (const std::exception& e) {
-    Falla(e.what());
-  }
-  std::printf("Se exportaron %d viga(s) a %s\n", exportadas, o.salida.c_str());
-  return 0;
+    std::printf("Se exportaron %d viga(s) a %s\n", r.exportadas, o.salida.c_str());
+  });
 }

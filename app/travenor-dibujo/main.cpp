@@ -6,7 +6,6 @@
 // tab, --reporte draws it as a report picture (no grid, the bar-layout band). Any
 // failure: exit status 1 and one line in Spanish on standard error; nothing is
 // written.
-#include <cstdio>
 #include <string>
 
 #include <QBuffer>
@@ -110,21 +109,14 @@ void Guarde(const QImage& imagen, const std::string& ruta) {
   ReemplaceArchivo(ruta, std::string_view(png.constData(), static_cast<size_t>(png.size())));
 }
 
-// The tool's only words on standard error are its own one line; Qt's warnings
-// (fonts, runtime folder) are not the user's business. A fatal one still shows.
-void CalleMensajesQt(QtMsgType tipo, const QMessageLogContext&, const QString& texto) {
-  if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(CalleMensajesQt);
+  ArgumentosQt qt(argv);
   return EjecuteHerramienta([&] {
     const Opciones o = LeaOpciones(argc, argv);
-    int soloPrograma = 1;  // Qt reads no option of its own among the user's words
-    QGuiApplication app(soloPrograma, argv);
+    CompruebeDestino(o.salida, {o.proyecto});
+    QGuiApplication app(qt.argc, qt.argv);
     PrepareFuentes();
     Guarde(Dibuje(o), o.salida);
   });

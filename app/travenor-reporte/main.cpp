@@ -8,7 +8,6 @@
 // left as it was. Every failure is an exception that reaches main, so the
 // temporary folder goes on every way out.
 #include <string>
-#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include "EstadoVista.h"
+#include "Archivos.h"
 #include "ErrorQor.h"
 #include "Fuentes.h"
 #include "Herramienta.h"
@@ -31,8 +31,14 @@
 
 namespace {
 
+constexpr const char* Uso =
+    "Uso: travenor-reporte PROYECTO.vig SALIDA.{pdf,htm,xlsx,rtf} [--viga NOMBRE] [--diagramas] "
+    "[--desplazamientos] (\"--\" antes de un nombre que empiece por \"--\")";
+
+// Paths are kept in the file system's own bytes, as the command line gave them: a
+// name that is not UTF-8 still names its file.
 struct Opciones {
-  QString proyecto, salida;
+  std::string proyecto, salida;
   std::string viga;
   bool diagramas = false, desplazamientos = false;
 };
@@ -40,38 +46,25 @@ struct Opciones {
 [[noreturn]] void Falla(const std::string& mensaje) { throw ErrorQor(ErrDatosNoValidos, mensaje); }
 
 Opciones LeaOpciones(int argc, char** argv) {
+  const LineaOrdenes l =
+      LeaLineaOrdenes(argc, argv, {"--viga"}, {"--diagramas", "--desplazamientos"}, Uso);
+  if (l.posicionales.size() != 2) Falla(Uso);
   Opciones o;
-  std::vector<QString> posicionales;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--viga") {
-      if (i + 1 >= argc) Falla("Falta el valor de --viga.");
-      o.viga = argv[++i];
-    } else if (a == "--diagramas") {
-      o.diagramas = true;
-    } else if (a == "--desplazamientos") {
-      o.desplazamientos = true;
-    } else if (a.rfind("--", 0) == 0) {
-      Falla("Opción desconocida: " + a);
-    } else {
-      posicionales.push_back(QString::fromLocal8Bit(a));
-    }
-  }
-  if (posicionales.size() != 2)
-    Falla("Uso: travenor-reporte PROYECTO.vig SALIDA.{pdf,htm,xlsx,rtf} [--viga NOMBRE] [--diagramas] "
-          "[--desplazamientos]");
-  o.proyecto = posicionales[0];
-  o.salida = posicionales[1];
+  o.proyecto = l.posicionales[0];
+  o.salida = l.posicionales[1];
+  if (const auto v = l.valores.find("--viga"); v != l.valores.end()) o.viga = v->second;
+  o.diagramas = l.marcas.count("--diagramas") > 0;
+  o.desplazamientos = l.marcas.count("--desplazamientos") > 0;
   return o;
 }
 
-FormatoReporte Formato(const QString& salida) {
-  const QString s = QFileInfo(salida).suffix().toLower();
+FormatoReporte Formato(const std::string& salida) {
+  const QString s = QFileInfo(QFile::decodeName(salida.c_str())).suffix().toLower();
   if (s == "pdf") return FormatoReporte::Pdf;
   if (s == "htm" || s == "html") return FormatoReporte::Html;
   if (s == "xlsx") return FormatoReporte::Excel;
   if (s == "rtf") return FormatoReporte::Rtf;
-  Falla("El archivo de salida debe terminar en .pdf, .htm, .xlsx o .rtf: " + salida.toStdString());
+  Falla("El archivo de salida debe terminar en .pdf, .htm, .xlsx o .rtf: " + salida);
 }
 
 // Beside the executable in the build tree, <prefix>/share/travenor when installed.
@@ -81,18 +74,27 @@ QString CarpetaPrograma() {
   return QDir::cleanPath(junto.filePath("../share/travenor"));
 }
 
+// The work database: a copy of the template Temporal.qor, checked first so that a
+// damaged template is named by its own path, never by its copy's.
+QString CopieTrabajo(const QString& programa, const QTemporaryDir& trabajo) {
+  const std::string plantilla = QFile::encodeName(QDir(programa).filePath("Imagen/Temporal.qor")).toStdString();
+  AbrirIntacta(plantilla, TablasTemporal);
+  const QString temporal = trabajo.filePath("Temporal.mdb");
+  CreeDesdePlantilla(plantilla, QFile::encodeName(temporal).toStdString());
+  return temporal;
+}
+
 void Reporte(const Opciones& o) {
   const FormatoReporte formato = Formato(o.salida);
+  CompruebeDestino(o.salida, {o.proyecto});
   const QString programa = CarpetaPrograma();
   QTemporaryDir trabajo;
-  if (!trabajo.isValid()) Falla("No se pudo crear una carpeta temporal.");
-  const QString temporal = trabajo.filePath("Temporal.mdb");
-  if (!QFile::copy(QDir(programa).filePath("Imagen/Temporal.qor"), temporal))
-    Falla("No se encuentra la plantilla Temporal.qor en " + programa.toStdString() + "/Imagen.");
-  QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner);
+  if (!trabajo.isValid())
+    Falla("No se pudo crear una carpeta temporal en " + QDir::tempPath().toStdString() + ".");
+  const QString temporal = CopieTrabajo(programa, trabajo);
 
   ProyectoAbierto proyecto;
-  proyecto.BDProyecto = AbrirProyecto(o.proyecto.toStdString());
+  proyecto.BDProyecto = AbrirProyecto(o.proyecto);
   AbrirRegistrosProyecto(proyecto);
   if (proyecto.RsDivuz.Cantidad() == 0) Falla("El proyecto no tiene vigas.");
   ModeloViga viga;
@@ -114,16 +116,16 @@ void Reporte(const Opciones& o) {
   LienzoImagen superficie(LadoSuperficieReposo, LadoSuperficieReposo);
   LlenarDatosReporte(d, opciones, superficie);
   const DocumentoReporte doc = DocumentoDeReporte(RutaPlantillaReporte(programa), temporal);
-  ExportarDocumento(doc, formato, o.salida);
+  ExportarDocumento(doc, formato, o.salida, {o.proyecto});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ArgumentosQt qt(argv);
   Opciones o;
   if (const int estado = EjecuteHerramienta([&] { o = LeaOpciones(argc, argv); })) return estado;
-  QGuiApplication app(argc, argv);
+  QGuiApplication app(qt.argc, qt.argv);
   PrepareFuentes();
   return EjecuteHerramienta([&] { Reporte(o); });
 }

@@ -172,7 +172,8 @@ int main(int argc, char** argv) {
                              Formato{FormatoReporte::Excel, "xlsx"}, Formato{FormatoReporte::Rtf, "rtf"}}) {
       const QString salida = dir.filePath(QString("reporte.") + f.nombre);
       const Medida m = Mida([&] {
-        ExportarDocumento(DocumentoDeReporte(RutaPlantillaReporte(programa), temporal), f.f, salida);
+        ExportarDocumento(DocumentoDeReporte(RutaPlantillaReporte(programa), temporal), f.f,
+                          QFile::encodeName(salida).toStdString(), {});
       });
       std::printf("  Exportación %-4s: %.2f s (procesador %.2f s, hilo principal %.2f s), %.1f MB de memoria sobre "
                   "el inicio, archivo %.1f MB (meta <= 1 s, <= 60 MB)\n",

@@ -31,6 +31,10 @@ void EscribaTodo(int fd, std::string_view bytes, const std::string& ruta) {
   }
 }
 
+[[noreturn]] void FallaSoloLectura(const std::string& ruta) {
+  throw ErrorQor(ErrRuta, "El archivo \"" + ruta + "\" es de sólo lectura.");
+}
+
 void SincroniceCarpeta(const std::string& ruta) {
   const int fd = ::open(Carpeta(ruta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;  // the file is in place; only the durability of the rename is at stake
@@ -40,8 +44,32 @@ void SincroniceCarpeta(const std::string& ruta) {
 
 }  // namespace
 
+bool MismoArchivo(const std::string& a, const std::string& b) {
+  struct stat da {}, db {};
+  return ::stat(a.c_str(), &da) == 0 && ::stat(b.c_str(), &db) == 0 && da.st_dev == db.st_dev &&
+         da.st_ino == db.st_ino;
+}
+
+bool EsDeSoloLectura(const std::string& ruta) {
+  struct stat datos {};
+  return ::lstat(ruta.c_str(), &datos) == 0 && S_ISREG(datos.st_mode) &&
+         (!(datos.st_mode & S_IWUSR) || ::access(ruta.c_str(), W_OK) != 0);
+}
+
+void CompruebeDestino(const std::string& destino, const std::vector<std::string>& entradas) {
+  for (const std::string& entrada : entradas)
+    if (MismoArchivo(destino, entrada))
+      throw ErrorQor(ErrRuta, "El archivo de salida \"" + destino + "\" es el mismo archivo que \"" +
+                                  entrada + "\", que se lee: no se escribió nada.");
+  struct stat datos {};
+  if (::stat(destino.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode))
+    throw ErrorQor(ErrRuta, "\"" + destino + "\" es una carpeta, no un archivo.");
+  if (EsDeSoloLectura(destino)) FallaSoloLectura(destino);
+}
+
 ReemplazoArchivo::ReemplazoArchivo(std::string destino, std::string temporal)
     : destino_(std::move(destino)), temporal_(std::move(temporal)) {
+  if (EsDeSoloLectura(destino_)) FallaSoloLectura(destino_);
   if (temporal_.empty()) {
     std::string plantilla = destino_ + ".XXXXXX";
     std::vector<char> nombre(plantilla.begin(), plantilla.end());
@@ -71,13 +99,14 @@ ReemplazoArchivo::~ReemplazoArchivo() {
   for (const char* sufijo : {"-journal", "-wal", "-shm"}) ::unlink((temporal_ + sufijo).c_str());
 }
 
-void ReemplazoArchivo::Escriba(std::string_view bytes) { EscribaTodo(fd_, bytes, temporal_); }
+// Failures name the destination the user asked for, never the new file beside it.
+void ReemplazoArchivo::Escriba(std::string_view bytes) { EscribaTodo(fd_, bytes, destino_); }
 
 void ReemplazoArchivo::Permisos(unsigned modo) { ::fchmod(fd_, static_cast<mode_t>(modo)); }
 
 void ReemplazoArchivo::Confirme() {
   // The descriptor sees what was written through it and what was written by path.
-  if (::fsync(fd_) != 0) FallaSistema("No se pudo asegurar en el disco el archivo", temporal_, errno);
+  if (::fsync(fd_) != 0) FallaSistema("No se pudo asegurar en el disco el archivo", destino_, errno);
   ::close(fd_);
   fd_ = -1;
   if (::rename(temporal_.c_str(), destino_.c_str()) != 0)

@@ -10,12 +10,27 @@
 //
 // The entry is what gets replaced: a symbolic link, a pipe or a device at the
 // destination is never opened for writing (a link's target is left alone, a pipe
-// cannot block). Failures raise ErrorQor(ErrRuta) with a Spanish description.
+// cannot block). An existing destination the user may not write is refused before
+// anything is made (CompruebeDestino). Failures raise ErrorQor(ErrRuta) with a
+// Spanish description naming the destination.
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// Whether `a` and `b` are one file: the same device and inode, so that a link or
+// another spelling of the path counts. False when either is missing.
+bool MismoArchivo(const std::string& a, const std::string& b);
+
+// A regular file at `ruta` the user may not write: refused by the system, or
+// without its owner's write permission (which the administrator keeps too).
+bool EsDeSoloLectura(const std::string& ruta);
+
+// Refuses, before anything is written, a destination that is one of the files the
+// work reads (`entradas`), a folder, or a file of EsDeSoloLectura, naming it.
+void CompruebeDestino(const std::string& destino, const std::vector<std::string>& entradas);
 
 class ReemplazoArchivo {
  public:

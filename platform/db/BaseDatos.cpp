@@ -119,6 +119,20 @@ void BaseDatos::ComprobarTablas(std::span<const std::string_view> tablas) {
                                                std::string(t) + ".");
 }
 
+BaseDatos AbrirIntacta(const std::string& ruta, std::span<const std::string_view> tablas) {
+  std::string hallazgo;
+  try {
+    BaseDatos bd(ruta, tablas);
+    Sentencia revision(bd, "PRAGMA quick_check(1)");
+    hallazgo = revision.Paso() ? revision.Texto(0) : "";
+    if (hallazgo == "ok") return bd;
+  } catch (const ErrorQor& e) {
+    if (e.Descripcion().find(ruta) != std::string::npos) throw;
+    throw ErrorQor(e.Numero(), "No se puede usar el archivo \"" + ruta + "\": " + e.Descripcion());
+  }
+  throw ErrorQor(ErrArchivoNoValido, "El archivo \"" + ruta + "\" está dañado (" + hallazgo + ").");
+}
+
 int BaseDatos::Ejecutar(std::string_view sql, std::initializer_list<Valor> parametros) {
   Sentencia s(*this, sql);
   s.EnlazarTodos(parametros);

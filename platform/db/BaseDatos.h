@@ -46,6 +46,11 @@ class BaseDatos {
   std::string ruta_;
 };
 
+// Opens like BaseDatos and runs SQLite's quick check of the whole file, before a
+// write that must not land in a damaged one. Any failure names the file: a
+// damaged file raises ErrArchivoNoValido. The file is left untouched.
+BaseDatos AbrirIntacta(const std::string& ruta, std::span<const std::string_view> tablas);
+
 // A prepared statement. Values enter only through Enlazar; column lookups by name
 // ignore case. Lives only as long as the call that uses it.
 class Sentencia {

@@ -31,6 +31,9 @@ struct FilaExportar {
 struct PedidoCad {
   std::string destino;    // the CAD project file
   std::string plantilla;  // the empty CAD project, ImagenCAD8.qor
+  // Files the export reads besides the project and the template (the report work
+  // database): the target may be none of them.
+  std::vector<std::string> entradas;
   ModoCad modo = ModoCad::Anexar;
   ApoyoCad apoyo = ApoyoCad::SobreDivuz;
   // The date of a new CAD project's general row; the system date when empty.
@@ -50,7 +53,9 @@ struct ResultadoCad {
 // was in the CAD project and stops the export, beams before it staying. A new CAD
 // project is built in a temporary file beside the target and put in its place only
 // when every beam was written, so a failure leaves the disk as it was. A target
-// that is not a CAD project is refused untouched.
+// that is one of the files read (the project, the template, `entradas`), a folder,
+// read-only, not a CAD project or damaged (SQLite's quick check) is refused
+// untouched, before any beam is analysed.
 ResultadoCad ExportarVigasCAD(BaseDatos& proyecto, const std::vector<FilaExportar>& filas,
                               const PedidoCad& pedido);
 

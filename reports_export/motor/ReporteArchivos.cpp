@@ -1,9 +1,12 @@
 #include "ReporteArchivos.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QBuffer>
-#include <QFile>
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdio>
 
 #include <xlsxwriter.h>
 
@@ -16,13 +19,38 @@
 
 namespace {
 
-[[noreturn]] void FallaArchivo(const QString& ruta, const QString& causa) {
-  throw ErrorQor(ErrRuta, ("No se pudo escribir el archivo \"" + ruta + "\": " + causa).toStdString());
+[[noreturn]] void FallaArchivo(const std::string& ruta, const QString& causa) {
+  throw ErrorQor(ErrRuta, "No se pudo escribir el archivo \"" + ruta + "\": " + causa.toStdString());
 }
 
-void Reemplace(const QString& ruta, const QByteArray& bytes) {
-  ReemplaceArchivo(QFile::encodeName(ruta).toStdString(), std::string_view(bytes.constData(), bytes.size()));
+void Reemplace(const std::string& ruta, const QByteArray& bytes) {
+  ReemplaceArchivo(ruta, std::string_view(bytes.constData(), bytes.size()));
 }
+
+// The workbook library prints its own English lines on standard error, compiled in;
+// its failure is reported in Spanish instead. Standard error goes to the null
+// device while it works (one export at a time writes a workbook).
+class SinMensajesDelLibro {
+ public:
+  SinMensajesDelLibro() {
+    std::fflush(stderr);
+    guardado_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (guardado_ >= 0 && nulo >= 0) ::dup2(nulo, STDERR_FILENO);
+    if (nulo >= 0) ::close(nulo);
+  }
+  ~SinMensajesDelLibro() {
+    std::fflush(stderr);
+    if (guardado_ < 0) return;
+    ::dup2(guardado_, STDERR_FILENO);
+    ::close(guardado_);
+  }
+  SinMensajesDelLibro(const SinMensajesDelLibro&) = delete;
+  SinMensajesDelLibro& operator=(const SinMensajesDelLibro&) = delete;
+
+ private:
+  int guardado_ = -1;
+};
 
 QString Html(const QString& texto) { return texto.toHtmlEscaped(); }
 
@@ -63,7 +91,7 @@ lxw_format* FormatoNumero(lxw_workbook* libro, std::map<QString, lxw_format*>& f
   return formato;
 }
 
-void Compruebe(lxw_error error, const QString& ruta) {
+void Compruebe(lxw_error error, const std::string& ruta) {
   if (error != LXW_NO_ERROR) FallaArchivo(ruta, CausaLibro(error));
 }
 
@@ -238,8 +266,10 @@ QByteArray RtfDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
   return rtf;
 }
 
-void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QString& ruta) {
-  lxw_workbook* libro = workbook_new(QFile::encodeName(ruta).constData());
+void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const std::string& archivo,
+                 const std::string& ruta) {
+  const SinMensajesDelLibro silencio;
+  lxw_workbook* libro = workbook_new(archivo.c_str());
   if (!libro) FallaArchivo(ruta, "no se pudo crear el libro.");
   struct Cierre {
     lxw_workbook*& libro;
@@ -302,7 +332,9 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const QStr
   Compruebe(error, ruta);
 }
 
-void ExportarDocumento(const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta) {
+void ExportarDocumento(const DocumentoReporte& doc, FormatoReporte formato, const std::string& ruta,
+                       const std::vector<std::string>& entradas) {
+  CompruebeDestino(ruta, entradas);
   LectorImagenes lector;
   switch (formato) {
     case FormatoReporte::Pdf: {
@@ -321,9 +353,7 @@ void ExportarDocumento(const DocumentoReporte& doc, FormatoReporte formato, cons
       break;
     case FormatoReporte::Excel:
       // The workbook library writes by path: into the new file beside the destination.
-      ReemplaceArchivo(QFile::encodeName(ruta).toStdString(), [&](ReemplazoArchivo& nuevo) {
-        EscribaXlsx(doc, lector, QFile::decodeName(nuevo.Temporal().c_str()));
-      });
+      ReemplaceArchivo(ruta, [&](ReemplazoArchivo& nuevo) { EscribaXlsx(doc, lector, nuevo.Temporal(), ruta); });
       break;
   }
 }

@@ -10,6 +10,7 @@
 #include "ControlesQor.h"
 #include "ExportarCAD.h"
 #include "Grid.h"
+#include "ImpreDatos.h"
 #include "Puntero.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
@@ -78,6 +79,7 @@ void ExportarCAD::ExportarCAD70() {
   PedidoCad pedido;
   pedido.destino = destino.toStdString();
   pedido.plantilla = QDir(sesion_.CarpetaPrograma).filePath("Imagen/ImagenCAD8.qor").toStdString();
+  pedido.entradas = {RutaTemporal(sesion_.CarpetaDatos).toStdString()};
   pedido.modo = Opcion(2)->Valor() ? ModoCad::Nuevo : ModoCad::Anexar;
   pedido.apoyo = Opcion(3)->Valor() ? ApoyoCad::SobreDivuz : ApoyoCad::SobreColumnas;
   pedido.progreso = [this](double valor) { Progreso(valor); };

@@ -2,12 +2,16 @@
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ControlesQor.h"
+#include "ImpreDatos.h"
 #include "Puntero.h"
+#include "ReportePlantilla.h"
 #include "ServicioDialogos.h"
+#include "Sesion.h"
 #include "TituloVentana.h"
 
 namespace {
@@ -65,14 +69,20 @@ int ElijaFormato(QWidget* padre) {
   return 0;
 }
 
-void ExporteConAsistente(ServicioDialogos& dialogos, const DocumentoReporte& doc, const QString& carpeta,
-                         QWidget* padre) {
+void ExporteReporte(Sesion& sesion, const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta) {
+  const std::vector<std::string> entradas = {
+      sesion.Proyecto.BDProyecto.Ruta(), QFile::encodeName(RutaTemporal(sesion.CarpetaDatos)).toStdString(),
+      QFile::encodeName(RutaPlantillaReporte(sesion.CarpetaPrograma)).toStdString()};
+  ExportarDocumento(doc, formato, QFile::encodeName(ruta).toStdString(), entradas);
+}
+
+void ExporteConAsistente(Sesion& sesion, const DocumentoReporte& doc, const QString& carpeta, QWidget* padre) {
   const int numero = ElijaFormato(padre);
   if (numero == 0) return;
   const auto formato = static_cast<FormatoReporte>(numero);
-  const QString ruta = PidaArchivo(dialogos, formato, carpeta);
+  const QString ruta = PidaArchivo(*sesion.Dialogos, formato, carpeta);
   if (ruta.isEmpty()) return;
   PunteroPantalla(Puntero::Espera);
-  ExportarDocumento(doc, formato, ruta);
+  ExporteReporte(sesion, doc, formato, ruta);
   PunteroPantalla(Puntero::Normal);
 }

@@ -7,6 +7,7 @@
 
 class QWidget;
 class ServicioDialogos;
+class Sesion;
 struct DocumentoReporte;
 
 struct FormatoGuardado {
@@ -22,11 +23,15 @@ const FormatoGuardado& DatosFormato(FormatoReporte formato);
 // The save dialog of a format, opening in `carpeta`; the empty text when cancelled.
 QString PidaArchivo(ServicioDialogos& dialogos, FormatoReporte formato, const QString& carpeta);
 
-// "Asistente de Exportación.": asks the format, then the file, and exports there;
-// cancelling either asks nothing more and writes nothing. No question follows.
-// A failed export raises ErrorQor.
-void ExporteConAsistente(ServicioDialogos& dialogos, const DocumentoReporte& doc, const QString& carpeta,
-                         QWidget* padre);
+// Writes the session's report at `ruta`, refusing before anything is written a
+// file the report is made from (the open project, the work database, the
+// template). A failed export raises ErrorQor.
+void ExporteReporte(Sesion& sesion, const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta);
+
+// "Asistente de Exportación.": asks the format, then the file, and exports there
+// (ExporteReporte); cancelling either asks nothing more and writes nothing. No
+// question follows.
+void ExporteConAsistente(Sesion& sesion, const DocumentoReporte& doc, const QString& carpeta, QWidget* padre);
 
 // The dialog of the four formats, shown modally; 0 when cancelled.
 int ElijaFormato(QWidget* padre);

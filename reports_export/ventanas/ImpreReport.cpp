@@ -108,10 +108,10 @@ void ImpreReport::TxButton8_Click() {
     if (OpcionSalida == 0) {
       VerReportes::Unica().Instancia(sesion_, doc, this).exec();
     } else if (OpcionSalida == 5) {
-      ExporteConAsistente(*sesion_.Dialogos, doc, exportados, this);
+      ExporteConAsistente(sesion_, doc, exportados, this);
     } else {
       PunteroPantalla(Puntero::Espera);
-      ExportarDocumento(doc, static_cast<FormatoReporte>(OpcionSalida), ArchivoExportado);
+      ExporteReporte(sesion_, doc, static_cast<FormatoReporte>(OpcionSalida), ArchivoExportado);
       PunteroPantalla(Puntero::Normal);
       sesion_.MensajeTexto = "¿Desea Abrir el Archivo " + NombreArchivoExportado + "?    ";
       sesion_.RespuestaMensaje = sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::SiNo,

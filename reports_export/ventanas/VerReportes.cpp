@@ -161,7 +161,7 @@ void VerReportes::TxButton4_Click() {
 
 void VerReportes::TxButton3_Click() {
   try {
-    ExporteConAsistente(*sesion_.Dialogos, doc_, CarpetaExportados(sesion_), this);
+    ExporteConAsistente(sesion_, doc_, CarpetaExportados(sesion_), this);
   } catch (const std::exception& e) {
     Informe(e);
   }

@@ -101,7 +101,7 @@ void CompacteProyecto(const QString& ruta, const QString& temporal) {
   if (!original.isFile())
     throw ErrorQor(ErrArchivoNoEncontrado,
                    "No se encuentra el archivo \"" + ruta.toStdString() + "\".");
-  if (!original.isWritable() || !(original.permissions() & QFileDevice::WriteOwner))
+  if (EsDeSoloLectura(QFile::encodeName(ruta).toStdString()))
     throw ErrorQor(ErrBaseDatos, "El archivo \"" + ruta.toStdString() + "\" es de sólo lectura.");
   if (QFileInfo::exists(temporal) && !QFile::remove(temporal))
     ErrorSistema(ErrRuta, "No se pudo borrar el archivo temporal", temporal);

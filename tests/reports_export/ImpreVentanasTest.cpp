@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstring>
 
+#include "ArchivosPrueba.h"
 #include "ControlesQor.h"
 #include "DialogosGuion.h"
 #include "ImpreDivuz.h"
@@ -313,6 +314,46 @@ TEST_F(VentanasReporte, CadaFallaUnMensajeYElArchivoAnteriorIntacto) {
     EXPECT_EQ(f.readAll(), "contenido anterior");
     EXPECT_TRUE(w.isVisible());
   }
+}
+
+// A destination the report is made from (the open project, the work database) or
+// one the user may not write is refused in the failure box naming it, before
+// anything is written: every file keeps its bytes.
+TEST_F(VentanasReporte, ExportarSobreUnArchivoQueSeLeeOQueNoSePuedeEscribir) {
+  s_.Proyecto.BDProyecto = AbrirProyecto(ruta_);
+  const QString protegido = Exportados("protegido.pdf");
+  Escriba(protegido, "contenido anterior");
+  QFile::setPermissions(protegido, QFile::ReadOwner | QFile::ReadGroup);
+  QFile::link(QString::fromStdString(ruta_), Exportados("enlace.pdf"));
+  struct Caso {
+    const char* nombre;
+    QString destino;
+    const char* razon;
+  };
+  const std::vector<Caso> casos = {
+      {"el proyecto abierto", QString::fromStdString(ruta_), "es el mismo archivo que"},
+      {"un enlace al proyecto abierto", Exportados("enlace.pdf"), "es el mismo archivo que"},
+      {"la base de trabajo", QString::fromStdString(temporal_), "es el mismo archivo que"},
+      {"un archivo de sólo lectura", protegido, "es de sólo lectura"},
+  };
+  ImpreReport& w = Abra();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QByteArray proyecto = Contenido(QString::fromStdString(ruta_));
+    const QByteArray trabajo = Contenido(QString::fromStdString(temporal_));
+    const QByteArray anterior = Contenido(protegido);
+    guion_.ResponderGuardar(c.destino);
+    guion_.ResponderMensaje(RespuestaAceptar);
+    Corra(w, 1);
+    const PeticionMensaje& m = guion_.Llamadas().back().mensaje;
+    EXPECT_EQ(m.titulo, "Error en Reporte");
+    EXPECT_TRUE(m.texto.contains("\"" + c.destino + "\" " + QString::fromUtf8(c.razon))) << m.texto.toStdString();
+    EXPECT_EQ(Contenido(QString::fromStdString(ruta_)), proyecto);
+    EXPECT_EQ(Contenido(QString::fromStdString(temporal_)), trabajo);
+    EXPECT_EQ(Contenido(protegido), anterior);
+  }
+  EXPECT_EQ(QDir(Exportados("")).entryList(QDir::Files | QDir::System),
+            (QStringList{"enlace.pdf", "protegido.pdf"}));
 }
 
 TEST_F(VentanasReporte, VisorMaximizadoImprimeYRetornaAlDialogo) {

@@ -33,7 +33,7 @@ class SalidasReporte : public TrabajoReporte {
   QString Ruta(const char* nombre) const { return QString::fromStdString((dir_ / nombre).string()); }
   QString Exporte(FormatoReporte f, const char* nombre) {
     const QString ruta = Ruta(nombre);
-    ExportarDocumento(Documento(), f, ruta);
+    ExportarDocumento(Documento(), f, ruta.toStdString(), {});
     return ruta;
   }
   // The stored picture k (from 0), as pixels.
@@ -363,7 +363,8 @@ TEST_F(SalidasReporte, UnaExportacionFallidaNoTocaElArchivoExistente) {
       SCOPED_TRACE(std::string(c.nombre) + " formato " + std::to_string(static_cast<int>(f)));
       escriba(dir + "/viejo.pdf", "contenido anterior");
       try {
-        ExportarDocumento(DocumentoDeReporte(c.plantilla, QString::fromStdString(temporal_)), f, c.destino);
+        ExportarDocumento(DocumentoDeReporte(c.plantilla, QString::fromStdString(temporal_)), f,
+                          c.destino.toStdString(), {});
         ADD_FAILURE() << "the export should fail";
       } catch (const ErrorQor& e) {
         EXPECT_EQ(e.Numero(), c.numero) << e.what();
@@ -380,7 +381,7 @@ TEST_F(SalidasReporte, UnaExportacionFallidaNoTocaElArchivoExistente) {
   BaseDatos(temporal_).Ejecutar("UPDATE Graficos SET Grafico = X'00' WHERE Numero = 5");
   for (FormatoReporte f : {FormatoReporte::Pdf, FormatoReporte::Html, FormatoReporte::Excel, FormatoReporte::Rtf}) {
     escriba(dir + "/viejo.pdf", "contenido anterior");
-    EXPECT_THROW(ExportarDocumento(doc, f, dir + "/viejo.pdf"), ErrorQor);
+    EXPECT_THROW(ExportarDocumento(doc, f, (dir + "/viejo.pdf").toStdString(), {}), ErrorQor);
     QFile viejo(dir + "/viejo.pdf");
     ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
     EXPECT_EQ(viejo.readAll(), "contenido anterior");
@@ -402,7 +403,7 @@ TEST(ReporteArchivos, ElLibroQueNoSePuedeEscribirSeExplicaEnEspanol) {
   LectorImagenes lector;
   const QString ruta = "/no/existe/r.xlsx";
   try {
-    EscribaXlsx(doc, lector, ruta);
+    EscribaXlsx(doc, lector, ruta.toStdString(), ruta.toStdString());
     ADD_FAILURE() << "a workbook was written in a missing folder";
   } catch (const ErrorQor& e) {
     EXPECT_EQ(QString::fromStdString(e.Descripcion()),

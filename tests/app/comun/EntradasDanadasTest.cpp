@@ -3,71 +3,23 @@
 // no picture, no half-written file) and the project file unchanged byte for byte.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <QProcess>
-#include <QStringList>
-
-#include "ProyectoPrueba.h"
-#include "VigaPrueba.h"
+#include "HerramientaPrueba.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Salida {
-  int estado = -1;
-  std::string salida, error;
-};
-
-Salida Corra(const char* programa, const std::vector<std::string>& argumentos) {
-  QStringList args;
-  for (const auto& a : argumentos) args << QString::fromStdString(a);
-  QProcess proceso;
-  proceso.start(programa, args);
-  if (!proceso.waitForFinished(120000)) {
-    proceso.kill();
-    proceso.waitForFinished();
-    ADD_FAILURE() << programa << " did not finish";
-  }
-  return {proceso.exitStatus() == QProcess::NormalExit ? proceso.exitCode() : -1,
-          proceso.readAllStandardOutput().toStdString(),
-          proceso.readAllStandardError().toStdString()};
-}
-
-std::string Bytes(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-class EntradasDanadas : public ProyectoPrueba {
+class EntradasDanadas : public ProyectoHerramientas {
  protected:
   void SetUp() override {
-    ProyectoPrueba::SetUp();
-    EscribirDatosProyecto(p_.BDProyecto, DatosDePrueba());
+    ProyectoHerramientas::SetUp();
     Guarde("V1", 2);
-  }
-
-  // A loaded concrete beam of `tramos` spans on a pin and rollers.
-  void Guarde(const std::string& nombre, int tramos) {
-    ModeloViga v = VigaDeTramos(std::vector<double>(static_cast<size_t>(tramos), 4.0));
-    v.NombreVigaActual = nombre;
-    for (int s = 1; s <= tramos; ++s) v.W1[s] = 1000;
-    Apoyar(v, 1, ApoyoFijo);
-    for (int j = 2; j <= tramos + 1; ++j) Apoyar(v, j, RodilloEnX);
-    Nueva(v);
-  }
-
-  std::set<std::string> Entradas() const {
-    std::set<std::string> r;
-    for (const auto& e : fs::directory_iterator(dir_)) r.insert(e.path().filename());
-    return r;
   }
 
   // Runs a tool over the project as the test left it and checks the failure.
@@ -75,12 +27,7 @@ class EntradasDanadas : public ProyectoPrueba {
                    const std::string& fragmento) {
     const std::string antes = Bytes(ruta_);
     const std::set<std::string> entradas = Entradas();
-    const Salida s = Corra(programa, argumentos);
-    EXPECT_EQ(s.estado, 1) << s.error;
-    EXPECT_EQ(s.salida, "");
-    ASSERT_FALSE(s.error.empty());
-    EXPECT_EQ(s.error.find('\n'), s.error.size() - 1) << "one line: " << s.error;
-    EXPECT_NE(s.error.find(fragmento), std::string::npos) << s.error;
+    ExpectRechazo(Corra(programa, argumentos), fragmento);
     EXPECT_EQ(Entradas(), entradas);
     EXPECT_TRUE(Bytes(ruta_) == antes) << "the project file changed";
   }
@@ -150,10 +97,10 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
 TEST_F(EntradasDanadas, DoubleDashEndsTheOptions) {
   Guarde("--V2", 1);
   p_.BDProyecto.Cerrar();
-  const Salida a = Corra(TRAVENOR_ANALISIS, {ruta_, "--", "--V2"});
+  const Corrida a = Corra(TRAVENOR_ANALISIS, {ruta_, "--", "--V2"});
   EXPECT_EQ(a.estado, 0) << a.error;
   EXPECT_NE(a.salida.find("\"NT\": 1"), std::string::npos) << a.salida;
-  const Salida d = Corra(TRAVENOR_DIBUJO, {ruta_, "--vista", "diagramas", "--", "--V2", Png()});
+  const Corrida d = Corra(TRAVENOR_DIBUJO, {ruta_, "--vista", "diagramas", "--", "--V2", Png()});
   EXPECT_EQ(d.estado, 0) << d.error;
   EXPECT_TRUE(fs::is_regular_file(Png()));
   EXPECT_EQ(Entradas(), (std::set<std::string>{"Prueba.vig", "viga.png"}));

@@ -93,7 +93,7 @@ TEST_F(TravenorCad, FailuresExitWithOneSpanishLineAndLeaveTheTargetAlone) {
       {{(dir_ / "falta.vig").string(), cad_, "--nuevo"}, "falta.vig"},
       {{proyecto_, cad_, "--nuevo", "V-9"}, "V-9"},
       {{proyecto_, cad_, "--anexar", "VM-1 CORREA METALICA"}, "no es de concreto"},
-      {{proyecto_, proyecto_, "--anexar"}, "Proyecto"},
+      {{proyecto_, proyecto_, "--anexar"}, "es el mismo archivo que"},
   };
   for (const Caso& c : casos) {
     const Salida s = Corra(TRAVENOR_CAD, c.args);

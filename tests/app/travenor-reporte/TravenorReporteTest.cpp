@@ -1,5 +1,8 @@
 // The report tool run as a user runs it: the example project in the four formats,
 // each read back, and a clear Spanish line with status 1 when it cannot work.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -23,12 +26,19 @@ QProcessEnvironment ConTemporales(const QString& carpeta) {
   return entorno;
 }
 
-// The tool's run in `entorno`; `herramienta` is the tool or a copy of it.
+// The tool's run in `entorno`; `herramienta` is the tool or a copy of it; a file it
+// writes may grow to `limiteArchivo` bytes (0: no limit).
 Corrida Reporte(const QStringList& argumentos,
                 const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment(),
-                const QString& herramienta = TRAVENOR_REPORTE) {
+                const QString& herramienta = TRAVENOR_REPORTE, long limiteArchivo = 0) {
   QProcess p;
   p.setProcessEnvironment(entorno);
+  if (limiteArchivo > 0)
+    p.setChildProcessModifier([limiteArchivo] {
+      ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails with EFBIG
+      const rlimit limite{static_cast<rlim_t>(limiteArchivo), static_cast<rlim_t>(limiteArchivo)};
+      ::setrlimit(RLIMIT_FSIZE, &limite);
+    });
   p.start(herramienta, argumentos);
   EXPECT_TRUE(p.waitForFinished(120000));
   return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -161,7 +171,7 @@ TEST(TravenorReporte, FallaConUnaLineaEnEspanol) {
     const Corrida r = Reporte(c.argumentos, ConTemporales(temporales.path()));
     EXPECT_EQ(r.estado, 1);
     EXPECT_TRUE(QDir(temporales.path()).isEmpty()) << "the work folder is left behind";
-    const QString error = QString::fromUtf8(r.error).remove(QRegularExpression("QStandardPaths[^\n]*\n"));
+    const QString error = QString::fromUtf8(r.error);
     EXPECT_TRUE(error.contains(QString::fromUtf8(c.fragmento))) << error.toStdString();
     EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
   }
@@ -249,10 +259,59 @@ TEST(TravenorReporte, PlantillaDanadaSeRechazaNombrandoElLugar) {
     const QString herramienta = HerramientaConPlantilla(dir, c.plantilla);
     const Corrida r = Reporte({Ejemplo, dir.filePath("r.pdf")}, ConTemporales(temporales.path()), herramienta);
     EXPECT_EQ(r.estado, 1);
-    const QString error = QString::fromUtf8(r.error).remove(QRegularExpression("QStandardPaths[^\n]*\n"));
+    const QString error = QString::fromUtf8(r.error);
     EXPECT_TRUE(error.startsWith("La plantilla del reporte no es válida: ")) << error.toStdString();
     EXPECT_TRUE(error.contains(QString::fromUtf8(c.lugar))) << error.toStdString();
     EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("r.pdf")));
+    EXPECT_TRUE(QDir(temporales.path()).isEmpty());
+  }
+}
+
+// The work database's template and the temporary folder are named for what they
+// are: a damaged Temporal.qor by its own path (never by its copy's), a temporary
+// folder that takes no more bytes by the copy it could not write.
+TEST(TravenorReporte, LaPlantillaDeTrabajoYLaCarpetaTemporalSeNombranPorLoQueSon) {
+  QFile original(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Reportes/ReporteDivuz.rpt");
+  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+  const QByteArray rpt = original.readAll();
+  QFile temporalQor(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Temporal.qor");
+  ASSERT_TRUE(temporalQor.open(QIODevice::ReadOnly));
+  const QByteArray sano = temporalQor.readAll();
+  QByteArray sinGraficos = sano;
+  const qsizetype tabla = sinGraficos.indexOf("CREATE TABLE Graficos");
+  ASSERT_GT(tabla, 0);
+  sinGraficos.replace(tabla, 21, "CREATE TABLE Graficoz");
+  struct Caso {
+    const char* nombre;
+    QByteArray plantilla;
+    long limiteArchivo;
+    const char* fragmento;  // what the line must say beside the file it names
+    const char* nombrado;   // the file the line names: the template or the copy
+  };
+  const std::vector<Caso> casos = {
+      {"no es una base de datos", QByteArray(12288, 'x'), 0, "no es una base de datos", "Imagen/Temporal.qor\""},
+      {"cortada", sano.left(6000), 0, "", "Imagen/Temporal.qor\""},
+      {"sin la tabla Graficos", sinGraficos, 0, "Graficos", "Imagen/Temporal.qor\""},
+      {"carpeta temporal llena", sano, 4096, "No se pudo escribir", "Temporal.mdb\""},
+  };
+  QTemporaryDir dir, temporales;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const QString herramienta = HerramientaConPlantilla(dir, rpt);
+    QFile::remove(dir.filePath("Imagen/Temporal.qor"));
+    QFile qor(dir.filePath("Imagen/Temporal.qor"));
+    ASSERT_TRUE(qor.open(QIODevice::WriteOnly));
+    qor.write(c.plantilla);
+    qor.close();
+    const Corrida r = Reporte({Ejemplo, dir.filePath("r.pdf")}, ConTemporales(temporales.path()), herramienta,
+                              c.limiteArchivo);
+    EXPECT_EQ(r.estado, 1);
+    const QString error = QString::fromUtf8(r.error);
+    EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.fragmento))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.nombrado))) << error.toStdString();
+    EXPECT_FALSE(error.contains("No se encuentra")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("r.pdf")));
     EXPECT_TRUE(QDir(temporales.path()).isEmpty());
   }
