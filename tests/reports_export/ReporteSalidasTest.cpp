@@ -296,6 +296,7 @@ TEST_F(SalidasReporte, CadaSalidaLeePorAdelantadoLosGraficosEnSuOrden) {
     const char* nombre;
     std::function<void(LectorImagenes&)> escriba;
   };
+  const std::string xlsx = Ruta("con_graficos.xlsx").toStdString();
   const Caso casos[] = {
       {"pdf",
        [&](LectorImagenes& l) {
@@ -304,7 +305,7 @@ TEST_F(SalidasReporte, CadaSalidaLeePorAdelantadoLosGraficosEnSuOrden) {
          EscribaPdf(doc, b, l);
        }},
       {"html", [&](LectorImagenes& l) { HtmlDocumento(doc, l); }},
-      {"xlsx", [&](LectorImagenes& l) { EscribaXlsx(doc, l, Ruta("con_graficos.xlsx")); }},
+      {"xlsx", [&](LectorImagenes& l) { EscribaXlsx(doc, l, xlsx, xlsx); }},
       {"rtf", [&](LectorImagenes& l) { rtf = RtfDocumento(doc, l); }},
   };
   for (const Caso& c : casos) {
