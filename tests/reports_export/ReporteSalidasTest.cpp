@@ -197,7 +197,7 @@ TEST_F(SalidasReporte, XlsxConCadaMargenDeLaPlantillaEnSuLado) {
 
   const QString xlsx = Ruta("margenes.xlsx");
   ExportarDocumento(DocumentoDeReporte(plantilla.fileName(), QString::fromStdString(temporal_)), FormatoReporte::Excel,
-                    xlsx);
+                    xlsx.toStdString(), {});
   const QJsonObject margenes = LeaConPython("xlsx", xlsx)["impresion"].toObject()["margenes"].toObject();
   for (int k = 0; k < 4; ++k) EXPECT_EQ(margenes[lados[k].second].toString().toDouble(), pulgadas[k]) << lados[k].second;
 }
