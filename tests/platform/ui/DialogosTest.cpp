@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,23 +76,34 @@ TEST(DialogosGuion, CancelledInputAndDesktopOpen) {
   EXPECT_TRUE(d.Errores().isEmpty());
 }
 
-// A file or folder the desktop cannot open is named to the user, whoever asked.
+// A file or folder the desktop cannot open is named to the user, whoever asked, with
+// the reason: no program for what is there, or nothing there at all.
 TEST(DialogosGuion, DesktopThatCannotOpenNamesTheFileOrFolder) {
   AplicacionVentanas();
+  QTemporaryDir carpeta;
+  const QString archivo = carpeta.filePath("Reporte Viga.pdf");
+  QFile(archivo).open(QIODevice::WriteOnly);
+  struct Caso {
+    QString ruta;
+    QString motivo;
+  };
+  const Caso casos[] = {{archivo, "el escritorio no tiene un programa para abrirlo"},
+                        {carpeta.path(), "el escritorio no tiene un programa para abrirlo"},
+                        {carpeta.filePath("Qor Software/Marbelo8/Proyectos"), "no se encuentra."}};
   DialogosGuion d;
   d.EscritorioResponde(false);
-  for (const QString ruta : {"/datos/Reporte Viga.pdf", "/datos/Qor Software/Marbelo8/Proyectos"}) {
-    SCOPED_TRACE(ruta.toStdString());
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ruta.toStdString());
     d.ResponderMensaje(RespuestaAceptar);
-    d.AbrirConEscritorio(ruta);
+    d.AbrirConEscritorio(c.ruta);
     ASSERT_FALSE(d.Llamadas().empty());
     const PeticionMensaje& m = d.Llamadas().back().mensaje;
-    EXPECT_TRUE(m.texto.startsWith("No se pudo abrir \"" + ruta + "\":")) << m.texto.toStdString();
+    EXPECT_TRUE(m.texto.startsWith("No se pudo abrir \"" + c.ruta + "\":    \n" + c.motivo)) << m.texto.toStdString();
     EXPECT_EQ(m.botones, BotonesMensaje::Aceptar);
     EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
   }
-  EXPECT_EQ(d.Abiertos(), QStringList({"/datos/Reporte Viga.pdf", "/datos/Qor Software/Marbelo8/Proyectos"}));
-  EXPECT_EQ(d.Llamadas().size(), 2u);
+  EXPECT_EQ(d.Abiertos().size(), 3);
+  EXPECT_EQ(d.Llamadas().size(), 3u);
   EXPECT_TRUE(d.Errores().isEmpty());
 }
 
