@@ -1,6 +1,11 @@
 // The report of a work database of three beams with three pictures each, written
 // in every format and read back by the readers of that format; and what a failed
 // export leaves.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -327,6 +332,67 @@ TEST_F(SalidasReporte, CadaSalidaLeePorAdelantadoLosGraficosEnSuOrden) {
 }
 
 // Every failure raises; an existing file survives it byte for byte.
+// Standard error of this process, caught in a file while it lives; files may grow
+// to `limite` bytes meanwhile (a write beyond fails with EFBIG, as on a full disk).
+class ErrorEstandarCapturado {
+ public:
+  ErrorEstandarCapturado(const std::string& archivo, rlim_t limite) : archivo_(archivo) {
+    std::fflush(stderr);
+    guardado_ = ::dup(STDERR_FILENO);
+    const int fd = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+    senal_ = ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &antes_);
+    const rlimit reducido{limite, antes_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &reducido);
+  }
+  ~ErrorEstandarCapturado() { Termine(); }
+  // What was written on standard error, with the limit and standard error back.
+  QByteArray Termine() {
+    if (guardado_ >= 0) {
+      ::setrlimit(RLIMIT_FSIZE, &antes_);
+      ::signal(SIGXFSZ, senal_);
+      std::fflush(stderr);
+      ::dup2(guardado_, STDERR_FILENO);
+      ::close(guardado_);
+      guardado_ = -1;
+    }
+    QFile f(QString::fromStdString(archivo_));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(sin captura)");
+  }
+
+ private:
+  std::string archivo_;
+  int guardado_ = -1;
+  rlimit antes_{};
+  sighandler_t senal_ = SIG_DFL;
+};
+
+// A write that fails part way names the file the user chose, never the new file
+// beside it, and the workbook library's own English lines never reach standard error.
+TEST_F(SalidasReporte, UnaEscrituraFallidaNombraElDestinoYNoDejaLineasDelLibro) {
+  const DocumentoReporte doc = Documento();
+  const std::string captura = (dir_ / "error.txt").string();
+  for (const auto& [f, nombre] : {std::pair{FormatoReporte::Pdf, "lleno.pdf"}, std::pair{FormatoReporte::Html, "lleno.htm"},
+                                  std::pair{FormatoReporte::Excel, "lleno.xlsx"}, std::pair{FormatoReporte::Rtf, "lleno.rtf"}}) {
+    SCOPED_TRACE(nombre);
+    const std::string destino = (dir_ / nombre).string();
+    std::string descripcion;
+    ErrorEstandarCapturado error(captura, 2048);
+    try {
+      ExportarDocumento(doc, f, destino, {});
+    } catch (const ErrorQor& e) {
+      descripcion = e.Descripcion();
+    }
+    EXPECT_EQ(error.Termine(), "");
+    EXPECT_NE(descripcion.find("No se pudo escribir el archivo \"" + destino + "\""), std::string::npos) << descripcion;
+    EXPECT_EQ(descripcion.find(destino + "."), std::string::npos) << descripcion;
+    EXPECT_FALSE(std::filesystem::exists(destino));
+  }
+  EXPECT_TRUE(QDir(QString::fromStdString(dir_.string())).entryList({"lleno.*"}, QDir::Files).isEmpty());
+}
+
 TEST_F(SalidasReporte, UnaExportacionFallidaNoTocaElArchivoExistente) {
   const QString dir = QString::fromStdString(dir_.string());
   auto escriba = [](const QString& ruta, const QByteArray& texto) {
