@@ -202,6 +202,27 @@ QString ErrorJson(const QJsonParseError& error, const QByteArray& texto) {
 
 }  // namespace
 
+namespace {
+
+// The page header and footer repeat on every page: the body between them keeps at
+// least an inch, as the margins leave it, or no page would hold a line of it.
+void CompruebeBandasDePagina(const PlantillaReporte& p) {
+  double encabezado = 0, pie = 0;
+  for (const SeccionPlantilla& s : p.principal.secciones) {
+    if (s.tipo == TipoSeccion::EncabezadoPagina) encabezado = s.alto;
+    if (s.tipo == TipoSeccion::PiePagina) pie = s.alto;
+  }
+  const double util = p.altoPagina - p.margenSuperior - p.margenInferior;
+  if (util - encabezado - pie >= 1440) return;
+  const QString alEncabezado = QString("el encabezado de página (alto %1)").arg(encabezado);
+  const QString alPie = QString("el pie de página (alto %1)").arg(pie);
+  if (util - encabezado < 1440) Invalida(alEncabezado + " deja menos de una pulgada para el cuerpo de la página.");
+  if (util - pie < 1440) Invalida(alPie + " deja menos de una pulgada para el cuerpo de la página.");
+  Invalida(alEncabezado + " y " + alPie + " dejan menos de una pulgada para el cuerpo de la página.");
+}
+
+}  // namespace
+
 PlantillaReporte AbrirPlantilla(const QString& ruta) {
   QFile archivo(ruta);
   if (!archivo.exists())
@@ -227,6 +248,7 @@ PlantillaReporte AbrirPlantilla(const QString& ruta) {
       p.altoPagina - p.margenSuperior - p.margenInferior < 1440)
     Invalida("la página deja menos de una pulgada para el contenido.");
   p.principal = Informe("", raiz);
+  CompruebeBandasDePagina(p);
   const QJsonObject subs = raiz.value("subreportes").toObject();
   for (auto it = subs.begin(); it != subs.end(); ++it)
     p.subreportes[it.key()] = Informe(it.key(), Objeto(it.value(), "un subreporte"));

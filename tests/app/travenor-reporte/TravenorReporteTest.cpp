@@ -223,6 +223,20 @@ TEST(TravenorReporte, PlantillaDanadaSeRechazaNombrandoElLugar) {
                          {"secciones", QJsonArray{QJsonObject{{"tipo", "encabezadoReporte"}, {"alto", 0},
                                                               {"elementos", Muestra("DatosGenerales")}}}}};
   auto Reemplazo = [&](const char* de, const char* a) { return QByteArray(texto).replace(de, a); };
+  // The template with its page header and footer this tall (twips, on a page of 15840
+  // with margins of 720).
+  auto ConBandas = [&](int encabezado, int pie) {
+    QJsonObject r = raiz;
+    QJsonArray secciones = r["secciones"].toArray();
+    for (qsizetype k = 0; k < secciones.size(); ++k) {
+      QJsonObject s = secciones[k].toObject();
+      if (s["tipo"] == "encabezadoPagina") s["alto"] = encabezado;
+      if (s["tipo"] == "piePagina") s["alto"] = pie;
+      secciones[k] = s;
+    }
+    r["secciones"] = secciones;
+    return QJsonDocument(r).toJson();
+  };
   struct Caso {
     const char* nombre;
     QByteArray plantilla;
@@ -250,6 +264,12 @@ TEST(TravenorReporte, PlantillaDanadaSeRechazaNombrandoElLugar) {
        "el texto termina en medio de un número en la línea 4, columna 24."},
       {"JSON cortado tras una línea", "{\n\t\"formato\": \"Travenor.Reporte\",\n\n  \"subreportes\": {\"Ñ\": {}\n",
        "falta cerrar un objeto con \"}\" en la línea 4, columna 26."},
+      {"encabezado más alto que la página", ConBandas(20000, 500),
+       "el encabezado de página (alto 20000) deja menos de una pulgada para el cuerpo de la página"},
+      {"pie que llena la página", ConBandas(500, 13000),
+       "el pie de página (alto 13000) deja menos de una pulgada para el cuerpo de la página"},
+      {"encabezado y pie que la llenan juntos", ConBandas(7000, 7000),
+       "el encabezado de página (alto 7000) y el pie de página (alto 7000) dejan menos de una pulgada"},
   };
   AplicacionVentanas();
   QTemporaryDir dir, temporales;
