@@ -46,11 +46,17 @@ int Entero(const std::string& texto, const char* opcion) {
   return v;
 }
 
+// Symbol sizes are 16-bit whole pixels that grow with the zoom: the tallest, the
+// span-load band of 40 pixels at zoom 1, passes 32767 just above 819. Up to here
+// every beam draws.
+constexpr double ZoomMaximo = 800;
+
 double Zoom(const std::string& texto) {
   bool ok = false;
   const double v = QString::fromStdString(texto).toDouble(&ok);
-  if (!ok || !(v > 0) || v > 1000)
-    Rechace("El valor de --zoom debe ser un número mayor que 0 y hasta 1000: " + texto);
+  if (!ok || !(v > 0) || v > ZoomMaximo)
+    Rechace("El valor de --zoom debe ser un número mayor que 0 y hasta " +
+            std::to_string(static_cast<int>(ZoomMaximo)) + ": " + texto);
   return v;
 }
 

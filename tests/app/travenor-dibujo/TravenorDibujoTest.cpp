@@ -193,4 +193,35 @@ TEST_F(TravenorDibujo, VistasDeResultadosEImagenDeReporte) {
   EXPECT_EQ(Cuente(reporte, rojo, 200).filas, Cuente(diseno, rojo, 200).filas + 1);
 }
 
+// Every zoom the tool offers draws, in every view: the picture holds something of
+// the beam (a colour that is neither the background nor its grid); beyond the
+// offer, one line says how far it goes and nothing is written.
+TEST_F(TravenorDibujo, CadaZoomOfrecidoDibuja) {
+  const QColor blanco(Qt::white), cuadricula(0xD9, 0xE1, 0xEA);
+  for (const char* zoom : {"0.1", "1", "10", "100", "799.5", "800"})
+    for (const std::string vista : {"", "diagramas", "diseno", "reacciones"}) {
+      SCOPED_TRACE(std::string(zoom) + " " + vista);
+      std::vector<std::string> args = {ruta_, "V-1 Ñ", Png(), "--zoom", zoom, "--ancho", "400", "--alto", "300"};
+      if (!vista.empty()) args.insert(args.end(), {"--vista", vista});
+      const Salida s = Corra(args);
+      EXPECT_EQ(s.estado, 0) << s.error;
+      EXPECT_EQ(s.error, "");
+      const QImage img = QImage(QString::fromStdString(Png())).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(img.size(), QSize(400, 300));
+      bool dibujada = false;
+      for (int y = 0; y < img.height() && !dibujada; ++y)
+        for (int x = 0; x < img.width() && !dibujada; ++x)
+          dibujada = img.pixelColor(x, y) != blanco && img.pixelColor(x, y) != cuadricula;
+      EXPECT_TRUE(dibujada);
+      fs::remove(Png());
+    }
+  for (const char* zoom : {"800.01", "820", "1000", "1e9"}) {
+    SCOPED_TRACE(zoom);
+    const Salida s = Corra({ruta_, "V-1 Ñ", Png(), "--zoom", zoom});
+    EXPECT_EQ(s.estado, 1);
+    EXPECT_EQ(s.error, std::string("El valor de --zoom debe ser un número mayor que 0 y hasta 800: ") + zoom + "\n");
+    EXPECT_FALSE(fs::exists(Png()));
+  }
+}
+
 }  // namespace
