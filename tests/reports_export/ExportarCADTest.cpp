@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <filesystem>
+#include <fstream>
 #include <QProgressBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -344,6 +346,61 @@ TEST_F(ExportarCADPrueba, AFailureIsReportedAndNothingIsClaimed) {
   EXPECT_TRUE(Mensajes()[1].endsWith("       "));
   EXPECT_EQ(Bytes(destino_), ajeno);
   EXPECT_FALSE(w.PanelP()->isVisible());
+}
+
+// Appending onto a file the export reads (the open project, the work database), a
+// read-only CAD project or a damaged one (SQLite's quick check) is refused in the
+// error box naming it; nothing is written to any of them.
+TEST_F(ExportarCADPrueba, AppendingOntoAFileItReadsOrMayNotTouchIsRefusedNamingIt) {
+  sesion_.CarpetaDatos = QString::fromStdString(dir_.string());
+  const std::string trabajo = (dir_ / "Trabajo" / "Temporal.mdb").string();
+  std::filesystem::create_directories(dir_ / "Trabajo");
+  std::filesystem::copy_file(std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Temporal.qor", trabajo);
+  const std::string plantilla = std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/ImagenCAD8.qor";
+  const std::string protegido = (dir_ / "Protegido.Cad").string();
+  std::filesystem::copy_file(plantilla, protegido);
+  std::filesystem::permissions(protegido, std::filesystem::perms(0444));
+  // The template's copy with the page of its general row overwritten: an append never reads it.
+  std::filesystem::copy_file(plantilla, destino_);
+  int64_t pagina = 0;
+  {
+    BaseDatos bd(destino_);
+    Sentencia s(bd, "SELECT rootpage FROM sqlite_master WHERE name = 'Proyecto'");
+    ASSERT_TRUE(s.Paso());
+    pagina = s.Largo(0) - 1;
+  }
+  std::string danado = Bytes(destino_);
+  danado.replace(static_cast<size_t>(pagina) * 4096, 4096, std::string(4096, '\xA5'));
+  std::ofstream(destino_, std::ios::binary | std::ios::trunc) << danado;
+  struct Caso {
+    const char* nombre;
+    std::string destino, razon;
+  };
+  const Caso casos[] = {
+      {"el proyecto abierto", ruta_, "es el mismo archivo que"},
+      {"la base de trabajo", trabajo, "es el mismo archivo que"},
+      {"un proyecto de sólo lectura", protegido, "es de sólo lectura"},
+      {"un proyecto dañado", destino_, "está dañado"},
+  };
+  ExportarCAD& w = Abrir();
+  Clic(w, 1, 1);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string proyecto = Bytes(ruta_), temporal = Bytes(trabajo), antes = Bytes(c.destino);
+    const qsizetype mensajes = Mensajes().size();
+    guion_.ResponderAbrir(QString::fromStdString(c.destino));
+    guion_.ResponderMensaje(RespuestaSi);
+    guion_.ResponderMensaje(RespuestaAceptar);
+    Boton(w, "TxButton1");
+    ASSERT_EQ(Mensajes().size(), mensajes + 2);
+    EXPECT_TRUE(Mensajes().back().startsWith("Error:")) << Mensajes().back().toStdString();
+    EXPECT_TRUE(Mensajes().back().contains(QString::fromStdString("\"" + c.destino + "\" " + c.razon)))
+        << Mensajes().back().toStdString();
+    EXPECT_EQ(Bytes(ruta_), proyecto);
+    EXPECT_EQ(Bytes(trabajo), temporal);
+    EXPECT_EQ(Bytes(c.destino), antes);
+  }
+  EXPECT_EQ(Archivos(), (std::vector<std::string>{"Obra.Cad", "Protegido.Cad", "Prueba.vig", "Trabajo"}));
 }
 
 // The folder button hands the CAD projects folder to the desktop and makes none: a
