@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QThreadPool>
+#include <numeric>
 
 #include "CausaLibro.h"
 #include "ErrorQor.h"
@@ -138,9 +139,9 @@ TEST_F(SalidasReporte, XlsxConDatosEnCeldasYLosGraficosComoPng) {
   }
 }
 
-// Each picture keeps its proportions in every reader: its extent is its pixels at 96
-// dots per inch, and it ends in the column it starts in, so its width is in absolute
-// units rather than in column widths each reader measures in its own font. Printed,
+// Each picture keeps its proportions in every reader: its extent is its size on the
+// PDF's page or smaller, and it ends in the column it starts in, so its width is in
+// absolute units rather than in column widths each reader measures in its own font. Printed,
 // the sheet is the report's paper, one page wide, a page break above every picture
 // and none across one: as many pages as the PDF.
 TEST_F(SalidasReporte, XlsxGraficosEnSuProporcionYUnaPaginaPorGrafico) {
@@ -155,9 +156,8 @@ TEST_F(SalidasReporte, XlsxGraficosEnSuProporcionYUnaPaginaPorGrafico) {
     const QJsonObject a = anclas[k].toObject();
     const QJsonObject desde = a["desde"].toObject(), hasta = a["hasta"].toObject();
     const double cx = a["cx"].toDouble(), cy = a["cy"].toDouble();
-    EXPECT_NEAR(cx, 710 * EmuPorPixel, EmuPorPixel);
-    EXPECT_NEAR(cy, 810 * EmuPorPixel, EmuPorPixel);
-    EXPECT_NEAR(cx / cy, 710.0 / 810.0, 1e-4);
+    EXPECT_GT(cx, 500 * EmuPorPixel);
+    EXPECT_NEAR(cx / cy, 710.0 / 810.0, 1e-3);
     EXPECT_EQ(hasta["col"].toInt(), desde["col"].toInt());
     EXPECT_NEAR(hasta["colOff"].toDouble() - desde["colOff"].toDouble(), cx, EmuPorPixel);
     const int arriba = desde["row"].toInt(), abajo = hasta["row"].toInt();
@@ -205,6 +205,63 @@ TEST_F(SalidasReporte, XlsxConCadaMargenDeLaPlantillaEnSuLado) {
                     xlsx.toStdString(), {});
   const QJsonObject margenes = LeaConPython("xlsx", xlsx)["impresion"].toObject()["margenes"].toObject();
   for (int k = 0; k < 4; ++k) EXPECT_EQ(margenes[lados[k].second].toString().toDouble(), pulgadas[k]) << lados[k].second;
+}
+
+// Printed, the sheet is about the PDF's size: its columns together are the page's printing
+// width, counted in digits of the workbook's own font (Arial 10, seven pixels a digit, with
+// metric twins in every reader), so fitted one page wide it is not scaled down; each text
+// has its item's font and alignment, so no number runs into the label after it; each
+// picture lies within its column over rows of a stored height, so every reader keeps
+// its proportions.
+TEST_F(SalidasReporte, XlsxImpresaDelTamanoDelPdf) {
+  constexpr double EmuPorPixel = 9525;
+  const QJsonObject leido = LeaConPython("xlsx", Exporte(FormatoReporte::Excel, "reporte.xlsx"));
+  EXPECT_EQ(leido["fuenteLibro"]["nombre"].toString(), "Arial");
+  EXPECT_EQ(leido["fuenteLibro"]["tamano"].toDouble(), 10);
+  std::vector<double> columnas;  // pixels: the stored width counts seven a digit, padding included
+  for (const QJsonValue c : leido["columnas"].toArray()) columnas.push_back(std::round(c.toDouble() * 7));
+  const double ancho = std::accumulate(columnas.begin(), columnas.end(), 0.0);
+  const double util = (12240 - 2 * 720) / 15.0;  // Letter less the template's margins, 96 dots per inch
+  EXPECT_LE(ancho, util + 1);
+  EXPECT_GE(ancho, 0.95 * util);
+
+  struct Caso {
+    QJsonValue valor;
+    double tamano;
+    bool negrita, cursiva;
+    const char* alineacion;
+  };
+  const Caso casos[] = {
+      {"ANALISIS Y DISEÑO DE DIVUZ CONTINUAS", 14, true, false, "center"},
+      {"Proyecto:", 9, true, false, "left"},
+      {"Edificio Ñandú", 9, false, false, "left"},
+      {250, 9, false, false, "left"},
+      {"Usuario:", 9, true, false, "left"},
+      {"Travenor 6.0", 8, false, true, "left"},
+      {"Análisis y Diseño de Vigas Continuas", 8, false, true, "right"},
+  };
+  const QJsonArray celdas = leido["celdas"].toArray();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(QJsonDocument(QJsonArray{c.valor}).toJson(QJsonDocument::Compact).toStdString());
+    const auto celda = std::find_if(celdas.begin(), celdas.end(), [&](const QJsonValue& v) { return v["valor"] == c.valor; });
+    ASSERT_NE(celda, celdas.end());
+    const QJsonObject o = celda->toObject();
+    EXPECT_EQ(o["fuente"].toString(), "Arial");
+    EXPECT_EQ(o["tamano"].toDouble(), c.tamano);
+    EXPECT_EQ(o["negrita"].toBool(), c.negrita);
+    EXPECT_EQ(o["cursiva"].toBool(), c.cursiva);
+    EXPECT_EQ(o["alineacion"].toString(), QString(c.alineacion));
+  }
+
+  const QJsonObject alturas = leido["alturas"].toObject();
+  const QJsonArray anclas = leido["anclas"].toArray();
+  ASSERT_EQ(anclas.size(), 9);
+  for (const QJsonValue a : anclas) {
+    const QJsonObject desde = a["desde"].toObject(), hasta = a["hasta"].toObject();
+    EXPECT_LE(desde["colOff"].toDouble() + a["cx"].toDouble(), columnas.at(desde["col"].toInt()) * EmuPorPixel);
+    for (int fila = desde["row"].toInt(); fila <= hasta["row"].toInt(); ++fila)
+      EXPECT_TRUE(alturas.contains(QString::number(fila))) << "row " << fila;
+  }
 }
 
 TEST_F(SalidasReporte, RtfConElTituloYNuevePngEnHexadecimal) {

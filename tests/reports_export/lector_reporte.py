@@ -75,10 +75,32 @@ def impresion(xml):
             "saltos": [int(b.get("id")) for b in saltos] if saltos is not None else []}
 
 
+def celdas(hoja):
+    """Each written cell: place, value, font and alignment."""
+    salida = []
+    for fila in hoja.iter_rows():
+        for c in fila:
+            if c.value is None:
+                continue
+            salida.append({"fila": c.row - 1, "col": c.column - 1, "valor": c.value, "fuente": c.font.name,
+                           "tamano": c.font.sz, "negrita": bool(c.font.b), "cursiva": bool(c.font.i),
+                           "alineacion": c.alignment.horizontal or "general"})
+    return salida
+
+
+def fuente_libro(xml):
+    """Name and size of the workbook's own font, the unit of its column widths."""
+    fuente = ET.fromstring(xml).find(SML + "fonts")[0]
+    return {"nombre": fuente.find(SML + "name").get("val"), "tamano": float(fuente.find(SML + "sz").get("val"))}
+
+
 def xlsx(ruta):
     import openpyxl
+    from openpyxl.utils import get_column_letter
     libro = openpyxl.load_workbook(ruta)
     hoja = libro["Reporte"]
+    columnas = [hoja.column_dimensions[get_column_letter(i)].width for i in range(1, hoja.max_column + 1)]
+    alturas = {str(r - 1): d.height for r, d in hoja.row_dimensions.items() if d.customHeight}
     filas = [[c if isinstance(c, (int, float)) or c is None else str(c) for c in fila]
              for fila in hoja.iter_rows(values_only=True)]
     tipos = [[type(c).__name__ for c in fila] for fila in hoja.iter_rows(values_only=True)]
@@ -87,8 +109,10 @@ def xlsx(ruta):
         anchos = [ancho_png(z.read(n))[0] for n in media]
         dibujo = anclas(z.read("xl/drawings/drawing1.xml")) if "xl/drawings/drawing1.xml" in z.namelist() else []
         hoja_impresa = impresion(z.read("xl/worksheets/sheet1.xml"))
+        fuente = fuente_libro(z.read("xl/styles.xml"))
     return {"hojas": libro.sheetnames, "filas": filas, "tipos": tipos, "media": media, "anchos": anchos,
-            "anclas": dibujo, "impresion": hoja_impresa}
+            "anclas": dibujo, "impresion": hoja_impresa, "celdas": celdas(hoja), "columnas": columnas,
+            "alturas": alturas, "fuenteLibro": fuente}
 
 
 def rtf(ruta):
