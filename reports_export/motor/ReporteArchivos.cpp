@@ -298,7 +298,7 @@ struct HojaReporte {
   lxw_worksheet* hoja;
   std::vector<int> bordes;
   std::map<QString, lxw_format*> formatos;
-  QString ruta;
+  std::string ruta;
 
   // The column where a place `twips` from the paper's edge falls.
   lxw_col_t Columna(double twips) const {
