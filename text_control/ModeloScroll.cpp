@@ -98,11 +98,20 @@ void QorMTextPrivado::ColoqueBarra() {
   PongaBarra(top, AltoBarra);
 }
 
+// A step that maps the thumb to lines (a page, the track, a drag) needs every row
+// counted first, or it lands where a provisional count puts it.
+void QorMTextPrivado::AsienteFilas() {
+  if (Text1->FilasExactas()) return;
+  Text1->CuenteFilas();
+  ActualiceScroll();
+}
+
 // Page Up, Page Down and the up and down arrows move the thumb with the text; the end
 // test differs from ColoqueBarra's by the one pixel and is made only off the first line.
 void QorMTextPrivado::PasoBarraTecla(int keyCode) {
   if (keyCode != 33 && keyCode != 34 && keyCode != 38 && keyCode != 40) return;
   if (!ScrollBar || Up->isHidden()) return;
+  if (keyCode == 33 || keyCode == 34) AsienteFilas();
   const int32_t F = Text1->PrimeraLineaVisible();
   PrimeraLinea = F;
   float top;

@@ -5,14 +5,12 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextDocumentLayout>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTextBlock>
 #include <algorithm>
 #include <utility>
 
 #include "ColoresQorMText.h"
+#include "FilasCaja.h"
 #include "QorMTextPrivado.h"
 
 namespace qormtext {
@@ -108,58 +106,17 @@ void ParteScroll::mouseReleaseEvent(QMouseEvent* e) {
 void ParteScroll::mouseDoubleClickEvent(QMouseEvent*) { emit DblClick(); }
 void ParteScroll::focusInEvent(QFocusEvent*) { emit GotFocus(); }
 
-// The box's paragraphs laid out as Qt lays them out when it draws them, but all of them:
-// Qt lays a paragraph out only once it is drawn or reached, and until then counts it one
-// line however many it wraps to. Once the whole text is laid out at the box's width, an
-// edit lays out again only the paragraphs it touched, so the count stays exact at the
-// cost of the edit; a new width, font or alignment needs the whole text again.
-class DisenoCaja : public QPlainTextDocumentLayout {
- public:
-  using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
-
-  void Complete() {
-    if (completo_) return;
-    Disponga(document()->firstBlock(), document()->lastBlock());
-    completo_ = true;
-  }
-  void Invalide() { completo_ = false; }  // the box's new width cleared every layout
-
- protected:
-  void documentChanged(int desde, int quitados, int anadidos) override {
-    QPlainTextDocumentLayout::documentChanged(desde, quitados, anadidos);
-    if (!completo_) return;
-    const QTextDocument* doc = document();
-    QTextBlock hasta = doc->findBlock(std::max(0, desde + quitados + anadidos - 1));
-    if (!hasta.isValid()) hasta = doc->lastBlock();
-    Disponga(doc->findBlock(desde), hasta);
-  }
-
- private:
-  // Lays out the paragraphs from `primero` to `ultimo` that are not laid out, then tells
-  // the box once, if the count changed, so its own scroll range follows.
-  void Disponga(QTextBlock primero, const QTextBlock& ultimo) {
-    const int antes = document()->lineCount();
-    {
-      const QSignalBlocker callado(this);
-      for (QTextBlock b = primero; b.isValid(); b = b.next()) {
-        ensureBlockLayout(b);
-        if (b == ultimo) break;
-      }
-    }
-    if (document()->lineCount() != antes) emit documentSizeChanged(documentSize());
-  }
-
-  bool completo_ = false;
-};
-
 CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(padre), control_(control) {
   setObjectName(QStringLiteral("Text1"));
   auto* documento = new QTextDocument(this);
-  diseno_ = new DisenoCaja(documento);
+  diseno_ = new FilasCaja(documento);
+  // Counted in idle time, the rows reach the bar as a new size of the box would.
+  diseno_->AlAsentarse = [this] { control_.Text1_Resize(); };
   documento->setDocumentLayout(diseno_);
   diseno_->setPaintDevice(viewport());
   documento->setDefaultFont(font());
   setDocument(documento);
+  diseno_->NuevoAncho(viewport()->width());  // setting the document laid it out at this width
   QPalette paleta = palette();
   PongaSeleccion(paleta);
   setPalette(paleta);
@@ -199,9 +156,13 @@ void CajaTexto::AjusteArrastre() { setAcceptDrops(OLEDropMode != 0); }
 int CajaTexto::PrimeraLineaVisible() const { return verticalScrollBar()->value(); }
 
 int CajaTexto::CuentaLineas() const {
-  if (isVisible()) diseno_->Complete();
+  if (isVisible()) diseno_->Programe();
   return document()->lineCount();
 }
+
+bool CajaTexto::FilasExactas() const { return diseno_->Asentado(); }
+
+void CajaTexto::CuenteFilas() { diseno_->Complete(); }
 
 void CajaTexto::DesplaceLineas(int lineas) {
   QScrollBar* barra = verticalScrollBar();
@@ -227,7 +188,7 @@ static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos)
 
 void CajaTexto::resizeEvent(QResizeEvent* e) {
   QPlainTextEdit::resizeEvent(e);  // a new width lays the text out anew, lazily
-  if (e->oldSize().width() != e->size().width()) diseno_->Invalide();
+  if (e->oldSize().width() != e->size().width()) diseno_->NuevoAncho(viewport()->width());
   control_.Text1_Resize();
 }
 

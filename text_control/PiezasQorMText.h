@@ -13,7 +13,7 @@
 namespace qormtext {
 
 class QorMTextPrivado;
-class DisenoCaja;
+class FilasCaja;
 
 // Button bits of the control's mouse events (left 1, right 2, middle 4) and shift bits
 // (shift 1, control 2, alt 4).
@@ -94,11 +94,14 @@ class CajaTexto : public QPlainTextEdit {
   void ArrastreSeleccion();
 
   // The box's own scrolling, in lines as shown (wrapped lines count). While the box is
-  // shown the count comes from a complete layout at its width, so the bar, Qt's own
-  // scroll range and every scroll step agree with what is drawn; hidden, unlaid
-  // paragraphs count one line until the box shows.
+  // shown every paragraph's rows are counted at its width, so the bar, Qt's own scroll
+  // range and every scroll step agree with what is drawn; a big text or a new width is
+  // counted in idle time, and until then (or while the box is hidden) a paragraph not
+  // yet counted counts one line.
   int PrimeraLineaVisible() const;
-  int CuentaLineas() const;
+  int CuentaLineas() const;  // starts the count of what is not counted
+  bool FilasExactas() const;  // every paragraph counted at the box's width
+  void CuenteFilas();  // counts now what is left
   void DesplaceLineas(int lineas);  // positive downward, stops at the ends
   // `aviso` runs whenever the first visible line changes, by any means.
   void AviseDesplazamiento(std::function<void()> aviso);
@@ -127,7 +130,7 @@ class CajaTexto : public QPlainTextEdit {
   bool EnSeleccion(const QPoint& punto) const;
 
   QorMTextPrivado& control_;
-  DisenoCaja* diseno_;
+  FilasCaja* diseno_;
   bool dobleClic_ = false;  // the release that ends a double-click is no Click
   int32_t efectoArrastre_ = 0;  // what the host's last OLEDragOver left in Effect
   // A left press on the selection with automatic dragging: the drag starts once the

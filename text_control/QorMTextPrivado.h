@@ -136,6 +136,7 @@ class QorMTextPrivado : public AlmacenesQorMText {
   int32_t LineasVisibles() const;
   void PongaBarra(float top, float alto);
   void PasoBarraTecla(int keyCode);
+  void AsienteFilas();  // rows still being counted are counted now, and the bar takes them
 
   // Painting through the painter of the current look (nothing for another look).
   PintorQorMText* PintorActual();

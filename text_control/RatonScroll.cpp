@@ -165,6 +165,7 @@ void QorMTextPrivado::PresioneFondo(int lineas, uint8_t modo, float Y) {
 
 void QorMTextPrivado::Fondo_MouseDown(qint16 Button, qint16, float, float Y) {
   if (Button != 1) return;
+  AsienteFilas();
   if (TopBarra + AltoBarra < float(Fondo->y() + Y)) PresioneFondo(1, 2, Y);
   if (float(Fondo->y() + Y) < TopBarra) PresioneFondo(-1, 3, Y);
 }
@@ -184,6 +185,7 @@ void QorMTextPrivado::Fondo_MouseUp(qint16 Button, qint16, float, float) {
 
 void QorMTextPrivado::Barra_MouseDown(qint16 Button, qint16, float, float Y) {
   if (Button != 1) return;
+  AsienteFilas();
   PinteBarra(Presionada);
   PuntoAgarre = Y;
 }

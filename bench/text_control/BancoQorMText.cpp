@@ -5,6 +5,9 @@
 // scheme pictures. Then the mouse: an arrow step, a thumb-drag move, the hover frame in
 // and out, and what an idle hover costs. Last, for hosts: the demo's form loaded through
 // the designer plugin, and the property dialog opened and closed on a control.
+// First of all, beside a bare QPlainTextEdit of the same width in the same run: the
+// longest the event loop stalls on a big text assigned and on a new width, when the
+// control's bar is exact, and the memory each holds while shown.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -17,8 +20,12 @@
 #include <QFile>
 #include <QUiLoader>
 #endif
+#include <malloc.h>
+
 #include <algorithm>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -161,6 +168,120 @@ void Raton(QorMText& control) {
               d.MouseDentro ? "dentro" : "salió", segundos, 100 * segundos / (Milisegundos(reloj) / 1000));
 }
 
+// The longest wait between two turns of the event loop from `accion` (run from inside
+// the loop) until `listo` holds and 300 ms more have passed; `exacta` gets the time from
+// the start of `accion` until `listo` held.
+double EsperaMasLarga(const std::function<void()>& accion, const std::function<bool()>& listo,
+                      double* exacta = nullptr) {
+  QEventLoop bucle;
+  QElapsedTimer reloj;
+  double anterior = 0, peor = 0, inicio = -1, fin = -1;
+  QTimer sonda;
+  sonda.setInterval(0);
+  QObject::connect(&sonda, &QTimer::timeout, &bucle, [&] {
+    const double ahora = Milisegundos(reloj);
+    peor = std::max(peor, ahora - anterior);
+    anterior = ahora;
+    if (inicio >= 0 && fin < 0 && listo()) fin = ahora;
+    if ((fin >= 0 && ahora - fin > 300) || ahora > 30000) bucle.quit();
+  });
+  QTimer::singleShot(50, &bucle, [&] {
+    inicio = Milisegundos(reloj);
+    accion();
+  });
+  reloj.start();
+  sonda.start();
+  bucle.exec();
+  if (exacta) *exacta = fin - inicio;
+  return peor;
+}
+
+// Heap bytes in use, mapped blocks included.
+double MegasEnUso() {
+  const struct mallinfo2 m = mallinfo2();
+  return double(m.uordblks + m.hblkhd) / (1024 * 1024);
+}
+
+// What a box needs to have its text laid out at its width: QPlainTextEdit draws what it
+// shows at once; the control's bar is exact once its rows are all counted.
+struct Caja {
+  const char* nombre;
+  std::unique_ptr<QWidget> widget;
+  std::function<void(const QString&)> asigne;
+  std::function<bool()> listo;
+  std::function<void(int)> ancho;  // the box's text area this many pixels wide
+};
+
+Caja Control() {
+  auto* control = new QorMText;
+  control->resize(300, 400);
+  auto* caja = static_cast<qormtext::CajaTexto*>(control->hWnd());
+  return {"QorMText", std::unique_ptr<QWidget>(control), [control](const QString& t) { control->setText(t); },
+          [caja] { return caja->FilasExactas(); },
+          [control, caja](int ancho) { control->resize(control->width() + ancho - caja->viewport()->width(), 400); }};
+}
+
+Caja Simple() {
+  auto* caja = new QPlainTextEdit;
+  caja->resize(300, 400);
+  caja->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  return {"QPlainTextEdit", std::unique_ptr<QWidget>(caja), [caja](const QString& t) { caja->setPlainText(t); },
+          [] { return true; },
+          [caja](int ancho) { caja->resize(caja->width() + ancho - caja->viewport()->width(), 400); }};
+}
+
+// Assigning 100,000 lines, one in ten wrapping to three rows, then new widths one at a
+// time and a burst of ten, each box measured on its own; then the heap each holds.
+void Esperas() {
+  const QString texto = LineasAjustadas(100000);
+  struct Cifras {
+    double asignar, exactaAsignar, ancho, exactaAncho, rafaga, exactaRafaga, megas, megasTrasAnchos;
+  };
+  std::vector<std::pair<const char*, Cifras>> filas;
+  for (Caja (*crea)() : {&Simple, &Control}) {
+    const double base = MegasEnUso();
+    Caja c = crea();
+    c.widget->show();
+    c.ancho(292);
+    QApplication::processEvents();
+    Cifras f{};
+    f.asignar = EsperaMasLarga([&] { c.asigne(texto); }, c.listo, &f.exactaAsignar);
+    f.megas = MegasEnUso() - base;
+    std::vector<double> anchos, exactas;
+    for (int i = 0; i < 5; ++i) {
+      double exacta = 0;
+      anchos.push_back(EsperaMasLarga([&c, i] { c.ancho(i % 2 ? 292 : 332); }, c.listo, &exacta));
+      exactas.push_back(exacta);
+    }
+    f.ancho = Mediana(anchos);
+    f.exactaAncho = Mediana(exactas);
+    // One new width per turn of the loop, as a window's edge dragged.
+    f.rafaga = EsperaMasLarga(
+        [&c] {
+          for (int i = 1; i <= 10; ++i) QTimer::singleShot(i, c.widget.get(), [&c, i] { c.ancho(292 + 4 * i); });
+        },
+        [&c, inicio = std::make_shared<QElapsedTimer>()] {
+          if (!inicio->isValid()) inicio->start();
+          return inicio->elapsed() > 20 && c.listo();
+        },
+        &f.exactaRafaga);
+    f.megasTrasAnchos = MegasEnUso() - base;
+    filas.push_back({c.nombre, f});
+  }
+  for (const auto& [nombre, f] : filas)
+    std::printf("%-14s espera más larga: asignar 100.000 líneas %.0f ms (exacta a los %.0f ms), nuevo ancho "
+                "mediana %.0f ms (exacta a los %.0f ms), ráfaga de 10 anchos %.0f ms (exacta a los %.0f ms); "
+                "memoria mostrada %.1f MB, tras los anchos %.1f MB\n",
+                nombre, f.asignar, f.exactaAsignar, f.ancho, f.exactaAncho, f.rafaga, f.exactaRafaga, f.megas,
+                f.megasTrasAnchos);
+  const Cifras& qt = filas[0].second;
+  const Cifras& nuestro = filas[1].second;
+  std::printf("Objetivos: asignar <= 1,5 x QPlainTextEdit: %.2f x; nuevo ancho <= max(50 ms, 2 x): %.0f ms de "
+              "%.0f ms; memoria %+.1f MB sobre QPlainTextEdit (%+.1f MB tras los anchos)\n",
+              nuestro.asignar / qt.asignar, nuestro.ancho, std::max(50.0, 2 * qt.ancho), nuestro.megas - qt.megas,
+              nuestro.megasTrasAnchos - qt.megasTrasAnchos);
+}
+
 // The frame and the four parts of the bar repainted, as a layout pass paints them.
 void Pintura(QorMText& control, const char* nombre) {
   auto& d = qormtext::QorMTextPrivado::De(control);
@@ -254,6 +375,7 @@ int main(int argc, char** argv) {
   // milliseconds, once per process): done here so the figures are the control's.
   control.setText(QStringLiteral("palabra ").repeated(200));
   QApplication::processEvents();
+  Esperas();
 
   using Texto = QString (*)(int);
   for (auto [texto, cual] : {std::pair<Texto, const char*>{Lineas, ""},
@@ -266,10 +388,6 @@ int main(int argc, char** argv) {
                 cual, mil, diezMil, cienMil, cienMil / mil);
     Tecleos(control, cual);
   }
-  // A new width lays the whole wrapped text out again, inside the layout pass.
-  const double ancho = MedianaDe(5, [&control](int i) { control.resize(i % 2 ? 300 : 340, 400); });
-  std::printf("Nuevo ancho con 100.000 líneas, una de cada diez en tres filas: mediana %.1f ms\n", ancho);
-
   const QString texto = Lineas(100000);
   QElapsedTimer reloj;
   reloj.start();

@@ -1,9 +1,11 @@
 #pragma once
 // A shown control with a bar of known measures, for the tests of the drawn scroll bar.
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -12,6 +14,13 @@
 #include "AplicacionQorMText.h"
 #include "PintorGrabador.h"
 #include "QorMTextPrivado.h"
+
+// A press, move or release at a point in the widget's own pixels, fractions kept.
+inline void Raton(QWidget* w, QEvent::Type tipo, QPointF p, Qt::MouseButtons botones = Qt::LeftButton) {
+  const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent evento(tipo, p, w->mapToGlobal(p), boton, botones, Qt::NoModifier);
+  QApplication::sendEvent(w, &evento);
+}
 
 inline int AnchoBarra() {
   AplicacionQorMText();
@@ -63,17 +72,21 @@ struct TextoAjustado {
   // filling `filasDe(i)` rows of the box.
   template <typename Filas>
   void Llene(QorMText* control, int parrafos, Filas filasDe) {
-    const QPlainTextEdit* caja = control->hWnd();
-    const qreal ancho = caja->viewport()->width() - 2 * caja->document()->documentMargin();
-    const QFontMetricsF medida(caja->font());
     QStringList textos;
     for (int i = 0; i < parrafos; ++i) {
       filas.push_back(filasDe(i));
-      QString texto = QString::number(i);
-      while (medida.horizontalAdvance(texto) < (filas.back() - 0.5) * ancho) texto += QStringLiteral(" palabra");
-      textos << texto;
+      textos << Parrafo(control->hWnd(), QString::number(i), filas.back());
     }
     control->setText(textos.join(QLatin1Char('\n')));
+  }
+
+  // A paragraph starting with `inicio`, half a row short of filling `filas` rows.
+  static QString Parrafo(const QPlainTextEdit* caja, QString inicio, int filas) {
+    const qreal ancho = caja->viewport()->width() - 2 * caja->document()->documentMargin();
+    const QFontMetricsF medida(caja->font());
+    const QString palabra = QStringLiteral(" palabra");
+    const qreal falta = (filas - 0.5) * ancho - medida.horizontalAdvance(inicio);
+    return inicio + palabra.repeated(std::max(0, int(std::ceil(falta / medida.horizontalAdvance(palabra)))));
   }
 
   int Total() const { return std::accumulate(filas.begin(), filas.end(), 0); }

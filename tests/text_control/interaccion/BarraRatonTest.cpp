@@ -40,13 +40,6 @@ using Llamadas = std::vector<std::string>;
 
 QPoint Centro(const QWidget* w) { return QPoint(w->width() / 2, w->height() / 2); }
 
-// A press or release at a point in the part's own pixels, fractions kept.
-void Raton(QWidget* w, QEvent::Type tipo, QPointF p, Qt::MouseButtons botones = Qt::LeftButton) {
-  const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent evento(tipo, p, w->mapToGlobal(p), boton, botones, Qt::NoModifier);
-  QApplication::sendEvent(w, &evento);
-}
-
 // Counts the events of one type that reach a widget.
 struct ContadorEventos : QObject {
   QEvent::Type tipo;

@@ -1,0 +1,164 @@
+// A text too long to count its rows at once: the bar becomes exact once the event loop
+// has been idle, whatever the user did meanwhile (edits, new widths), and a step that
+// maps the thumb to rows counts them first.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+
+#include "BarraMedida.h"
+
+namespace {
+
+// A shown control of 300 x 420 in a small font holding `parrafos` paragraphs of the
+// rows `filasDe` gives: more paragraphs than the control counts at once.
+struct TextoLargo : Anfitrion {
+  TextoAjustado texto;
+  QPlainTextEdit* caja = control->hWnd();
+  QWidget* barra = control->findChild<QWidget*>(QStringLiteral("Barra"));
+  QWidget* fondo = control->findChild<QWidget*>(QStringLiteral("Fondo"));
+
+  template <typename Filas>
+  TextoLargo(int parrafos, Filas filasDe) : Anfitrion(300, 420) {
+    QFont fuente(QStringLiteral("DejaVu Sans"));
+    fuente.setPixelSize(7);
+    control->setFont(fuente);
+    texto.Llene(control, parrafos, filasDe);
+  }
+
+  int Visibles() const {
+    return int(std::nearbyint(double(caja->viewport()->height()) / caja->fontMetrics().lineSpacing()));
+  }
+  // Qt's own range and the drawn thumb's height both say `texto`'s rows.
+  bool BarraExacta() const {
+    const int total = texto.Total();
+    return caja->verticalScrollBar()->maximum() + caja->verticalScrollBar()->pageStep() == total &&
+           std::abs(barra->height() - std::max(8.0, double(fondo->height()) * Visibles() / total)) <= 1;
+  }
+  // The thumb's top stands for the first row shown, within a pixel.
+  void PulgarEnSuFila() const {
+    const double esperado = fondo->y() + double(fondo->height()) * texto.PrimeraFilaMostrada(caja) / texto.Total();
+    EXPECT_NEAR(barra->y(), esperado, 1);
+  }
+  // The paragraphs before the one numbered `n` are counted at their rows.
+  bool ContadosHasta(int n) const {
+    const auto& filas = texto.filas;
+    return caja->document()->findBlockByNumber(n).firstLineNumber() == std::accumulate(filas.begin(), filas.begin() + n, 0);
+  }
+  // Selects from the start of paragraph `primero` to the end of paragraph `ultimo`.
+  void Seleccione(int primero, int ultimo) {
+    QTextCursor cursor(caja->document()->findBlockByNumber(primero));
+    cursor.setPosition(caja->document()->findBlockByNumber(ultimo).position(), QTextCursor::KeepAnchor);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    caja->setTextCursor(cursor);
+  }
+  void Coloque(int parrafo) { caja->setTextCursor(QTextCursor(caja->document()->findBlockByNumber(parrafo))); }
+  void Pegue(const QString& pegado) {
+    QApplication::clipboard()->setText(pegado);
+    QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+  }
+};
+
+}  // namespace
+
+// One paragraph in four of three rows, the others of one.
+int UnoDeCuatro(int i) { return i % 4 ? 1 : 3; }
+
+// Assigned, the text is counted while the window is idle: Qt's range and the thumb end
+// at the exact rows without anything else happening.
+TEST(QorMTextConteoFilas, LaBarraQuedaExactaAlAsentarse) {
+  TextoLargo t(1200, UnoDeCuatro);
+  EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+  EXPECT_EQ(t.texto.PrimeraFilaMostrada(t.caja), 0);
+}
+
+// A window's edge dragged: several new widths, one per turn of the event loop, and the
+// rows end counted at the last one (three rows fit in two at more than twice the width).
+TEST(QorMTextConteoFilas, UnaRafagaDeAnchosCuentaElUltimo) {
+  TextoLargo t(1200, UnoDeCuatro);
+  EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+  t.ventana->resize(760, 480);
+  for (int ancho : {340, 420, 520, 640, 700}) {
+    t.control->resize(ancho, 420);
+    QApplication::processEvents();
+  }
+  for (int& filas : t.texto.filas) filas = filas == 3 ? 2 : 1;
+  EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+  t.control->resize(300, 420);
+  for (int& filas : t.texto.filas) filas = filas == 2 ? 3 : 1;
+  EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+}
+
+// Edits made while the count is under way, off the screen (where the box draws
+// nothing), on paragraphs already counted and on ones not yet reached, a few at a time
+// and many at once: the count that settles is the text's as edited.
+TEST(QorMTextConteoFilas, LasEdicionesDuranteElConteoCuentan) {
+  TextoLargo t(9300, [](int i) { return i % 10 ? 1 : 3; });
+  std::vector<int>& filas = t.texto.filas;
+  ASSERT_TRUE(QTest::qWaitFor([&t] { return t.ContadosHasta(700); }, 5000));
+
+  // Five hundred paragraphs pasted over by one short line.
+  t.Seleccione(100, 599);
+  t.Pegue(QStringLiteral("corto"));
+  filas.erase(filas.begin() + 100, filas.begin() + 600);
+  filas.insert(filas.begin() + 100, 1);
+  // Two paragraphs, three rows and one, pasted before the one numbered 50.
+  t.Coloque(50);
+  t.Pegue(TextoAjustado::Parrafo(t.caja, QStringLiteral("nuevo"), 3) + QStringLiteral("\notro\n"));
+  filas.insert(filas.begin() + 50, {3, 1});
+  // Two paragraphs, three rows and one, pasted over by one of two rows.
+  t.Seleccione(62, 63);
+  t.Pegue(TextoAjustado::Parrafo(t.caja, QStringLiteral("sobre"), 2));
+  filas.erase(filas.begin() + 63);
+  filas[62] = 2;
+  // Three rows more at the end.
+  QTest::keyClick(t.caja, Qt::Key_End, Qt::ControlModifier);
+  t.Pegue(QLatin1Char('\n') + TextoAjustado::Parrafo(t.caja, QStringLiteral("final"), 3));
+  filas.push_back(3);
+  // Two thousand one-row paragraphs pasted in the middle.
+  t.Coloque(5000);
+  t.Pegue(QStringLiteral("línea\n").repeated(2000));
+  filas.insert(filas.begin() + 5000, 2000, 1);
+
+  EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+  // Settled, an edit is counted at once.
+  t.Coloque(80);
+  t.Pegue(TextoAjustado::Parrafo(t.caja, QStringLiteral("otra"), 3) + QLatin1Char('\n'));
+  filas.insert(filas.begin() + 80, 3);
+  EXPECT_TRUE(t.BarraExacta());
+}
+
+// Right after the text is assigned, before any idle time: a thumb drag, a press on the
+// track below the thumb (repeated until the thumb reaches it) and Page Down keys each
+// count every row first, so the text and the thumb end at the same place.
+TEST(QorMTextConteoFilas, ElPulgarYLasPaginasCuentanAntesDeMoverse) {
+  enum class Paso { Arrastre, Fondo, Paginas };
+  for (Paso paso : {Paso::Arrastre, Paso::Fondo, Paso::Paginas}) {
+    SCOPED_TRACE(int(paso));
+    TextoLargo t(6000, [](int i) { return i < 3000 ? 3 : 1; });
+    auto& d = qormtext::QorMTextPrivado::De(*t.control);
+    const double T = t.fondo->height();
+    switch (paso) {
+      case Paso::Arrastre: {
+        const QPointF agarre(4, 3);
+        Raton(t.barra, QEvent::MouseButtonPress, agarre);
+        const double destino = t.fondo->y() + T / 2;
+        Raton(t.barra, QEvent::MouseMove, QPointF(agarre.x(), agarre.y() + destino - t.barra->y()));
+        Raton(t.barra, QEvent::MouseButtonRelease, agarre, Qt::NoButton);
+        EXPECT_NEAR(t.texto.PrimeraFilaMostrada(t.caja), t.texto.Total() / 2, 2);
+        break;
+      }
+      case Paso::Fondo: {
+        const QPointF punto(4, t.barra->y() + t.barra->height() + 20 - t.fondo->y());
+        Raton(t.fondo, QEvent::MouseButtonPress, punto);
+        for (int tic = 0; tic < 20000 && d.Timer2->isActive(); ++tic) d.Timer2_Timer();
+        EXPECT_FALSE(d.Timer2->isActive());
+        break;
+      }
+      case Paso::Paginas:
+        for (int i = 0; i < 40; ++i) QTest::keyClick(t.caja, Qt::Key_PageDown);
+        break;
+    }
+    t.PulgarEnSuFila();
+    EXPECT_GT(t.texto.PrimeraFilaMostrada(t.caja), 0);
+  }
+}

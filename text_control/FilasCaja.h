@@ -1,0 +1,53 @@
+#pragma once
+// The inner box's document layout: Qt's plain-text layout, whose row counts are made
+// exact for the whole text, the part the box does not draw included.
+#include <QDeadlineTimer>
+#include <climits>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+#include <QTimer>
+#include <functional>
+
+class QTextLayout;
+
+namespace qormtext {
+
+// Qt lays a paragraph out only when it draws it or reaches it, and counts it one row
+// until then however many it wraps to. This layout counts the rows of the others too,
+// on a layout of its own that it reuses, so the paragraphs the box does not draw keep no
+// layout (and no memory). Each paragraph's natural width is kept from its first count
+// (in its user state, -1 when unknown or when it wraps): at a new width a paragraph
+// that fitted on one row and still does is not laid out again. A small text is counted
+// at once; a big one in short chunks while the event loop is idle, so that a new text or
+// a new width never freezes the window, and a burst of new widths counts once.
+class FilasCaja : public QPlainTextDocumentLayout {
+ public:
+  explicit FilasCaja(QTextDocument* documento);
+
+  // Called when the idle counting has made every count exact.
+  std::function<void()> AlAsentarse;
+
+  bool Asentado() const;  // every row count is exact at the box's width
+  void Programe();        // counts what is left: at once when little, else in idle time
+  void Complete();        // counts what is left now
+  // Qt laid the text out anew at the box's new width, every paragraph one row: the
+  // count starts again at that width.
+  void NuevoAncho(qreal ancho);
+
+ protected:
+  void documentChanged(int desde, int quitados, int anadidos) override;
+
+ private:
+  // Counts from the first paragraph not counted up to the paragraph numbered `hasta`, the
+  // end, or `plazo`.
+  void Avance(const QDeadlineTimer& plazo, int hasta = INT_MAX);
+  void Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura);
+  qreal Disponible() const;  // the width of a row
+
+  QTimer ocioso_;
+  int contados_ = 0;  // the paragraphs before this number count their rows exactly
+  qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
+  int bloques_ = 1;   // the document's paragraphs after the last change
+};
+
+}  // namespace qormtext
