@@ -64,6 +64,21 @@ QString EstiloTexto(const ElementoDocumento& e) {
   return estilo;
 }
 
+// Printed from a browser, the page is the report's paper with its margins, and each of
+// the report's pages starts a printed page: its page header on top, never at the foot of
+// the page before. No line or picture is split across two.
+QByteArray EstiloImpresion(const DocumentoReporte& doc) {
+  auto pulgadas = [](double twips) { return QString::number(twips / TwipsPorPulgada) + "in"; };
+  return QString("<style type=\"text/css\">\n"
+                 "@page { size: %1 %2; margin: %3 %4 %5 %6 }\n"
+                 "div.pagina + div.pagina { page-break-before: always }\n"
+                 "p, table { page-break-inside: avoid }\n"
+                 "</style>\n")
+      .arg(pulgadas(doc.anchoPagina), pulgadas(doc.altoPagina), pulgadas(doc.margenSuperior),
+           pulgadas(doc.margenDerecho), pulgadas(doc.margenInferior), pulgadas(doc.margenIzquierdo))
+      .toUtf8();
+}
+
 QString Rtf(const QString& texto) {
   QString salida;
   for (const QChar c : texto) {
@@ -126,7 +141,8 @@ QByteArray HtmlDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
   QByteArray html =
       "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\" \"http://www.w3.org/TR/html4/loose.dtd\">\n"
       "<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">\n"
-      "<title>Reporte de Divuz</title>\n</head>\n<body>\n";
+      "<title>Reporte de Divuz</title>\n" +
+      EstiloImpresion(doc) + "</head>\n<body>\n";
   lector.Anticipe(ImagenesEnLectura(doc), LectorImagenes::Forma::Png);
   int numero = 0;
   for (const PaginaDocumento& pagina : doc.paginas) {
@@ -245,7 +261,6 @@ uint8_t PapelExcel(const DocumentoReporte& doc) {
 
 // The report's paper, portrait, its margins, one page wide.
 void PrepareImpresionHoja(lxw_worksheet* hoja, const DocumentoReporte& doc) {
-  constexpr double TwipsPorPulgada = 1440;
   worksheet_set_paper(hoja, PapelExcel(doc));
   worksheet_set_portrait(hoja);
   worksheet_set_margins(hoja, doc.margenIzquierdo / TwipsPorPulgada, doc.margenDerecho / TwipsPorPulgada,
@@ -388,7 +403,9 @@ QByteArray RtfDocumento(const DocumentoReporte& doc, LectorImagenes& lector) {
     rtf += "{\\footer " + LineasRtf(doc, doc.paginas.front(), ZonaPagina::Pie, lector) + "}\n";
   }
   for (size_t i = 0; i < doc.paginas.size(); ++i) {
-    if (i > 0) rtf += "\\page\n";
+    // A paragraph's properties last until \\pard: the break after a ruled paragraph
+    // would carry the rule to the foot of the next page.
+    if (i > 0) rtf += "\\pard\\page\n";
     rtf += LineasRtf(doc, doc.paginas[i], ZonaPagina::Cuerpo, lector);
   }
   rtf += "}\n";

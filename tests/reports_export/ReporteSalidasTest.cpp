@@ -115,6 +115,17 @@ TEST_F(SalidasReporte, HtmlConTextosYCadaGraficoIgualAlGuardado) {
   EXPECT_TRUE(otros.contains("<b>Torre & Co</b>"));
 }
 
+// Printed from a browser, each of the report's pages starts a printed page (its page
+// header on top, not at the foot of the page before), on the template's paper and margins.
+TEST_F(SalidasReporte, HtmlImpresaPaginaAPagina) {
+  const QJsonObject leido = LeaConPython("html", Exporte(FormatoReporte::Html, "reporte.htm"));
+  EXPECT_EQ(leido["paginas"].toInt(), static_cast<int>(Documento().paginas.size()));
+  const QJsonObject reglas = leido["reglas"].toObject();
+  EXPECT_EQ(reglas["div.pagina + div.pagina"]["page-break-before"].toString(), "always");
+  EXPECT_EQ(reglas["@page"]["size"].toString(), "8.5in 11in");
+  EXPECT_EQ(reglas["@page"]["margin"].toString(), "0.5in 0.5in 0.5in 0.5in");
+}
+
 TEST_F(SalidasReporte, XlsxConDatosEnCeldasYLosGraficosComoPng) {
   const QJsonObject leido = LeaConPython("xlsx", Exporte(FormatoReporte::Excel, "reporte.xlsx"));
   EXPECT_EQ(leido["hojas"].toArray(), QJsonArray({"Reporte"}));
@@ -331,6 +342,11 @@ TEST_F(SalidasReporte, RtfConTabuladoresEncabezadoYPieDePagina) {
   ASSERT_EQ(pie.size(), 1u);
   EXPECT_EQ(pie[0].textos, (QStringList{"", "Página <PAGE>1 de <NUMPAGES>1"}));
   EXPECT_EQ(pie[0].topes, "r@10800 ");
+  // The rule under the data block stays there: no page break carries it to the foot of
+  // the next page, above the footer's own.
+  const QJsonArray bordes = leido["bordesEnSaltos"].toArray();
+  EXPECT_FALSE(bordes.isEmpty());
+  EXPECT_FALSE(bordes.contains(true));
 }
 
 // A template with a picture in its page header and one in its footer: the painter

@@ -21,9 +21,13 @@ def ancho_png(datos):
 class Lector(HTMLParser):
     def __init__(self):
         super().__init__()
-        self.textos, self.imagenes = [], []
+        self.textos, self.imagenes, self.paginas, self.estilo = [], [], 0, ""
+        self.en_estilo = False
 
     def handle_starttag(self, tag, attrs):
+        self.en_estilo = tag == "style"
+        if tag == "div" and dict(attrs).get("class") == "pagina":
+            self.paginas += 1
         if tag == "img":
             a = dict(attrs)
             prefijo = "data:image/png;base64,"
@@ -32,8 +36,13 @@ class Lector(HTMLParser):
                 "ancho": int(a.get("width", 0)), "alto": int(a.get("height", 0)),
                 "png": src[len(prefijo):] if src.startswith(prefijo) else ""})
 
+    def handle_endtag(self, tag):
+        self.en_estilo = False
+
     def handle_data(self, data):
-        if data.strip():
+        if self.en_estilo:
+            self.estilo += data
+        elif data.strip():
             self.textos.append(data.strip())
 
 
@@ -41,7 +50,15 @@ def html(ruta):
     with open(ruta, encoding="utf-8") as f:
         lector = Lector()
         lector.feed(f.read())
-    return {"textos": lector.textos, "imagenes": lector.imagenes}
+    return {"textos": lector.textos, "imagenes": lector.imagenes, "paginas": lector.paginas,
+            "reglas": reglas(lector.estilo)}
+
+
+def reglas(css):
+    """The style sheet's rules: each selector or at-rule with its declarations."""
+    return {m.group(1).strip(): {p.split(":")[0].strip(): p.split(":", 1)[1].strip()
+                                 for p in m.group(2).split(";") if ":" in p}
+            for m in re.finditer(r"([^{}]+)\{([^}]*)\}", css)}
 
 
 XDR = "{http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing}"
@@ -128,7 +145,22 @@ def rtf(ruta):
     cuerpo = texto.replace(encabezado, "").replace(pie, "")
     return {"imagenes": imagenes, "ansicpg1252": "\\ansicpg1252" in texto,
             "encabezado": parrafos(encabezado), "pie": parrafos(pie), "cuerpo": parrafos(cuerpo),
+            "bordesEnSaltos": bordes_en_saltos(cuerpo),
             "campos": re.findall(r"\\fldinst\s+([A-Z]+)", pie)}
+
+
+def bordes_en_saltos(texto):
+    """At each page break, whether a paragraph border is in effect: a paragraph's
+    properties last until \\pard, so a break after a ruled paragraph carries the rule."""
+    borde, salida = False, []
+    for m in re.finditer(r"\\(pard|brdr[btlr]|page)(?![a-z])", texto):
+        if m.group(1) == "pard":
+            borde = False
+        elif m.group(1) == "page":
+            salida.append(borde)
+        else:
+            borde = True
+    return salida
 
 
 def grupo(texto, palabra):
