@@ -14,7 +14,7 @@
 
 DialogoCarga::DialogoCarga(Sesion& sesion, QWidget* padre, const char* forma, const char* titulo,
                            const char* marco)
-    : QDialog(padre), sesion_(sesion) {
+    : VentanaDesmontable(padre), sesion_(sesion) {
   setObjectName(forma);
   setWindowTitle(QString::fromUtf8(titulo));
   auto* ventana = new QVBoxLayout(this);

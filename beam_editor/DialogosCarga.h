@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "FormasCarga.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class Grid;
@@ -23,7 +24,7 @@ class QorOption;
 class QorToolTip;
 struct Sesion;
 
-class DialogoCarga : public QDialog {
+class DialogoCarga : public VentanaDesmontable<QDialog> {
   Q_OBJECT
 
  public:

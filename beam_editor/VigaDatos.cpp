@@ -25,19 +25,13 @@ const char* const kTituloEditor = "Datos Generales de la Viga";
 }  // namespace
 
 VigaDatos::VigaDatos(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), proyecto_(proyecto) {
+    : VentanaDesmontable(padre), sesion_(sesion), proyecto_(proyecto) {
   setObjectName("VigaDatos");
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   CreeControles();
   DisenoGrids(spreads_);
   ConecteEdicion();
   ConecteBotonesCarga();
-}
-
-// The dialog's own teardown hides it and moves the focus out; a grid would then
-// report its focus loss to an editor that is already gone.
-VigaDatos::~VigaDatos() {
-  for (QObject* control : findChildren<QObject*>()) disconnect(control, nullptr, this, nullptr);
 }
 
 bool VigaDatos::Form_Load() {

@@ -24,6 +24,7 @@
 
 #include "ModeloViga.h"
 #include "ServicioDialogos.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class BarraHerramientas;
@@ -45,12 +46,11 @@ class QorTabN;
 class QorToolTip;
 struct Sesion;
 
-class VigaDatos : public QDialog, public ConVentanaUnica<VigaDatos> {
+class VigaDatos : public VentanaDesmontable<QDialog>, public ConVentanaUnica<VigaDatos> {
   Q_OBJECT
 
  public:
   VigaDatos(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre = nullptr);
-  ~VigaDatos() override;
 
   // The twelve grids by their control names, with what each holds and its page.
   enum GridEditor : int {

@@ -29,7 +29,7 @@ const QString ComandoGestorPerfiles = "ID_BaseDatos_Perfiles";
 }  // namespace
 
 DivuzMetalicas::DivuzMetalicas(Sesion& sesion, Grid& spread8, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), spread8_(spread8) {
+    : VentanaDesmontable(padre), sesion_(sesion), spread8_(spread8) {
   setObjectName("DivuzMetalicas");
   setWindowTitle(Titulo);
   auto* marco = new QVBoxLayout(this);

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class Grid;
@@ -19,7 +20,7 @@ class QorPanel;
 class QorToolTip;
 struct Sesion;
 
-class DivuzMetalicas : public QDialog, public ConVentanaUnica<DivuzMetalicas> {
+class DivuzMetalicas : public VentanaDesmontable<QDialog>, public ConVentanaUnica<DivuzMetalicas> {
   Q_OBJECT
 
  public:

@@ -30,7 +30,7 @@ const char* const CaptionsResultado[12] = {
 }  // namespace
 
 DobleTee::DobleTee(Sesion& sesion, Grid& spread1, std::function<void()> capturado, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), spread1_(spread1), capturado_(std::move(capturado)) {
+    : VentanaDesmontable(padre), sesion_(sesion), spread1_(spread1), capturado_(std::move(capturado)) {
   setObjectName("DobleTee");
   setWindowTitle("Propiedades Geométricas");
   auto* exterior = new QVBoxLayout(this);

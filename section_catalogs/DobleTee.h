@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "PropiedadesDobleTee.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class CuadroDibujo;
@@ -20,7 +21,7 @@ class QorText;
 class QorToolTip;
 struct Sesion;
 
-class DobleTee : public QDialog, public ConVentanaUnica<DobleTee> {
+class DobleTee : public VentanaDesmontable<QDialog>, public ConVentanaUnica<DobleTee> {
   Q_OBJECT
 
  public:

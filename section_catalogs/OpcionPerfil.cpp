@@ -34,7 +34,7 @@ QString NombreCatalogo(const QString& escrito, const FormaCatalogo& forma) {
 
 }  // namespace
 
-OpcionPerfil::OpcionPerfil(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
+OpcionPerfil::OpcionPerfil(Sesion& sesion, QWidget* padre) : VentanaDesmontable(padre), sesion_(sesion) {
   setObjectName("OpcionPerfil");
   setWindowTitle("Perfiles Metálicos");
   auto* exterior = new QVBoxLayout(this);

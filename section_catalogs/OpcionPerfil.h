@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "FormasCatalogo.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class QorButton;
@@ -13,7 +14,7 @@ class QorOption;
 class QorToolTip;
 struct Sesion;
 
-class OpcionPerfil : public QDialog, public ConVentanaUnica<OpcionPerfil> {
+class OpcionPerfil : public VentanaDesmontable<QDialog>, public ConVentanaUnica<OpcionPerfil> {
   Q_OBJECT
 
  public:

@@ -87,7 +87,7 @@ void MensajeErrorCatalogo(ServicioDialogos& dialogos, const ErrorQor& error) {
 
 TablaPerfiles::TablaPerfiles(Sesion& sesion, const FormaCatalogo& forma,
                              const std::optional<DatosCatalogo>& datos, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), forma_(forma) {
+    : VentanaDesmontable(padre), sesion_(sesion), forma_(forma) {
   setObjectName(forma.ventana);
   setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
   CrearControles();

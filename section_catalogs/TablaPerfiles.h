@@ -12,6 +12,7 @@
 #include <string>
 
 #include "ArchivoCatalogo.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class CuadroDibujo;
@@ -28,7 +29,7 @@ class QorText;
 class QorToolTip;
 struct Sesion;
 
-class TablaPerfiles : public QDialog, public ConVentanaUnica<TablaPerfiles> {
+class TablaPerfiles : public VentanaDesmontable<QDialog>, public ConVentanaUnica<TablaPerfiles> {
   Q_OBJECT
 
  public:

@@ -48,7 +48,7 @@ VentanaUnica<ExportarCAD>& ExportarCAD::Unica() {
   return unica;
 }
 
-ExportarCAD::ExportarCAD(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
+ExportarCAD::ExportarCAD(Sesion& sesion, QWidget* padre) : VentanaDesmontable(padre), sesion_(sesion) {
   setObjectName("ExportarCAD");
   setWindowTitle("Exportar a Marbelo");
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
@@ -60,10 +60,6 @@ ExportarCAD::ExportarCAD(Sesion& sesion, QWidget* padre) : QDialog(padre), sesio
   setMinimumSize(Pixeles(9000), Pixeles(6000));
   CreeControles();
 }
-
-// The list reports the focus leaving it while the window goes: by then there is
-// no window to hear it.
-ExportarCAD::~ExportarCAD() { spread1_->disconnect(this); }
 
 void ExportarCAD::CreeControles() {
   frame1_ = En(Nombrado(new QorFrame(this, "Programa de Dibujo Marbelo 8.0"), "Frame1"), 210, 30,

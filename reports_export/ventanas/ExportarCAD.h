@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include "Registros.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class CuadroDibujo;
@@ -22,12 +23,11 @@ class TablaComandos;
 struct ContextoComando;
 struct Sesion;
 
-class ExportarCAD : public QDialog {
+class ExportarCAD : public VentanaDesmontable<QDialog> {
   Q_OBJECT
 
  public:
   explicit ExportarCAD(Sesion& sesion, QWidget* padre = nullptr);
-  ~ExportarCAD() override;
   static VentanaUnica<ExportarCAD>& Unica();
 
   void Form_Load();

@@ -19,7 +19,7 @@ QRect Caja(int izquierda, int arriba, int ancho, int alto) {
 }  // namespace
 
 ImpreDivuz::ImpreDivuz(Sesion& sesion, QStringList nombres, OpcionesImpresion& opciones, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), nombres_(std::move(nombres)), opciones_(opciones) {
+    : VentanaDesmontable(padre), sesion_(sesion), nombres_(std::move(nombres)), opciones_(opciones) {
   setObjectName("ImpreDivuz");
   setWindowTitle("Imprimir la Viga");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class QComboBox;
@@ -15,7 +16,7 @@ class QorToolTip;
 struct OpcionesImpresion;
 struct Sesion;
 
-class ImpreDivuz : public QDialog, public ConVentanaUnica<ImpreDivuz> {
+class ImpreDivuz : public VentanaDesmontable<QDialog>, public ConVentanaUnica<ImpreDivuz> {
   Q_OBJECT
 
  public:

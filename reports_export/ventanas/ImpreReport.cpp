@@ -36,7 +36,7 @@ const OpcionDialogo Opciones[6] = {
 
 }  // namespace
 
-ImpreReport::ImpreReport(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
+ImpreReport::ImpreReport(Sesion& sesion, QWidget* padre) : VentanaDesmontable(padre), sesion_(sesion) {
   setObjectName("ImpreReport");
   setWindowTitle("Imprimir los Reportes");
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class QorButton;
@@ -14,7 +15,7 @@ class QorOption;
 class QorToolTip;
 struct Sesion;
 
-class ImpreReport : public QDialog, public ConVentanaUnica<ImpreReport> {
+class ImpreReport : public VentanaDesmontable<QDialog>, public ConVentanaUnica<ImpreReport> {
   Q_OBJECT
 
  public:

@@ -56,7 +56,7 @@ void AbrirReportesExportados(Sesion& sesion) {
 }
 
 VerReportes::VerReportes(Sesion& sesion, const DocumentoReporte& doc, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), doc_(doc), impresora_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    : VentanaDesmontable(padre), sesion_(sesion), doc_(doc), impresora_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   setObjectName("VerReportes");
   setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setWindowTitle("Qor-Visualizador de Reportes");

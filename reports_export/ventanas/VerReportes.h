@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <memory>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class QPrintPreviewWidget;
@@ -17,7 +18,7 @@ class QorToolTip;
 struct DocumentoReporte;
 struct Sesion;
 
-class VerReportes : public QDialog, public ConVentanaUnica<VerReportes> {
+class VerReportes : public VentanaDesmontable<QDialog>, public ConVentanaUnica<VerReportes> {
   Q_OBJECT
 
  public:

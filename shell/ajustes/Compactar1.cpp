@@ -116,7 +116,7 @@ void CompacteProyecto(const QString& ruta, const QString& temporal) {
 
 void MenuP::RepararArchivos() { Compactar1::Unica().Instancia(sesion(), this).exec(); }
 
-Compactar1::Compactar1(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
+Compactar1::Compactar1(Sesion& sesion, QWidget* padre) : VentanaDesmontable(padre), sesion_(sesion) {
   setObjectName("Compactar1");
   setWindowTitle("Reparar y Compactar Archivos");
   CreeControles();

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class ModeloArchivosMarcados;
@@ -27,7 +28,7 @@ QString RutaTemporalCompactacion(const QString& carpeta);
 // that is not a project file, or is read-only, is refused.
 void CompacteProyecto(const QString& ruta, const QString& temporal);
 
-class Compactar1 : public QDialog, public ConVentanaUnica<Compactar1> {
+class Compactar1 : public VentanaDesmontable<QDialog>, public ConVentanaUnica<Compactar1> {
   Q_OBJECT
 
  public:

@@ -59,7 +59,7 @@ void MenuP::ConfiguracionPrograma() {
 }
 
 ConfigurarPrograma::ConfigurarPrograma(Sesion& sesion, MenuP& principal)
-    : QDialog(&principal), sesion_(sesion), principal_(principal) {
+    : VentanaDesmontable(&principal), sesion_(sesion), principal_(principal) {
   setObjectName("ConfigurarPrograma");
   setWindowTitle("Configurar la Pantalla");
   auto* marco = new QVBoxLayout(this);

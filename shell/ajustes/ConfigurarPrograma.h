@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class CuadroImagen;
@@ -47,7 +48,7 @@ inline constexpr uint32_t ColoresFondoSugeridos[] = {0xE4FFCA, 0xF2FFE6, 0xEAFFF
 // The default tooltip text colour: the system colour of button text.
 inline constexpr uint32_t ColorTextoBotones = 0x80000012;
 
-class ConfigurarPrograma : public QDialog, public ConVentanaUnica<ConfigurarPrograma> {
+class ConfigurarPrograma : public VentanaDesmontable<QDialog>, public ConVentanaUnica<ConfigurarPrograma> {
   Q_OBJECT
 
  public:

@@ -48,7 +48,7 @@ const QStringList kBotones = {"ID_Proyecto_Nuevo", "ID_Proyecto_Abrir", "ID_Proy
 
 MenuP::~MenuP() { sesion_.ProyectoCambiado = nullptr; }
 
-MenuP::MenuP(Sesion& sesion, QWidget* padre) : QMainWindow(padre), sesion_(sesion) {
+MenuP::MenuP(Sesion& sesion, QWidget* padre) : VentanaDesmontable(padre), sesion_(sesion) {
   sesion_.ProyectoCambiado = [this] { ActualiceTitulo(); };
   setObjectName("MenuP");
   CreeComandos();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Comandos.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 inline constexpr int AjusteInicialMenuP = 800;  // ms after the first layout
@@ -20,7 +21,7 @@ class QorToolTip;
 class QToolBar;
 struct Sesion;
 
-class MenuP : public QMainWindow, public ConVentanaUnica<MenuP> {
+class MenuP : public VentanaDesmontable<QMainWindow>, public ConVentanaUnica<MenuP> {
   Q_OBJECT
 
  public:

@@ -13,7 +13,7 @@ QString TextoVersion(int mayor, int menor, int revision) {
   return QString("Versión %1.%2.%3").arg(mayor).arg(menor).arg(revision);
 }
 
-Sobre::Sobre(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
+Sobre::Sobre(Sesion& sesion, QWidget* padre) : VentanaDesmontable(padre), sesion_(sesion) {
   setObjectName("Sobre");
   setWindowTitle("Sobre Travenor");
   auto* marco = new QVBoxLayout(this);

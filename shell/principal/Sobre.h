@@ -3,6 +3,7 @@
 // maker's lines, and one button that closes it.
 #include <QDialog>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class QorButton;
@@ -14,7 +15,7 @@ struct Sesion;
 // "Versión " and the three version numbers as plain whole numbers.
 QString TextoVersion(int mayor, int menor, int revision);
 
-class Sobre : public QDialog, public ConVentanaUnica<Sobre> {
+class Sobre : public VentanaDesmontable<QDialog>, public ConVentanaUnica<Sobre> {
   Q_OBJECT
 
  public:

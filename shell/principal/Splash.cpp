@@ -11,7 +11,7 @@
 #include "Twips.h"
 
 Splash::Splash(Sesion& sesion, const OrigenInicio& origen, QWidget* padre)
-    : QWidget(padre, Qt::SplashScreen | Qt::FramelessWindowHint), sesion_(sesion) {
+    : VentanaDesmontable(padre, Qt::SplashScreen | Qt::FramelessWindowHint), sesion_(sesion) {
   setObjectName("Splash");
   const QSize interior(Pixeles(14715), Pixeles(8505));
   setFixedSize(interior);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "Inicio.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class QLabel;
@@ -13,7 +14,7 @@ struct Sesion;
 
 inline constexpr int EsperaSplash = 2800;  // ms from showing to the main window
 
-class Splash : public QWidget, public ConVentanaUnica<Splash> {
+class Splash : public VentanaDesmontable<QWidget>, public ConVentanaUnica<Splash> {
   Q_OBJECT
 
  public:

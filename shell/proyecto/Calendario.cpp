@@ -19,7 +19,7 @@ QDate FechaMaximaCalendario(const QDate& hoy) {
 }
 
 Calendario::Calendario(Sesion& sesion, QDate hoy, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), hoy_(hoy) {
+    : VentanaDesmontable(padre), sesion_(sesion), hoy_(hoy) {
   setObjectName("Calendario");
   setWindowTitle("Calendario de Fechas");
   resize(Pixeles(7080), Pixeles(6600));

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDialog>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class CalendarioMes;
@@ -13,7 +14,7 @@ class QorButton;
 class QorToolTip;
 struct Sesion;
 
-class Calendario : public QDialog, public ConVentanaUnica<Calendario> {
+class Calendario : public VentanaDesmontable<QDialog>, public ConVentanaUnica<Calendario> {
   Q_OBJECT
 
  public:

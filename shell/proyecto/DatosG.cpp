@@ -106,7 +106,7 @@ DatosProyecto DatosPredeterminados(const DatosProyecto& actuales, QDate hoy,
 }
 
 DatosG::DatosG(Sesion& sesion, QDate hoy, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), hoy_(hoy) {
+    : VentanaDesmontable(padre), sesion_(sesion), hoy_(hoy) {
   setObjectName("DatosG");
   resize(Pixeles(10935), Pixeles(8640));
   CreeControles();

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <chrono>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class QCheckBox;
@@ -18,7 +19,7 @@ class QorToolTip;
 struct DatosProyecto;
 struct Sesion;
 
-class DatosG : public QDialog, public ConVentanaUnica<DatosG> {
+class DatosG : public VentanaDesmontable<QDialog>, public ConVentanaUnica<DatosG> {
   Q_OBJECT
 
  public:

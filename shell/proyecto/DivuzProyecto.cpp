@@ -55,7 +55,7 @@ Control* Nombrado(Control* control, const QString& nombre) {
 
 }  // namespace
 
-DivuzProyecto::DivuzProyecto(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
+DivuzProyecto::DivuzProyecto(Sesion& sesion, QWidget* padre) : VentanaDesmontable(padre), sesion_(sesion) {
   setObjectName("DivuzProyecto");
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
   CreeComandos();
@@ -64,9 +64,7 @@ DivuzProyecto::DivuzProyecto(Sesion& sesion, QWidget* padre) : QDialog(padre), s
   CreeNavegacion();
 }
 
-// Hiding the window as it goes takes the focus from the list, which then reports
-// the focus leaving it: by then this window is no longer there to hear it.
-DivuzProyecto::~DivuzProyecto() { spread1_->disconnect(this); }
+DivuzProyecto::~DivuzProyecto() = default;
 
 void DivuzProyecto::CreeControles() {
   auto* marco = new QVBoxLayout(this);

@@ -9,6 +9,7 @@
 #include "Comandos.h"
 #include "ListaDivuz.h"
 #include "NavegacionVista.h"
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class BarraHerramientas;
@@ -25,12 +26,12 @@ class QorToolTip;
 class QProgressBar;
 struct Sesion;
 
-class DivuzProyecto : public QDialog, public ListaDivuz, public ConVentanaUnica<DivuzProyecto> {
+class DivuzProyecto : public VentanaDesmontable<QDialog>, public ListaDivuz, public ConVentanaUnica<DivuzProyecto> {
   Q_OBJECT
 
  public:
   explicit DivuzProyecto(Sesion& sesion, QWidget* padre = nullptr);
-  ~DivuzProyecto() override;
+  ~DivuzProyecto() override;  // where LienzoImagen is complete
 
   // Opens the project named by the session, reads its data and beam list and fills
   // the list. Raises ErrorQor when the project cannot be opened; the project open

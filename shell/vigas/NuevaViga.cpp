@@ -25,7 +25,7 @@ QString NombreNuevaViga(const QString& escrito) {
 }
 
 NuevaViga::NuevaViga(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), proyecto_(proyecto) {
+    : VentanaDesmontable(padre), sesion_(sesion), proyecto_(proyecto) {
   setObjectName("NuevaViga");
   setWindowTitle("Crear Nueva Viga");
   auto* marco = new QVBoxLayout(this);

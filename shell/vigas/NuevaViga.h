@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class ListaDivuz;
@@ -20,7 +21,7 @@ struct Sesion;
 // double quote written as two apostrophes.
 QString NombreNuevaViga(const QString& escrito);
 
-class NuevaViga : public QDialog, public ConVentanaUnica<NuevaViga> {
+class NuevaViga : public VentanaDesmontable<QDialog>, public ConVentanaUnica<NuevaViga> {
   Q_OBJECT
 
  public:

@@ -13,7 +13,7 @@
 #include "Sesion.h"
 #include "ServicioDialogos.h"
 
-Renombrar::Renombrar(Sesion& sesion, QWidget* padre) : QDialog(padre), sesion_(sesion) {
+Renombrar::Renombrar(Sesion& sesion, QWidget* padre) : VentanaDesmontable(padre), sesion_(sesion) {
   setObjectName("Renombrar");
   setWindowTitle("Renombrar Divuz");
   auto* marco = new QVBoxLayout(this);

@@ -4,6 +4,7 @@
 // writes nothing: the project window renames the beam when it was accepted.
 #include <QDialog>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class QorButton;
@@ -13,7 +14,7 @@ class QorText;
 class QorToolTip;
 struct Sesion;
 
-class Renombrar : public QDialog, public ConVentanaUnica<Renombrar> {
+class Renombrar : public VentanaDesmontable<QDialog>, public ConVentanaUnica<Renombrar> {
   Q_OBJECT
 
  public:

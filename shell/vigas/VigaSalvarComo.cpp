@@ -15,7 +15,7 @@
 #include "ServicioDialogos.h"
 
 VigaSalvarComo::VigaSalvarComo(Sesion& sesion, ListaDivuz& proyecto, QWidget* padre)
-    : QDialog(padre), sesion_(sesion), proyecto_(proyecto) {
+    : VentanaDesmontable(padre), sesion_(sesion), proyecto_(proyecto) {
   setObjectName("VigaSalvarComo");
   setWindowTitle("Salvar Como...");
   auto* marco = new QVBoxLayout(this);

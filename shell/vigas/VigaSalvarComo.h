@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <string>
 
+#include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
 class ListaDivuz;
@@ -13,7 +14,7 @@ class QorText;
 class QorToolTip;
 struct Sesion;
 
-class VigaSalvarComo : public QDialog, public ConVentanaUnica<VigaSalvarComo> {
+class VigaSalvarComo : public VentanaDesmontable<QDialog>, public ConVentanaUnica<VigaSalvarComo> {
   Q_OBJECT
 
  public:
