@@ -114,7 +114,7 @@ void OpcionPerfil::TxButton3_Click() {
                            "Desea Reemplazarla?      ";
     sesion_.RespuestaMensaje = sesion_.Dialogos->Mensaje(
         sesion_.MensajeTexto, BotonesMensaje::SiNo, IconoMensaje::Exclamacion, "Crear Nueva Tabla", 2);
-    if (sesion_.RespuestaMensaje != RespuestaSi) return;
+    if (sesion_.RespuestaMensaje != RespuestaSi) return PunteroPantalla(Puntero::Normal);
   }
   try {
     // The copy lands beside the old catalog and replaces it only once complete.

@@ -83,13 +83,15 @@ void ExportarCAD::ExportarCAD70() {
   pedido.modo = Opcion(2)->Valor() ? ModoCad::Nuevo : ModoCad::Anexar;
   pedido.apoyo = Opcion(3)->Valor() ? ApoyoCad::SobreDivuz : ApoyoCad::SobreColumnas;
   pedido.progreso = [this](double valor) { Progreso(valor); };
-  PunteroPantalla(Puntero::Espera);
-  panelP_->raise();
-  panelP_->show();
-  panelP_->repaint();
-  const ResultadoCad r = ExportarVigasCAD(sesion_.Proyecto.BDProyecto, filas, pedido);
-  panelP_->hide();
-  PunteroPantalla(Puntero::Normal);
+  const ResultadoCad r = [&] {
+    PunteroEspera espera;
+    panelP_->raise();
+    panelP_->show();
+    panelP_->repaint();
+    const ResultadoCad resultado = ExportarVigasCAD(sesion_.Proyecto.BDProyecto, filas, pedido);
+    panelP_->hide();
+    return resultado;
+  }();
   if (r.falla) {
     dialogos.Mensaje(QString::fromStdString(r.falla->Descripcion()) + "       ",
                      BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,

@@ -40,9 +40,10 @@ void ComandoReporte(Sesion& s, ListaDivuz& lista, QWidget* ventana, OpcionesImpr
     lista.DibujeVigaPantalla();
   }
   try {
-    PunteroPantalla(Puntero::Espera);
-    LlenarImpreDatos(s, lista, opciones);
-    PunteroPantalla(Puntero::Normal);
+    {
+      PunteroEspera espera;
+      LlenarImpreDatos(s, lista, opciones);
+    }
     ImpreReport::Unica().Instancia(s, ventana).exec();
   } catch (const std::exception& e) {
     InformeFallaLista(*s.Dialogos, e);

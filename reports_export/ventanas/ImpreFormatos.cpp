@@ -82,7 +82,6 @@ void ExporteConAsistente(Sesion& sesion, const DocumentoReporte& doc, const QStr
   const auto formato = static_cast<FormatoReporte>(numero);
   const QString ruta = PidaArchivo(*sesion.Dialogos, formato, carpeta);
   if (ruta.isEmpty()) return;
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;
   ExporteReporte(sesion, doc, formato, ruta);
-  PunteroPantalla(Puntero::Normal);
 }

@@ -101,18 +101,19 @@ void ImpreReport::TxButton8_Click() {
   }
   try {
     repaint();
-    PunteroPantalla(Puntero::Espera);
-    const DocumentoReporte doc = DocumentoDeReporte(RutaPlantillaReporte(sesion_.CarpetaPrograma),
-                                                    RutaTemporal(sesion_.CarpetaDatos));
-    PunteroPantalla(Puntero::Normal);
+    const DocumentoReporte doc = [this] {
+      PunteroEspera espera;
+      return DocumentoDeReporte(RutaPlantillaReporte(sesion_.CarpetaPrograma), RutaTemporal(sesion_.CarpetaDatos));
+    }();
     if (OpcionSalida == 0) {
       VerReportes::Unica().Instancia(sesion_, doc, this).exec();
     } else if (OpcionSalida == 5) {
       ExporteConAsistente(sesion_, doc, exportados, this);
     } else {
-      PunteroPantalla(Puntero::Espera);
-      ExporteReporte(sesion_, doc, static_cast<FormatoReporte>(OpcionSalida), ArchivoExportado);
-      PunteroPantalla(Puntero::Normal);
+      {
+        PunteroEspera espera;
+        ExporteReporte(sesion_, doc, static_cast<FormatoReporte>(OpcionSalida), ArchivoExportado);
+      }
       sesion_.MensajeTexto = "¿Desea Abrir el Archivo " + NombreArchivoExportado + "?    ";
       sesion_.RespuestaMensaje = sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::SiNo,
                                                            IconoMensaje::Pregunta, "Abrir el Archivo Exportado");

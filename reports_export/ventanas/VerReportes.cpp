@@ -149,9 +149,8 @@ void VerReportes::TxButton4_Click() {
     QPrinter impresora(QPrinter::HighResolution);
     PrepareImpresora(impresora, doc_);
     if (sesion_.Dialogos->ElegirImpresora(impresora)) {
-      PunteroPantalla(Puntero::Espera);
+      PunteroEspera espera;
       ImprimaDocumento(doc_, impresora);
-      PunteroPantalla(Puntero::Normal);
     }
   } catch (const std::exception& e) {
     Informe(e);

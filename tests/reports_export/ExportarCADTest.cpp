@@ -16,6 +16,7 @@
 #include "Analisis.h"
 #include "CadPrueba.h"
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "CuadroDibujo.h"
 #include "DialogosGuion.h"
 #include "DibujosResultado.h"
@@ -470,4 +471,10 @@ TEST_F(ExportarCADPrueba, ABeamThatCannotBeReadIsReported) {
   Clic(w, 2, 4);
   EXPECT_EQ(sesion_.Viga.NombreVigaActual, "D");
   EXPECT_TRUE(w.isVisible());
+}
+
+// Deleted while it is up with the focus in each kind of control it has: what the
+// control reports as the focus leaves it reaches no window that is going.
+TEST_F(ExportarCADPrueba, DeletedWithTheFocusInsideItHearsNothingMore) {
+  EXPECT_TRUE(DestruyaConElFocoEnCadaControl([this] { return &Abrir(); }).contains("Grid"));
 }

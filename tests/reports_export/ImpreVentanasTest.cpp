@@ -11,6 +11,7 @@
 
 #include "ArchivosPrueba.h"
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "DialogosGuion.h"
 #include "ImpreDivuz.h"
 #include "ImpreReport.h"
@@ -383,6 +384,20 @@ TEST_F(VentanasReporte, VisorMaximizadoImprimeYRetornaAlDialogo) {
   EXPECT_EQ(Paginas(impreso), static_cast<int>(DocumentoDeReporte(RutaPlantillaReporte(s_.CarpetaPrograma),
                                                                    QString::fromStdString(temporal_))
                                                    .paginas.size()));
+}
+
+// Each window of the reports deleted while it is up with the focus in each kind of
+// control it has: what the control reports as the focus leaves it reaches no
+// window that is going.
+TEST_F(VentanasReporte, EachWindowDeletedWithTheFocusInsideHearsNothingMore) {
+  EXPECT_FALSE(DestruyaConElFocoEnCadaControl([this] { return &ImpreReport::Unica().Instancia(s_); }).isEmpty());
+  OpcionesImpresion o;
+  EXPECT_FALSE(DestruyaConElFocoEnCadaControl([&] {
+                 return &ImpreDivuz::Unica().Instancia(s_, QStringList{"A-1", "B-2"}, o);
+               }).isEmpty());
+  const DocumentoReporte doc =
+      DocumentoDeReporte(RutaPlantillaReporte(s_.CarpetaPrograma), QString::fromStdString(temporal_));
+  EXPECT_FALSE(DestruyaConElFocoEnCadaControl([&] { return &VerReportes::Unica().Instancia(s_, doc); }).isEmpty());
 }
 
 }  // namespace

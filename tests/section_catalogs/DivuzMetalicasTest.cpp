@@ -15,6 +15,7 @@
 #include "CatalogoPrueba.h"
 #include "CeldaNumerica.h"
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "DialogosGuion.h"
 #include "Grid.h"
 #include "Puntero.h"
@@ -409,3 +410,12 @@ TEST_F(Selector, TheEditorsButtonOpensThePickerForItsActiveRowAndActsOnACapture)
 }
 
 }  // namespace
+
+// Deleted while it is up with the focus in each kind of control it has: what the
+// control reports as the focus leaves it reaches no window that is going.
+TEST_F(Selector, DeletedWithTheFocusInsideItHearsNothingMore) {
+  EXPECT_FALSE(DestruyaConElFocoEnCadaControl([this] {
+                 s.DialogoAceptado = true;
+                 return &DivuzMetalicas::Unica().Instancia(s, spread8);
+               }).isEmpty());
+}

@@ -14,6 +14,7 @@
 #include "EditorCatalogoPrueba.h"
 #include "Herramientas.h"
 #include "MenuP.h"
+#include "Puntero.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ TEST_F(Gestor, CreatedCatalogsGetThePrefixAndExtensionInTheCatalogsFolder) {
   EXPECT_FALSE(primera.archivo.preguntarReemplazo);
 }
 
-// An existing name: No leaves it and opens nothing; Yes replaces it by a fresh
+// An existing name: No leaves it and opens nothing, with the arrow back; Yes replaces it by a fresh
 // copy of the template and opens the editor on it.
 TEST_F(Gestor, ReplacingAnExistingCatalogAsksFirst) {
   const QString ruta = Catalogo(TipoSeccion::U, "U_Existente.pfl", {1, 2});
@@ -98,7 +99,9 @@ TEST_F(Gestor, ReplacingAnExistingCatalogAsksFirst) {
   guion.ResponderGuardar(dir.filePath("Existente.pfl"));
   guion.ResponderMensaje(RespuestaNo);
   NingunModal(5);
+  PunteroPantalla(Puntero::Espera);
   o.TxButton3_Click();
+  EXPECT_EQ(PunteroActual(), Puntero::Normal);  // no hourglass left behind the answer
   QTest::qWait(300);
   EXPECT_EQ(Filas(ruta, TipoSeccion::U).size(), 2u);
   const LlamadaDialogo pregunta = guion.Llamadas().back();

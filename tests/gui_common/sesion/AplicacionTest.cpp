@@ -14,6 +14,13 @@
 #include "ErrorQor.h"
 #include "Puntero.h"
 
+// A failure thrown here on purpose unwinds through Qt's event delivery, which has no
+// clean-ups: Qt's copy of the mouse event it was delivering stays behind. The leak
+// checker is told so for these tests alone.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:QSinglePointEvent::QSinglePointEvent\n";
+}
+
 namespace {
 
 AplicacionTravenor& Aplicacion() {
