@@ -17,6 +17,7 @@
 #include "ArchivosPrueba.h"
 #include "Compactar1.h"
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "DialogosGuion.h"
 #include "ErrorQor.h"
 #include "ProyectoViga.h"
@@ -372,6 +373,12 @@ TEST_F(Compactar1Prueba, CancelClosesTheDialog) {
   QTest::qWait(0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(Compactar1::Unica().Existe());
+}
+
+// Deleted while it is up with the focus in each kind of control it has: what the
+// control reports as the focus leaves it reaches no window that is going.
+TEST_F(Compactar1Prueba, DeletedWithTheFocusInsideItHearsNothingMore) {
+  EXPECT_FALSE(DestruyaConElFocoEnCadaControl([this] { return &Compactar1::Unica().Instancia(sesion_); }).isEmpty());
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "Compactar1.h"
 #include "ConfigurarPrograma.h"
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "DialogosGuion.h"
 #include "Herramientas.h"
 #include "MenuP.h"
@@ -547,6 +548,13 @@ TEST_F(Configurar, BothToolsOfTheMainWindowOpenTheirDialogs) {
   principal->Menu1_ToolClick("ID_Mantenimiento_Reparar");
   EXPECT_EQ(abierta, "Compactar1");
   EXPECT_TRUE(guion.Llamadas().empty());
+}
+
+// Deleted while it is up with the focus in each kind of control it has: what the
+// control reports as the focus leaves it reaches no window that is going.
+TEST_F(Configurar, DeletedWithTheFocusInsideItHearsNothingMore) {
+  AbrirPrincipal();
+  EXPECT_FALSE(DestruyaConElFocoEnCadaControl([this] { return &AbrirDialogo(); }).isEmpty());
 }
 
 }  // namespace

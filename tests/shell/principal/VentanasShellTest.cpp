@@ -13,6 +13,7 @@
 
 #include "ArchivosPrueba.h"
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "DialogosGuion.h"
 #include "ErrorQor.h"
 #include "Herramientas.h"
@@ -430,6 +431,14 @@ TEST_F(SplashInicio, TimerTickShowsTheMainWindowAndUnloadsTheSplash) {
   EXPECT_EQ(PunteroActual(), Puntero::Normal);  // the main window's first layout sets it back
   EXPECT_EQ(s.ArchivoTapiz, raiz.filePath("Qor Software/Travenor 6.0/Tapices/TapizQor.jpg"));
   EXPECT_TRUE(menu->Image1()->TieneImagen());
+}
+
+// The main window and the about box, each deleted while it is up with the focus in
+// each kind of control it has: what the control reports as the focus leaves it
+// reaches no window that is going.
+TEST_F(VentanaPrincipal, DeletedWithTheFocusInsideThemTheyHearNothingMore) {
+  DestruyaConElFocoEnCadaControl([this] { return Abierta().release(); });
+  EXPECT_FALSE(DestruyaConElFocoEnCadaControl([this] { return &Sobre::Unica().Instancia(s); }).isEmpty());
 }
 
 }  // namespace

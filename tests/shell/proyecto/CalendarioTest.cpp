@@ -8,6 +8,7 @@
 #include "Calendario.h"
 #include "CalendarioMes.h"
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "Sesion.h"
 #include "VentanasPrueba.h"
 
@@ -174,6 +175,13 @@ TEST_F(CalendarioPrueba, TextosDeLaVentana) {
   EXPECT_EQ(CalendarioMes::NombresMes().join(' '),
             "Enero Febrero Marzo Abril Mayo Junio Julio Agosto Septiembre Octubre Noviembre "
             "Diciembre");
+}
+
+// Deleted while it is up with the focus in each kind of control it has: what the
+// control reports as the focus leaves it reaches no window that is going.
+TEST_F(CalendarioPrueba, DeletedWithTheFocusInsideItHearsNothingMore) {
+  const QDate dia(2024, 5, 10);
+  EXPECT_FALSE(DestruyaConElFocoEnCadaControl([&] { return &Abrir(dia, dia); }).isEmpty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Calendario.h"
 #include "CalendarioMes.h"
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "DatosG.h"
 #include "ProyectoTemporal.h"
 #include "TecladoPrueba.h"
@@ -528,6 +529,15 @@ TEST_F(DatosGPrueba, ProyectoQueNoSeAbreNoMuestraElDialogo) {
   ASSERT_EQ(guion.Llamadas().size(), 1u);
   EXPECT_TRUE(guion.Llamadas()[0].mensaje.titulo.startsWith("Error Número: "));
   EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
+}
+
+// Deleted while it is up with the focus in each kind of control it has: what the
+// control reports as the focus leaves it reaches no window that is going.
+TEST_F(DatosGPrueba, DeletedWithTheFocusInsideItHearsNothingMore) {
+  DatosProyecto d0 = Guardados();
+  NuevoArchivo("P.vig", &d0);
+  AbrirEnSesion("P.vig");
+  EXPECT_TRUE(DestruyaConElFocoEnCadaControl([this] { return &Abrir(false); }).contains("QorText"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ControlesQor.h"
+#include "DesmontajePrueba.h"
 #include "ListaVigasPrueba.h"
 
 namespace {
@@ -29,6 +30,10 @@ class DialogoNombre : public ListaVigas, public ::testing::WithParamInterface<Ca
   // the dialog's own load step has to clear its flag.
   std::unique_ptr<QDialog> Abierto() {
     Proyecto({"VIGA A", "VIGA B", "VIGA C"}, 1);
+    return DialogoAbierto();
+  }
+  // The dialog alone, over the project as it stands.
+  std::unique_ptr<QDialog> DialogoAbierto() {
     s.Proyecto.VigaNueva = true;
     s.Proyecto.VigaSalvada = true;
     s.DialogoAceptado = true;
@@ -100,5 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDialogo{"VigaSalvarComo", Dialogo::VigaSalvarComo, "Button1", "Button2"},
                       CasoDialogo{"Renombrar", Dialogo::Renombrar, "Command2", "Command1"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// Deleted while it is up with the focus in each kind of control it has: what the
+// control reports as the focus leaves it reaches no window that is going.
+TEST_P(DialogoNombre, DeletedWithTheFocusInsideItHearsNothingMore) {
+  Abierto();
+  EXPECT_TRUE(DestruyaConElFocoEnCadaControl([this] { return DialogoAbierto().release(); }).contains("QorText"));
+}
 
 }  // namespace
