@@ -64,11 +64,18 @@ void QorMTextPrivado::ActualiceScroll() {
   }
 }
 
+// The update run from the inner box's signals (its text changed, it was resized),
+// that is from inside Qt's event delivery, which an exception must never cross: Qt
+// has no clean-ups on that path, and this library has no application object of its
+// own to stop one at the top. What can be thrown here is an allocation failure
+// (std::bad_alloc) while a very long text is laid out to count its lines or the
+// bar's parts take their new size; a painter's failure is already stopped where it
+// paints. The bar is left as it was and catches up at the next change or layout
+// pass.
 void QorMTextPrivado::ActualiceScrollSinFallar() {
   try {
     ActualiceScroll();
   } catch (...) {
-    // The bar catches up at the next change or pass.
   }
 }
 

@@ -62,6 +62,16 @@ endfunction()
 set(ventanas beam_editor section_catalogs reports_export/ventanas shell)
 # The windows' shared layer sits under every window folder.
 regla(gui_common CON_VENTANAS ${ventanas} reports_export/motor)
+# The window libraries of the editor, the catalogs and the reports use the shell; the
+# shell never reaches them (it opens their windows through the command table), and
+# none of them reaches another.
+set(sobreShell beam_editor section_catalogs reports_export/ventanas)
+regla(shell CON_VENTANAS ${sobreShell} reports_export/motor)
+foreach(carpeta ${sobreShell})
+  set(otras ${sobreShell})
+  list(REMOVE_ITEM otras ${carpeta})
+  regla(${carpeta} CON_VENTANAS ${otras})
+endforeach()
 # The engine and the drawings know nothing of windows.
 foreach(motor platform/base platform/db platform/dibujo platform/cuenta beam_model analysis drawing
               catalog_access
