@@ -135,7 +135,10 @@ std::optional<QString> DialogosQt::Entrada(const QString& texto, const QString& 
                                            const QString& valorInicial) {
   QInputDialog dialogo(Dueno());
   dialogo.setWindowTitle(titulo);
-  dialogo.setLabelText(texto);
+  // Line breaks before the question set it down by the box in a tall prompt area;
+  // here the label already sits on the box, and they would only leave a blank band
+  // above it.
+  dialogo.setLabelText(QString(texto).remove(QRegularExpression("^\\n+")));
   dialogo.setTextValue(valorInicial);
   dialogo.setOkButtonText("Aceptar");
   dialogo.setCancelButtonText("Cancelar");

@@ -75,8 +75,9 @@ int EncabezadoGrid::AnchoEsquina() const {
 QSize EncabezadoGrid::sizeHint() const {
   QSize tamano = QHeaderView::sizeHint();
   if (orientation() == Qt::Horizontal) tamano.setHeight(AltoTotal());
-  // Also with few rows or none, whose labels alone would leave the corner's text cut.
-  else tamano.setWidth(std::max(ancho_ > 0 ? ancho_ : tamano.width(), AnchoEsquina()));
+  // As wide as the widest label (a width set for the labels only widens it), and
+  // with few rows or none as wide as the corner's text.
+  else tamano.setWidth(std::max({ancho_, tamano.width(), AnchoEsquina()}));
   return tamano;
 }
 

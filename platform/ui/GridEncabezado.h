@@ -24,7 +24,7 @@ class EncabezadoGrid : public QHeaderView {
   // Header row at a height of the viewport, from 1; 0 outside.
   int FilaEn(int y) const;
 
-  // Row header: the width set for the row labels, in pixels; 0 sizes it to them.
+  // Row header: the least width of the row labels, in pixels; a wider label widens it.
   void FijarAncho(int pixeles);
   // Row header: the width that column 0's header texts, shown in the corner above
   // the row labels, need; the row header is never narrower.
@@ -47,7 +47,7 @@ class EncabezadoGrid : public QHeaderView {
   std::pair<int, int> CeldaEn(const QPoint& punto) const;
 
   std::vector<int> altos_;  // [fila de encabezado - 1]; 0: default
-  int ancho_ = 0;           // row header; 0: as wide as its labels
+  int ancho_ = 0;           // row header's least width
 };
 
 // Paints one header cell as the style paints header sections.

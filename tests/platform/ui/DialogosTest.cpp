@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -276,6 +277,28 @@ TEST(DialogosQt, ABoxIsWideEnoughForItsTitle) {
   });
   dialogos.Entrada("L:", "Longitud de los Tramos", "5");
   EXPECT_GE(ancho, falta);
+}
+
+// The input box of a column fill, asked with blank lines before its question:
+// the label shows the question alone, one line high, right at the top.
+TEST(DialogosQt, AnInputBoxShowsItsQuestionWithNoBlankBandAbove) {
+  AplicacionVentanas();
+  QString texto;
+  int alto = 0, arriba = -1, linea = 0;
+  AlAbrirseModal("QInputDialog", [&](QWidget* w) {
+    auto* etiqueta = w->findChild<QLabel*>();
+    ASSERT_NE(etiqueta, nullptr);
+    texto = etiqueta->text();
+    alto = etiqueta->height();
+    arriba = etiqueta->mapTo(w, QPoint(0, 0)).y();
+    linea = etiqueta->fontMetrics().lineSpacing();
+    static_cast<QDialog*>(w)->reject();
+  });
+  DialogosQt dialogos;
+  dialogos.Entrada("\n\n\n\n\nEntre la Longitud de los Tramos (m):", "Longitud de los Tramos", "0");
+  EXPECT_EQ(texto, "Entre la Longitud de los Tramos (m):");
+  EXPECT_LT(alto, 2 * linea);
+  EXPECT_LT(arriba, 2 * linea);
 }
 
 TEST(DialogosQt, EscapeAnswersCancelWhenTheBoxHasIt) {

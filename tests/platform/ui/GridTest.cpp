@@ -488,6 +488,41 @@ TEST_F(GridPrueba, LaEsquinaMuestraSuTextoEnteroConPocasFilasONinguna) {
   grid->setStyle(nullptr);
 }
 
+// Each row label is painted whole: the label column is as wide as its widest
+// label, whether a narrower width was set for it (two characters, as the editor's
+// span lists set) or none, with the labels as numbers or texts of their own.
+TEST_F(GridPrueba, LaColumnaDeEtiquetasEsTanAnchaComoSuEtiquetaMasAncha) {
+  auto* estilo = new EstiloGrabador;
+  estiloPrueba.reset(estilo);
+  grid->setStyle(estilo);
+  for (QWidget* hijo : grid->findChildren<QWidget*>()) hijo->setStyle(estilo);
+  struct Caso {
+    int filas;
+    double caracteres;  // width set for the labels; 0 none
+    int fila;           // the row looked at, from 1
+    QString etiqueta;   // its own label; empty: its number
+  };
+  const Caso casos[] = {{200, 0, 200, ""}, {200, 2, 177, ""}, {12, 1, 5, "A - B"}, {200, 2, 150, "Apoyo 150"}};
+  QHeaderView* etiquetas = grid->verticalHeader();
+  for (const Caso& c : casos) {
+    const QString texto = c.etiqueta.isEmpty() ? QString::number(c.fila) : c.etiqueta;
+    SCOPED_TRACE(texto.toStdString());
+    grid->FijarFilas(c.filas);
+    if (c.caracteres > 0) grid->FijarAnchoColumna(0, c.caracteres);
+    if (!c.etiqueta.isEmpty()) grid->FijarTexto(0, c.fila, c.etiqueta);
+    grid->FijarCeldaActiva(1, c.fila);
+    estilo->celdas.clear();
+    grid->grab();
+    const auto pintadas = estilo->De(texto);
+    ASSERT_EQ(pintadas.size(), 1u);
+    const int necesario = etiquetas->fontMetrics().horizontalAdvance(texto) +
+                          2 * estilo->pixelMetric(QStyle::PM_HeaderMargin, nullptr, etiquetas);
+    EXPECT_GE(pintadas[0].rect.width(), necesario);
+    grid->FijarFilas(0);
+  }
+  grid->setStyle(nullptr);
+}
+
 TEST_F(GridPrueba, EncabezadosUnidosEsquinaYEtiquetasSePintanUnaVez) {
   auto* estilo = new EstiloGrabador;
   estiloPrueba.reset(estilo);
