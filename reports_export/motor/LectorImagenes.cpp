@@ -71,10 +71,11 @@ bool MismaImagen(const ImagenDocumento& a, const ImagenDocumento& b) {
   return a.fila == b.fila && a.columna == b.columna && a.tabla == b.tabla && a.ruta == b.ruta;
 }
 
-// What the read-ahead may hold at once. A picture costs its stored bytes, its pixels
-// decoded and, while it is encoded, about as much again: eight bytes a pixel.
+// What the read-ahead may hold at once. A picture costs its stored bytes until it is
+// decoded, then its pixels and, while it is encoded, the encoder's buffers: five bytes a
+// pixel at most.
 constexpr int64_t MemoriaAdelantada = 24 << 20;
-constexpr int64_t BytesPorPixel = 8;
+constexpr int64_t BytesPorPixel = 5;
 
 // Pictures read ahead: two for each thread of the pool, as long as they fit in the
 // memory given; at least one, so that the next is prepared while one is written.
@@ -130,16 +131,17 @@ void LectorImagenes::Complete() {
   // run side by side on the pool.
   for (size_t k = siguiente_ + enCurso_.size(); enCurso_.size() < ventana_ && k < orden_.size(); ++k) {
     const Forma forma = forma_;
-    enCurso_.push_back(QtConcurrent::run([forma](const QByteArray& bytes, const QString& tabla) {
+    // The stored bytes are let go once decoded, before the encoding.
+    enCurso_.push_back(QtConcurrent::run([forma, bytes = Bytes(orden_[k]), tabla = orden_[k].tabla]() mutable {
       Preparada p;
       try {
-        p.imagen = Decodifique(bytes, tabla);
+        p.imagen = Decodifique(std::exchange(bytes, QByteArray()), tabla);
         if (forma == Forma::Png) p.png = CodifiquePng(std::exchange(p.imagen, QImage()));
       } catch (const std::exception& e) {
         p.falla = QString::fromUtf8(e.what());
       }
       return p;
-    }, Bytes(orden_[k]), orden_[k].tabla));
+    }));
   }
 }
 
