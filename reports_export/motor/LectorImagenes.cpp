@@ -72,10 +72,10 @@ bool MismaImagen(const ImagenDocumento& a, const ImagenDocumento& b) {
 }
 
 // What the read-ahead may hold at once. A picture costs its stored bytes until it is
-// decoded, then its pixels and, while it is encoded, the encoder's buffers: five bytes a
+// decoded, then its pixels and, while it is encoded, the encoder's buffers: six bytes a
 // pixel at most.
 constexpr int64_t MemoriaAdelantada = 24 << 20;
-constexpr int64_t BytesPorPixel = 5;
+constexpr int64_t BytesPorPixel = 6;
 
 // Pictures read ahead: two for each thread of the pool, as long as they fit in the
 // memory given; at least one, so that the next is prepared while one is written.
