@@ -126,24 +126,25 @@ bool DialogoCargaMultiple::LeaValores() {
     for (int c = 1; c <= forma_.Columnas(); ++c) {
       const double valor = k <= g.Filas() ? g.Numero(c, k).value_or(0) : 0;
       double& celda = filas[size_t(k - 1)][size_t(c - 1)];
-      if (!forma_.Magnitud(c)) {
-        celda = valor;
-        continue;
-      }
       const std::optional<int32_t> entera = MagnitudEntera(valor);
-      if (!entera) {
+      const bool magnitud = forma_.Magnitud(c);
+      if (magnitud ? !entera : !PosicionEnTramos(valor, Celda(c, k, "La Posición"))) {
         spread1_->setFocus(Qt::OtherFocusReason);
         spread1_->FijarCeldaActiva(c, k);
-        const ColumnaDialogoCarga& col = forma_.columnas[c - 1];
-        RechaceMagnitud(QStringLiteral("La Carga de la Fila %1, Columna \"%2\"")
-                            .arg(k)
-                            .arg(QString::fromUtf8(col.encabezado1).trimmed()));
+        if (magnitud) RechaceMagnitud(Celda(c, k, "La Carga"));
         return false;
       }
-      celda = *entera;
+      celda = magnitud ? *entera : valor;
     }
   filas_ = std::move(filas);
   return true;
+}
+
+QString DialogoCargaMultiple::Celda(int c, int k, const char* que) const {
+  return QStringLiteral("%1 de la Fila %2, Columna \"%3\"")
+      .arg(que)
+      .arg(k)
+      .arg(QString::fromUtf8(forma_.columnas[c - 1].encabezado1).trimmed());
 }
 
 void DialogoCargaMultiple::Escriba() {

@@ -73,9 +73,15 @@ bool DialogoCargaSimple::LeaValores() {
     RechaceMagnitud("La " + qorLabel1_->text().remove(u'=').trimmed());
     return false;
   }
+  const double rampa = double1_ ? double1_->Numero().value_or(0) : 0;
+  // A ramp is a place on the span only under a load.
+  if (*magnitud != 0 && double1_ && !PosicionEnTramos(rampa, "La (m)")) {
+    double1_->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
   valor_.magnitud = *magnitud;
   valor_.gravedad = option1_ && !option1_->Valor() ? 1 : 0;
-  valor_.rampa = double1_ ? double1_->Numero().value_or(0) : 0;
+  valor_.rampa = rampa;
   return true;
 }
 

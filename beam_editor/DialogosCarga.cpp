@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ControlesQor.h"
+#include "OperacionesModelo.h"
 #include "QorToolTip.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
@@ -66,6 +67,17 @@ void DialogoCarga::RechaceMagnitud(const QString& donde) {
   sesion_.MensajeTexto = donde + " debe estar entre -2147483648 y 2147483647    ";
   sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar,
                             IconoMensaje::Exclamacion, windowTitle());
+}
+
+bool DialogoCarga::PosicionEnTramos(double x, const QString& donde) {
+  const TramoMasCorto t = TramoMarcadoMasCorto(sesion_.Viga, sesion_.TramoSeleccionado);
+  if (t.tramo == 0 || DentroDelTramo(x, t.largo)) return true;
+  sesion_.MensajeTexto = QStringLiteral("%1 debe estar entre 0 y %2 m, la longitud del tramo %3    ")
+                             .arg(donde, QString::fromStdString(TextoNumero(t.largo)))
+                             .arg(t.tramo);
+  sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar,
+                            IconoMensaje::Exclamacion, windowTitle());
+  return false;
 }
 
 namespace {

@@ -52,6 +52,9 @@ class DialogoCarga : public VentanaDesmontable<QDialog> {
   virtual void Escriba() = 0;
   // Refuses a magnitude beyond the model's whole numbers: names `donde`.
   void RechaceMagnitud(const QString& donde);
+  // Whether place x lies on every marked span; if not, refuses it naming `donde`
+  // and the shortest marked span.
+  bool PosicionEnTramos(double x, const QString& donde);
 
   Sesion& sesion_;
   QGridLayout* campos_;  // the fields inside Carga1
@@ -88,6 +91,8 @@ class DialogoCargaMultiple : public DialogoCarga {
   // The count typed, brought back to the cap with a message when above it.
   int Cuente(bool conTope);
   void ApliqueCuenta(bool conTope);
+  // A cell as messages name it: "La Carga de la Fila 2, Columna "W"".
+  QString Celda(int c, int k, const char* que) const;
 
   const FormaCargaMultiple& forma_;
   QorLabel* car_;

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "ErrorQor.h"
+#include "OperacionesModelo.h"
 #include "Redondeo.h"
 
 namespace {
@@ -87,6 +88,15 @@ int PrimerTramoMarcado(const std::vector<int16_t>& seleccion, int nt) {
   for (int i = 1; i <= nt; ++i)
     if (TramoMarcadoCarga(seleccion, i)) return i;
   return 0;
+}
+
+TramoMasCorto TramoMarcadoMasCorto(const ModeloViga& m, const std::vector<int16_t>& seleccion) {
+  TramoMasCorto r;
+  const std::vector<double> largos = LargosHorizontales(m);
+  for (int i = 1; i <= m.NT; ++i)
+    if (TramoMarcadoCarga(seleccion, i) && (r.tramo == 0 || largos[size_t(i)] < r.largo))
+      r = {i, largos[size_t(i)]};
+  return r;
 }
 
 std::optional<int32_t> MagnitudEntera(double valor) {

@@ -56,6 +56,14 @@ bool TramoMarcadoCarga(const std::vector<int16_t>& seleccion, int tramo);
 // The first marked span of 1 to NT, 0 when none is.
 int PrimerTramoMarcado(const std::vector<int16_t>& seleccion, int nt);
 
+// The marked span of least horizontal length: every place given to the marked spans
+// must lie on it. Span 0 when none is marked.
+struct TramoMasCorto {
+  int tramo = 0;
+  double largo = 0;
+};
+TramoMasCorto TramoMarcadoMasCorto(const ModeloViga& m, const std::vector<int16_t>& seleccion);
+
 // A magnitude as the model holds it: the nearest whole number, halves to the even
 // neighbour; nothing when that lies outside 32 bits.
 std::optional<int32_t> MagnitudEntera(double valor);

@@ -25,7 +25,9 @@ void UnTipo(ModeloViga& m, double b, double t) {
 // and the row of the first value it refuses.
 class Comprobacion {
  public:
-  Comprobacion(const TablaViga& t, const ModeloViga& m, size_t juntas) : t_(t), m_(m), juntas_(juntas) {}
+  Comprobacion(const TablaViga& t, const ModeloViga& m, size_t juntas) : t_(t), m_(m), juntas_(juntas) {
+    if (!t.cargas.empty()) largos_ = LargosHorizontales(m);
+  }
 
   void Tabla() {
     if (t_.filas == FilasTabla::Lista && m_.*t_.cuenta < 0)
@@ -41,6 +43,7 @@ class Comprobacion {
     for (const ColumnaViga& c : t_.columnas) Columna(c, n, nullptr);
     for (const CargaConLista& carga : t_.cargas) {
       for (size_t i = 1; i <= n; ++i) Cuenta(carga, i);
+      carga_ = &carga;
       for (const ColumnaViga& c : carga.campos) Columna(c, n, &carga);
     }
   }
@@ -76,6 +79,9 @@ class Comprobacion {
         c.campo);
   }
 
+  // A slot load is placed by its count; the ramp la5 only under a trapezoid.
+  bool Colocada(bool enSlot, size_t i) const { return enSlot || m_.W5[i] != 0; }
+
   int Fila(size_t i) const { return t_.filas == FilasTabla::Cabecera ? 0 : static_cast<int>(i); }
 
   [[noreturn]] void Invalido(const std::string& texto, int fila) const {
@@ -88,11 +94,19 @@ class Comprobacion {
     fila_ = Fila(i);
     const bool junta = c.trato == Trato::Junta && (v < 0 || v > static_cast<double>(juntas_));
     const bool tipo = c.trato == Trato::TipoViga && !(std::nearbyint(v) >= 0 && std::nearbyint(v) <= m_.NumTiposDivuz);
-    if (std::isfinite(v) && !junta && !tipo && c.intervalo.Contiene(v)) return;
+    const bool fuera = c.trato == Trato::Posicion && std::isfinite(v) && Colocada(k > 0, i) &&
+                       !DentroDelTramo(v, largos_[i]);
+    if (std::isfinite(v) && !junta && !tipo && !fuera && c.intervalo.Contiene(v)) return;
     const std::string campo = std::string(c.nombre) + (k ? std::to_string(k) : "");
     if (!std::isfinite(v))
       throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el campo " + campo + " vale " + TextoNumero(v) +
                                             ", que no es un número finito" + Lugar(fila_) + ".");
+    if (fuera)
+      Invalido("la carga " + (k ? std::to_string(k) + " " : std::string()) + "del tipo " +
+                   std::to_string(k ? carga_->tipo : CargaTrapezoidal) + " está fuera de su tramo: el campo " +
+                   campo + " vale " + TextoNumero(v) + " y debe estar entre 0 y " + TextoNumero(largos_[i]) +
+                   ", la longitud horizontal del tramo",
+               fila_);
     if (junta)
       Invalido("el campo " + campo + " nombra la junta " + TextoNumero(v) + ", y la viga tiene las juntas 1 a " +
                    std::to_string(juntas_),
@@ -117,6 +131,8 @@ class Comprobacion {
   const ModeloViga& m_;
   size_t juntas_;
   int fila_ = 0;
+  std::vector<double> largos_;                // CargasTramos: by span
+  const CargaConLista* carga_ = nullptr;      // the kind whose slots are checked
 };
 
 }  // namespace
@@ -188,6 +204,24 @@ void ValoresInicialesViga(ModeloViga& m) {
 void ComprobarModelo(const ModeloViga& m) {
   const size_t juntas = JuntasDe(m);
   for (const TablaViga& t : TablasViga) Comprobacion(t, m, juntas).Tabla();
+}
+
+std::vector<double> LargosHorizontales(const ModeloViga& m) {
+  const size_t nt = TramosDe(m), juntas = nt + 1;
+  std::vector<double> corrimiento(juntas + 1, 0.0);
+  for (int k = 1; k <= m.NumJuntasDesplazadas; ++k) {
+    const int j = m.R3[size_t(k)];
+    if (j >= 1 && size_t(j) <= juntas) corrimiento[size_t(j)] += m.XX[size_t(k)];
+  }
+  std::vector<double> largos(nt + 1, 0.0);
+  for (size_t s = 1; s <= nt; ++s) largos[s] = m.LT[s] + corrimiento[s + 1] - corrimiento[s];
+  return largos;
+}
+
+bool DentroDelTramo(double x, double largo) {
+  // Lengths and places are typed to the millimetre: a sum of shifts may miss by less.
+  constexpr double holgura = 1e-9;
+  return x >= 0 && x <= largo + holgura * std::max(1.0, std::abs(largo));
 }
 
 std::vector<bool> JuntasApoyadas(const ModeloViga& m) {

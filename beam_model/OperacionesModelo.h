@@ -33,10 +33,20 @@ void ValoresInicialesViga(ModeloViga& m);
 // stiffness. A row naming a joint outside the beam holds none.
 std::vector<bool> JuntasApoyadas(const ModeloViga& m);
 
+// The horizontal length of each span, indexed 0 to NT: its stored length with the
+// horizontal shifts of its displaced joints (rows naming no joint of the beam are
+// left out). The span loads are placed along it.
+std::vector<double> LargosHorizontales(const ModeloViga& m);
+
+// Whether a load placed at x lies on a span of horizontal length largo (both ends
+// included, with room for the rounding of typed decimals).
+bool DentroDelTramo(double x, double largo);
+
 // Raises ErrorQor with a Spanish description naming the table, the field and the
 // row (span, joint or list row) of the first value that cannot be stored or
 // analysed: a negative NT or NT + 1 beyond 16 bits, an array shorter than its
 // count, a load count above its cap (10 or 5), a joint number outside 0 to NT + 1
 // (0 is a row not yet given its joint), a span type outside 0 to NumTiposDivuz, a
+// load placed outside its span (a ramp length la5 only under a trapezoid W5), a
 // value outside the bounds its column states, or a number that is not finite.
 void ComprobarModelo(const ModeloViga& m);

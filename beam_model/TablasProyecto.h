@@ -37,6 +37,8 @@ enum class Trato : uint8_t {
   TipoViga,     // a beam type of the beam, a whole number stored as a Double (0: not yet given)
   MedidaApoyo,  // stored as 0 at a joint without vertical support (SalvarViga)
   MedidaTipo,   // an empty or non-positive size falls back to the material's default
+  Posicion,     // a load's place from the span's first joint, measured horizontally:
+                // 0 to the span's horizontal length
 };
 
 template <class P>
@@ -168,14 +170,21 @@ inline constexpr ColumnaViga AccionesNodales[] = {
     {"R2", &M::R2, {}, Trato::Junta}, {"QC1", &M::QC1}, {"QC2", &M::QC2}, {"QC3", &M::QC3}};
 
 // CargasTramos: the kinds without slots, then the kinds held in slots.
+constexpr Trato EnTramo = Trato::Posicion;
 inline constexpr ColumnaViga CargasTramos[] = {{"W1", &M::W1}, {"Gravedad", &M::Gravedad},
-                                               {"W4", &M::W4}, {"W5", &M::W5}, {"la5", &M::la5}};
-inline constexpr ColumnaViga Cargas2[] = {{"P", &M::P}, {"LP", &M::Lp}};
-inline constexpr ColumnaViga Cargas3[] = {{"W3_", &M::W3_}, {"La3_", &M::La3_}, {"Lb3_", &M::Lb3_}};
-inline constexpr ColumnaViga Cargas6[] = {{"W6_", &M::W6_}, {"La6_", &M::La6_}, {"Lb6_", &M::Lb6_}};
-inline constexpr ColumnaViga Cargas7[] = {{"W7_", &M::W7_}, {"La7_", &M::La7_}, {"Lb7_", &M::Lb7_}};
-inline constexpr ColumnaViga Cargas8[] = {
-    {"WIzq8_", &M::WIzq8_}, {"WDer8_", &M::WDer8_}, {"La8_", &M::La8_}, {"Lb8_", &M::Lb8_}};
+                                               {"W4", &M::W4}, {"W5", &M::W5},
+                                               {"la5", &M::la5, {}, EnTramo}};
+inline constexpr ColumnaViga Cargas2[] = {{"P", &M::P}, {"LP", &M::Lp, {}, EnTramo}};
+inline constexpr ColumnaViga Cargas3[] = {
+    {"W3_", &M::W3_}, {"La3_", &M::La3_, {}, EnTramo}, {"Lb3_", &M::Lb3_, {}, EnTramo}};
+inline constexpr ColumnaViga Cargas6[] = {
+    {"W6_", &M::W6_}, {"La6_", &M::La6_, {}, EnTramo}, {"Lb6_", &M::Lb6_, {}, EnTramo}};
+inline constexpr ColumnaViga Cargas7[] = {
+    {"W7_", &M::W7_}, {"La7_", &M::La7_, {}, EnTramo}, {"Lb7_", &M::Lb7_, {}, EnTramo}};
+inline constexpr ColumnaViga Cargas8[] = {{"WIzq8_", &M::WIzq8_},
+                                          {"WDer8_", &M::WDer8_},
+                                          {"La8_", &M::La8_, {}, EnTramo},
+                                          {"Lb8_", &M::Lb8_, {}, EnTramo}};
 
 constexpr CargaConLista Carga(TipoCarga tipo, std::string_view cuenta, std::vector<int16_t> M::*campo,
                               int tope, std::span<const ColumnaViga> campos) {

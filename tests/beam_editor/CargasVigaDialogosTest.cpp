@@ -422,6 +422,74 @@ TEST_F(CargasVigaDialogos, AMagnitudeBeyondThirtyTwoBitsIsRefusedAndNothingIsWri
   EXPECT_EQ(sesion.Viga.W4[4], 40000);
 }
 
+// A place typed beyond the shortest marked span (spans 2 and 4: 4.5 and 6.5 m) is
+// refused at its cell or field naming that span; the dialog stays open and nothing
+// is written. The span's own end is a place on it.
+TEST_F(CargasVigaDialogos, APlaceOutsideTheMarkedSpansIsRefusedAtItsField) {
+  struct Caso {
+    TipoCarga tipo;
+    int columna, fila;  // column 0: the ramp field
+    const char* escrito;
+    const char* mensaje;  // empty: written
+  };
+  const Caso casos[] = {
+      {CargaPuntual, 2, 1, "4.51",
+       "La Posición de la Fila 1, Columna \"Lp (m)\" debe estar entre 0 y 4.5 m, la longitud del tramo 2    "},
+      {CargaUniformeParcial, 3, 1, "99.5",
+       "La Posición de la Fila 1, Columna \"Lb\" debe estar entre 0 y 4.5 m, la longitud del tramo 2    "},
+      {CargaTrapezoidalParcial, 4, 1, "6.5",
+       "La Posición de la Fila 1, Columna \"Lb\" debe estar entre 0 y 4.5 m, la longitud del tramo 2    "},
+      {CargaTriangularDerecha, 2, 1, "9", "La Posición de la Fila 1, Columna \"La\""},
+      {CargaTrapezoidal, 0, 0, "4.6", "La (m) debe estar entre 0 y 4.5 m, la longitud del tramo 2    "},
+      {CargaPuntual, 2, 1, "4.5", ""},
+      {CargaTrapezoidal, 0, 0, "4.5", ""},
+  };
+  const ModeloViga antes = sesion.Viga;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.escrito) + " " + std::to_string(c.tipo));
+    sesion.Viga = antes;
+    const bool rechazo = *c.mensaje != '\0';
+    auto compruebe = [&](QDialog* d, bool enCelda) {
+      if (!rechazo) return;
+      EXPECT_TRUE(d->isVisible());
+      ASSERT_NE(UltimoMensaje(), nullptr);
+      EXPECT_TRUE(UltimoMensaje()->mensaje.texto.startsWith(QString::fromUtf8(c.mensaje)))
+          << UltimoMensaje()->mensaje.texto.toStdString();
+      EXPECT_FALSE(sesion.CargaAceptada);
+      EXPECT_TRUE(sesion.Viga == antes);
+      if (enCelda) return;
+      static_cast<DialogoCargaSimple*>(d)->TxButton9_Click();
+    };
+    if (c.columna == 0) {
+      Abra<DialogoCargaSimple>(c.tipo, Dos4(), [&](DialogoCargaSimple* d) {
+        Escriba(d->Long1(), "1200");
+        Escriba(d->Double1(), c.escrito);
+        if (rechazo) guion.ResponderMensaje(RespuestaAceptar);
+        d->TxButton1_Click();
+        compruebe(d, false);
+      });
+    } else {
+      Abra<DialogoCargaMultiple>(c.tipo, Dos4(), [&](DialogoCargaMultiple* d) {
+        Grid* g = d->Spread1();
+        Teclee(g, c.columna, c.fila, c.escrito);
+        if (rechazo) guion.ResponderMensaje(RespuestaAceptar);
+        d->TxButton1_Click();
+        compruebe(d, true);
+        if (!rechazo) return;
+        EXPECT_EQ(g->ColumnaActiva(), c.columna);
+        EXPECT_EQ(g->FilaActiva(), c.fila);
+        d->TxButton9_Click();
+      });
+    }
+    if (!rechazo) {
+      EXPECT_TRUE(sesion.CargaAceptada);
+      const double escrito = QString(c.escrito).toDouble();
+      for (size_t i : {2u, 4u})
+        EXPECT_EQ(c.tipo == CargaPuntual ? sesion.Viga.Lp[i][1] : sesion.Viga.la5[i], escrito);
+    }
+  }
+}
+
 TEST_F(CargasVigaDialogos, TheMagnitudeIsRedWhileNegative) {
   const QColor rojo(255, 0, 0), texto = ColorQt(0x80000008);
   sesion.Viga.W1[2] = -800;

@@ -11,7 +11,18 @@
 
 namespace {
 
-using LeerDanada = ProyectoPrueba;
+class LeerDanada : public ProyectoPrueba {
+ protected:
+  // Beam "D" of three spans saved whole, then damaged by `sql` (inside the caller's
+  // transaction); the model handed to the reader is another beam's, named "D".
+  ModeloViga Danada(const char* sql, const ModeloViga& antes) {
+    Nueva(VigaCompleta("D", 3));
+    p_.BDProyecto.Ejecutar(sql);
+    ModeloViga m = antes;
+    m.NombreVigaActual = "D";
+    return m;
+  }
+};
 
 TEST_F(LeerDanada, GapsAndMissingRowsLoadAsTheFileHoldsThem) {
   struct Caso {
@@ -25,7 +36,8 @@ TEST_F(LeerDanada, GapsAndMissingRowsLoadAsTheFileHoldsThem) {
          EXPECT_EQ(m.LT, o.LT);
          EXPECT_EQ(m.VT, o.VT);
        }},
-      {"sin filas de Tramos", {"DELETE FROM Tramos"},
+      {"sin filas de Tramos (ni cargas, que no tendrían dónde estar)",
+       {"DELETE FROM Tramos", "DELETE FROM CargasTramos"},
        [](const ModeloViga& m, const ModeloViga&) {
          for (int i = 1; i <= 3; ++i) EXPECT_EQ(m.LT[i] + m.VT[i] + m.FMTramo[i], 0) << i;
        }},
@@ -142,15 +154,62 @@ TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
   };
   for (const Caso& c : casos) {
     Transaccion t(p_.BDProyecto);
-    Nueva(VigaCompleta("D", 3));
-    p_.BDProyecto.Ejecutar(c.sql);
     const ModeloViga antes = VigaCompleta("Otra", 2);
-    ModeloViga m = antes;
-    m.NombreVigaActual = "D";
+    ModeloViga m = Danada(c.sql, antes);
     EXPECT_EQ(NumeroError([&] { LeerViga(p_.BDProyecto, m); }), c.error) << c.que;
     m.NombreVigaActual = "Otra";
     EXPECT_EQ(m, antes) << c.que;
   }
+}
+
+// A load lies on its span: from 0 to the span's horizontal length, which a displaced
+// joint lengthens or shortens. One outside is refused naming the beam, the span and
+// the load, on reading and on saving; the model keeps what it held.
+TEST_F(LeerDanada, ALoadOutsideItsSpanIsRefusedByBeamSpanAndLoad) {
+  struct Caso {
+    const char* sql;
+    const char* fragmento;  // empty: read
+  };
+  // Spans of 3.25, 3.5 and 3.75 m; joint 1 displaced by 0.01 m and joint 4 by -0.02 m
+  // make them 3.24, 3.5 and 3.73 m along X.
+  const Caso casos[] = {
+      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2", "el campo LT vale -4 y debe ser 0 o mayor"},
+      {"UPDATE CargasTramos SET LP1 = 1e6 WHERE Tramo = 2",
+       "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 y 3.5"},
+      {"UPDATE CargasTramos SET LP3 = -0.1 WHERE Tramo = 1", "la carga 3 del tipo 2"},
+      {"UPDATE CargasTramos SET Lb3_10 = 3.51 WHERE Tramo = 2", "la carga 10 del tipo 3"},
+      {"UPDATE CargasTramos SET La6_5 = -0.001 WHERE Tramo = 3", "la carga 5 del tipo 6"},
+      {"UPDATE CargasTramos SET Lb7_1 = 3.74 WHERE Tramo = 3", "la carga 1 del tipo 7"},
+      {"UPDATE CargasTramos SET La8_2 = 100 WHERE Tramo = 1", "la carga 2 del tipo 8"},
+      {"UPDATE CargasTramos SET la5 = 9 WHERE Tramo = 1", "la carga del tipo 5 está fuera de su tramo"},
+      {"UPDATE CargasTramos SET LP1 = 3.5 WHERE Tramo = 2", ""},
+      {"UPDATE CargasTramos SET Lb7_1 = 3.73 WHERE Tramo = 3", ""},
+      {"UPDATE CargasTramos SET la5 = 9, W5 = 0 WHERE Tramo = 1", ""},  // no load, no place
+      {"UPDATE CargasTramos SET LP10 = -5, CantW2 = 9 WHERE Tramo = 1", ""},  // beyond the count
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sql);
+    Transaccion t(p_.BDProyecto);
+    const ModeloViga antes = VigaCompleta("Otra", 2);
+    ModeloViga m = Danada(c.sql, antes);
+    try {
+      LeerViga(p_.BDProyecto, m);
+      EXPECT_EQ(*c.fragmento, '\0') << "read";
+      EXPECT_NO_THROW(SalvarViga(p_, m));
+    } catch (const ErrorQor& e) {
+      EXPECT_NE(*c.fragmento, '\0') << e.Descripcion();
+      EXPECT_EQ(e.Numero(), ErrDatosNoValidos);
+      for (const char* parte : {c.fragmento, "tabla ", "viga \"D\", tramo "})
+        EXPECT_NE(e.Descripcion().find(parte), std::string::npos) << e.Descripcion();
+      m.NombreVigaActual = "Otra";
+      EXPECT_EQ(m, antes);
+    }
+  }
+  // The same beam is refused on saving.
+  ModeloViga fuera = VigaCompleta("F", 3);
+  fuera.Lp[2][1] = 1e6;
+  EXPECT_EQ(NumeroError([&] { Nueva(fuera); }), ErrDatosNoValidos);
+  EXPECT_FALSE(ExisteViga(p_.BDProyecto, "F"));
 }
 
 TEST_F(LeerDanada, AFailureInTheMiddleOfAWriteLeavesTheFileAsItWas) {

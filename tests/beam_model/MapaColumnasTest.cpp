@@ -59,12 +59,12 @@ const std::vector<TipoCargaArchivo>& TiposCarga() {
   return tipos;
 }
 
-// Hands out a new value for each column written: whole numbers and fractions
-// that no other column of the file holds.
+// Hands out a new value for each column written: whole numbers, and places on a
+// span of 4 m or more, that no other column of the file holds.
 struct Valores {
   int siguiente = 101;
   double Entero() { return siguiente++; }
-  double Fraccion() { return siguiente++ + 0.25; }
+  double Posicion() { return siguiente++ / 1000.0; }
 };
 
 // A steel beam of three spans; every kind reaches its cap on some span and the
@@ -143,7 +143,7 @@ struct ArchivoCompleto {
       m.Gravedad[i] = static_cast<uint8_t>(i % 2);
       m.W4[i] = static_cast<int32_t>(v.Entero());
       m.W5[i] = static_cast<int32_t>(v.Entero());
-      m.la5[i] = v.Fraccion();
+      m.la5[i] = v.Posicion();
       columna("W1", m.W1[i]);
       columna("Gravedad", m.Gravedad[i]);
       columna("W4", m.W4[i]);
@@ -156,7 +156,7 @@ struct ArchivoCompleto {
         columna(tipo.cuenta, cuenta);
         for (int k = 1; k <= cuenta; ++k)
           for (const CampoCarga& c : tipo.campos) {
-            const double valor = c.entero ? v.Entero() : v.Fraccion();
+            const double valor = c.entero ? v.Entero() : v.Posicion();
             c.poner(m, i, k, valor);
             columna(c.prefijo + std::to_string(k), valor);
           }
@@ -273,7 +273,7 @@ TEST_F(MapaColumnas, EveryLoadKindReadsAtItsCapAndRefusesOneMore) {
     tipo.cantidad(esperada)[1] = static_cast<int16_t>(tipo.tope);
     for (int k = 1; k <= tipo.tope; ++k)
       for (const CampoCarga& c : tipo.campos) {
-        const double valor = c.entero ? v.Entero() : v.Fraccion();
+        const double valor = c.entero ? v.Entero() : v.Posicion();
         c.poner(esperada, 1, k, valor);
         sql += ", " + (c.prefijo + std::to_string(k)) + " = " + Numero(valor);
       }

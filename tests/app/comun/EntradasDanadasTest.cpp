@@ -93,6 +93,44 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
   }
 }
 
+// Numbers no analysis can take, in the project data or a beam's tables: each of the
+// four tools refuses the beam with one line naming the field, writes nothing and
+// leaves the project as it was.
+TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
+  struct Caso {
+    const char* nombre;
+    const char* sql;
+    std::string fragmento;
+  };
+  const Caso casos[] = {
+      {"infinite fy", "UPDATE GeneralProyecto SET FY = 9e999", "el campo FY vale inf"},
+      {"infinite concrete weight", "UPDATE GeneralProyecto SET PesoConcreto = 9e999",
+       "el campo PesoConcreto vale inf"},
+      {"zero f'c", "UPDATE GeneralProyecto SET FC = 0", "el campo FC vale 0"},
+      {"negative steel modulus", "UPDATE GeneralProyecto SET ModuloAcero = -2", "el campo ModuloAcero"},
+      {"negative span", "UPDATE Tramos SET LT = -4 WHERE Tramo = 1", "el campo LT vale -4"},
+      {"point load beyond its span",
+       "UPDATE CargasTramos SET CantW2 = 1, P1 = 500, LP1 = 1e6 WHERE Tramo = 2",
+       "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 "
+       "y 4"},
+      {"partial load before its span",
+       "UPDATE CargasTramos SET CantW3 = 1, W3_1 = 500, La3_1 = -0.5, Lb3_1 = 2 WHERE Tramo = 1",
+       "el campo La3_1 vale -0.5"},
+  };
+  p_.BDProyecto.Cerrar();
+  const std::string limpio = Bytes(ruta_);
+  const std::string pdf = (dir_ / "v.pdf").string(), cad = (dir_ / "v.Cad").string();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::ofstream(ruta_, std::ios::binary | std::ios::trunc) << limpio;
+    AbrirProyecto(ruta_).Ejecutar(c.sql);
+    ExpectFallo(TRAVENOR_ANALISIS, {ruta_, "V1"}, c.fragmento);
+    ExpectFallo(TRAVENOR_DIBUJO, {ruta_, "V1", Png(), "--vista", "diseno"}, c.fragmento);
+    ExpectFallo(TRAVENOR_REPORTE, {ruta_, pdf, "--viga", "V1"}, c.fragmento);
+    ExpectFallo(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"}, c.fragmento);
+  }
+}
+
 // After "--" a beam whose name begins with "--" is named like any other.
 TEST_F(EntradasDanadas, DoubleDashEndsTheOptions) {
   Guarde("--V2", 1);
