@@ -2,6 +2,7 @@
 // of freedom per joint (3j - 2 along X, 3j - 1 along Y, 3j rotation), supports as
 // a stiff penalty on the diagonal, springs added to it, span loads through their
 // fixed-end forces.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "OperacionesModelo.h"
 #include "Redondeo.h"
 #include "SolucionBanda.h"
+#include "TablasProyecto.h"
 
 namespace {
 
@@ -253,6 +255,78 @@ void FuerzasExtremo(const DatosProyecto& datos, const Modelo& m, const std::vect
   }
 }
 
+// What the solution must balance, well above round-off: 1e-6 of the forces of the
+// loads about a joint. A beam whose spans or loads differ beyond what the
+// arithmetic resolves (a span of 1e10 m beside one of 5 m) leaves a moment at a
+// pinned end far above it, and is refused instead of drawn.
+constexpr double ToleranciaEquilibrio = 1e-6;
+
+struct EscalaCargas {
+  double intensidad = 0;  // kgf/m: the largest mean load of a span, fixed-end moments included
+  double fuerza = 0;      // kgf: the largest nodal force
+  double momento = 0;     // kgf-m: the largest nodal moment
+};
+
+EscalaCargas Escala(const ModeloViga& v, const Modelo& m, const ResultadosAnalisis& r) {
+  EscalaCargas e;
+  for (int s = 1; s <= v.NT; ++s) {
+    const FuerzasExtremos& f = m.empotramiento[s];
+    const double L = r.LongitudElemento[s];
+    e.intensidad = std::max(e.intensidad, (std::fabs(f.V1) + std::fabs(f.V2) + std::fabs(f.N1) +
+                                           std::fabs(f.N2)) / L +
+                                              (std::fabs(f.M1) + std::fabs(f.M2)) / (L * L));
+  }
+  for (int n = 1; n <= v.NumAccionesNodales; ++n) {
+    e.fuerza = std::max({e.fuerza, std::fabs(v.QC2[n]), std::fabs(v.QC3[n])});
+    e.momento = std::max(e.momento, std::fabs(v.QC1[n]));
+  }
+  return e;
+}
+
+[[noreturn]] void SinPrecision(const ModeloViga& v, const ResultadosAnalisis& r, const std::string& que) {
+  double corto = r.LongitudElemento[1], largo = corto;
+  for (int s = 2; s <= v.NT; ++s) {
+    corto = std::min(corto, r.LongitudElemento[s]);
+    largo = std::max(largo, r.LongitudElemento[s]);
+  }
+  DatosNoValidos("La viga \"" + v.NombreVigaActual + "\" no se puede calcular con precisión: " + que +
+                 "; sus tramos (de " + TextoNumero(corto) + " a " + TextoNumero(largo) +
+                 " m) o sus cargas son demasiado dispares.");
+}
+
+// Every joint direction without support or spring balances: no force and no
+// moment left at a free or pinned end.
+void ComprobarEquilibrio(const ModeloViga& v, const Modelo& m, const ResultadosAnalisis& r,
+                         const std::vector<std::array<double, 3>>& suma) {
+  const EscalaCargas e = Escala(v, m, r);
+  static const char* const kQue[3] = {"una fuerza horizontal de ", "una fuerza vertical de ",
+                                      "un momento de "};
+  static const char* const kUnidad[3] = {" kgf", " kgf", " kgf-m"};
+  for (int j = 1; j <= m.juntas; ++j) {
+    double L = 0;
+    if (j > 1) L = std::max(L, r.LongitudElemento[j - 1]);
+    if (j <= v.NT) L = std::max(L, r.LongitudElemento[j]);
+    const double fuerza = e.intensidad * L + e.fuerza + (L > 0 ? e.momento / L : 0);
+    const double escala[3] = {fuerza, fuerza, fuerza * L + e.momento};
+    for (int dir = 0; dir < 3; ++dir) {
+      if (m.restringido[j][dir] || m.resorte[j][dir] != 0) continue;
+      if (std::fabs(suma[j][dir]) > ToleranciaEquilibrio * escala[dir])
+        SinPrecision(v, r, "en la junta " + std::to_string(j) + ", sin apoyo que lo tome, queda " +
+                               kQue[dir] + FormatoNumero(suma[j][dir], 2) + kUnidad[dir]);
+    }
+  }
+}
+
+void ComprobarFinitos(const ResultadosAnalisis& r) {
+  for (const auto* v :
+       {&r.AxialInicial, &r.CortanteInicial, &r.MomentoInicial, &r.AxialFinal, &r.CortanteFinal,
+        &r.MomentoFinal, &r.ReaccionVertical, &r.ReaccionHorizontal, &r.ReaccionMomento,
+        &r.DesplazamientoJuntaX, &r.DesplazamientoJuntaY, &r.GiroJunta})
+    for (double x : *v)
+      if (!std::isfinite(x))
+        NoFinito("un resultado del análisis", "las dimensiones, las cargas y los resortes de la viga");
+}
+
 // The force the beam puts on each support or spring: the member end forces
 // meeting at the joint plus the nodal action standing on it, counted once per
 // direction however many rows name the joint. A spring of stiffness 0 or less
@@ -281,16 +355,8 @@ void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
     r.ReaccionVertical[j] = m.sujeto[j][1] ? suma[j][1] : 0;
     r.ReaccionMomento[j] = m.sujeto[j][2] ? suma[j][2] : 0;
   }
-}
-
-void ComprobarFinitos(const ResultadosAnalisis& r) {
-  for (const auto* v :
-       {&r.AxialInicial, &r.CortanteInicial, &r.MomentoInicial, &r.AxialFinal, &r.CortanteFinal,
-        &r.MomentoFinal, &r.ReaccionVertical, &r.ReaccionHorizontal, &r.ReaccionMomento,
-        &r.DesplazamientoJuntaX, &r.DesplazamientoJuntaY, &r.GiroJunta})
-    for (double x : *v)
-      if (!std::isfinite(x))
-        NoFinito("un resultado del análisis", "las dimensiones, las cargas y los resortes de la viga");
+  ComprobarFinitos(r);
+  ComprobarEquilibrio(v, m, r, suma);
 }
 
 void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {
@@ -312,7 +378,6 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
   }
   FuerzasExtremo(datos, m, D, v.NT, r);
   Reacciones(v, m, r);
-  ComprobarFinitos(r);
 }
 
 }  // namespace

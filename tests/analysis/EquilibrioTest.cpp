@@ -171,3 +171,50 @@ TEST(Equilibrio, ReactionsBalanceTheLoadsOfMixedBeams) {
     ExpectEquilibrio(v, d);
   }
 }
+
+namespace {
+
+// Spans whose lengths differ beyond what the arithmetic resolves leave a moment at
+// a joint nothing holds, far above 1e-6 of the loads about it: the beam is refused,
+// naming it, and no result of it is kept. Long spans the arithmetic still resolves
+// analyse, and their pinned end keeps no moment (w L^2 / 8 at mid-span of a lone
+// span is the closed form).
+TEST(Equilibrio, ABeamTheArithmeticCannotResolveIsRefused) {
+  struct Caso {
+    std::vector<double> luces;
+    bool calculable;
+  };
+  const Caso casos[] = {
+      {{9999999999, 5, 5}, false},
+      {{5, 5, 9999999999}, false},
+      {{5, 99999999, 5, 5}, false},
+      {{10000}, true},          // a lone span of 10 km
+      {{999999, 5, 5}, true},
+      {{4.5, 5, 5.5, 5, 4.5}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::PrintToString(c.luces));
+    ModeloViga v = VigaDeTramos(c.luces);
+    v.NombreVigaActual = "V-DISPAR";
+    const int nt = v.NT;
+    for (int s = 1; s <= nt; ++s) v.W1[s] = 2200;
+    Apoyar(v, 1, ApoyoFijo);
+    for (int j = 2; j <= nt + 1; ++j) Apoyar(v, j, RodilloEnX);
+    ResultadosAnalisis r;
+    if (!c.calculable) {
+      EsperarError([&] { AnalizarViga(v, DatosDePrueba(), r); }, ErrDatosNoValidos,
+                   "La viga \"V-DISPAR\" no se puede calcular con precisión");
+      for (double x : r.MomentoInicial) EXPECT_EQ(x, 0);
+      continue;
+    }
+    AnalizarViga(v, DatosDePrueba(), r);
+    double cargas = 0, reacciones = 0;
+    for (int s = 1; s <= nt; ++s) cargas += 2200 * c.luces[size_t(s - 1)];
+    for (int j = 1; j <= nt + 1; ++j) reacciones += r.ReaccionVertical[j];
+    EXPECT_NEAR(reacciones, cargas, 1e-9 * cargas);
+    const double L = c.luces.back();
+    EXPECT_NEAR(r.MomentoFinal[nt], 0, 1e-6 * 2200 * L * L);
+  }
+}
+
+}  // namespace

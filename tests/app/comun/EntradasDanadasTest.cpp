@@ -93,9 +93,9 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
   }
 }
 
-// Numbers no analysis can take, in the project data or a beam's tables: each of the
-// four tools refuses the beam with one line naming the field, writes nothing and
-// leaves the project as it was.
+// Numbers no analysis can take, in the project data or a beam's tables, and a beam
+// the arithmetic cannot resolve: each of the four tools refuses the beam with one
+// line naming the field or the beam, writes nothing and leaves the project as it was.
 TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
   struct Caso {
     const char* nombre;
@@ -116,6 +116,9 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
       {"partial load before its span",
        "UPDATE CargasTramos SET CantW3 = 1, W3_1 = 500, La3_1 = -0.5, Lb3_1 = 2 WHERE Tramo = 1",
        "el campo La3_1 vale -0.5"},
+      {"a span the arithmetic cannot resolve beside one of 4 m",
+       "UPDATE Tramos SET LT = 9999999999 WHERE Tramo = 1",
+       "La viga \"V1\" no se puede calcular con precisión"},
   };
   p_.BDProyecto.Cerrar();
   const std::string limpio = Bytes(ruta_);
