@@ -245,7 +245,17 @@ void Esperas() {
     c.ancho(292);
     QApplication::processEvents();
     Cifras f{};
-    f.asignar = EsperaMasLarga([&] { c.asigne(texto); }, c.listo, &f.exactaAsignar);
+    // Three assignments, the text changed by a last line each time (the control takes
+    // the same text again as no change).
+    std::vector<double> asignaciones, exactasAsignar;
+    for (int i = 0; i < 3; ++i) {
+      double exacta = 0;
+      const QString esta = texto + QStringLiteral("\nfin").repeated(i);
+      asignaciones.push_back(EsperaMasLarga([&] { c.asigne(esta); }, c.listo, &exacta));
+      exactasAsignar.push_back(exacta);
+    }
+    f.asignar = Mediana(asignaciones);
+    f.exactaAsignar = Mediana(exactasAsignar);
     f.megas = MegasEnUso() - base;
     std::vector<double> anchos, exactas;
     for (int i = 0; i < 5; ++i) {
@@ -269,7 +279,7 @@ void Esperas() {
     filas.push_back({c.nombre, f});
   }
   for (const auto& [nombre, f] : filas)
-    std::printf("%-14s espera más larga: asignar 100.000 líneas %.0f ms (exacta a los %.0f ms), nuevo ancho "
+    std::printf("%-14s espera más larga: asignar 100.000 líneas mediana de 3 %.0f ms (exacta a los %.0f ms), nuevo ancho "
                 "mediana %.0f ms (exacta a los %.0f ms), ráfaga de 10 anchos %.0f ms (exacta a los %.0f ms); "
                 "memoria mostrada %.1f MB, tras los anchos %.1f MB\n",
                 nombre, f.asignar, f.exactaAsignar, f.ancho, f.exactaAncho, f.rafaga, f.exactaRafaga, f.megas,
