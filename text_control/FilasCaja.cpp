@@ -14,6 +14,12 @@ constexpr int LimiteInmediato = 1000;
 // The longest the idle counting holds the event loop at a time.
 constexpr int PorcionMs = 8;
 
+// Characters shaped one glyph each, whose advances add up to the width they take (or
+// more, where a pair kerns or joins): printable Latin, no tab, no control character,
+// no combining mark.
+constexpr char16_t FinSumables = 0x180;
+bool Sumable(char16_t u) { return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < FinSumables); }
+
 }  // namespace
 
 FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(documento) {
@@ -54,6 +60,7 @@ qreal FilasCaja::Disponible() const {
 void FilasCaja::Avance(const QDeadlineTimer& plazo, int hasta) {
   const QTextDocument* doc = document();
   const int antes = doc->lineCount();
+  MidaCaracteres();
   QTextLayout medida(QString(), doc->defaultFont(), paintDevice());
   medida.setTextOption(doc->defaultTextOption());
   // A glyph may reach past its advance: a paragraph this close to the edge is laid out.
@@ -66,22 +73,52 @@ void FilasCaja::Avance(const QDeadlineTimer& plazo, int hasta) {
   if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
 }
 
-void FilasCaja::Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura) {
-  if (!bloque.isVisible()) return;
-  int filas = 1;
-  const int natural = bloque.userState();
-  if (natural < 0 || natural + holgura > disponible) {
-    medida.setText(bloque.text());
-    medida.beginLayout();
-    for (QTextLine linea = medida.createLine(); linea.isValid(); linea = medida.createLine())
-      linea.setLineWidth(disponible);
-    medida.endLayout();
-    filas = medida.lineCount();
-    const QTextLine unica = medida.lineAt(0);
-    bloque.setUserState(filas == 1 ? int(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance())))
-                                   : -1);
+void FilasCaja::MidaCaracteres() {
+  const QFont fuente = document()->defaultFont();
+  if (fuente == fuenteMedida_ && !avances_.empty()) return;
+  fuenteMedida_ = fuente;
+  avances_.clear();
+  if (fuente.letterSpacing() != 0 || fuente.wordSpacing() != 0) return;
+  const QFontMetricsF metricas(fuente, paintDevice());
+  avances_.resize(FinSumables, 0);
+  for (char16_t u = 0; u < FinSumables; ++u)
+    if (Sumable(u)) avances_[u] = metricas.horizontalAdvance(QChar(u));
+}
+
+qreal FilasCaja::AnchoSumado(const QString& texto) const {
+  if (avances_.empty()) return -1;
+  qreal ancho = 0;
+  for (const QChar c : texto) {
+    if (!Sumable(c.unicode())) return -1;
+    ancho += avances_[c.unicode()];
   }
+  return ancho;
+}
+
+void FilasCaja::Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura) const {
+  if (!bloque.isVisible()) return;
+  const int filas = Filas(bloque, medida, disponible, holgura);
   if (bloque.lineCount() != filas) bloque.setLineCount(filas);
+}
+
+int FilasCaja::Filas(QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura) const {
+  const int natural = bloque.userState();
+  if (natural >= 0 && natural + holgura <= disponible) return 1;  // fitted before and still fits
+  const QString texto = bloque.text();
+  const qreal sumado = AnchoSumado(texto);
+  if (sumado >= 0 && sumado + holgura <= disponible) {
+    bloque.setUserState(int(std::ceil(sumado)));
+    return 1;
+  }
+  medida.setText(texto);
+  medida.beginLayout();
+  for (QTextLine linea = medida.createLine(); linea.isValid(); linea = medida.createLine())
+    linea.setLineWidth(disponible);
+  medida.endLayout();
+  const int filas = medida.lineCount();
+  const QTextLine unica = medida.lineAt(0);
+  bloque.setUserState(filas == 1 ? int(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance()))) : -1);
+  return filas;
 }
 
 // The changed paragraphs lose their natural widths. Counted paragraphs among them are

@@ -2,11 +2,13 @@
 // The inner box's document layout: Qt's plain-text layout, whose row counts are made
 // exact for the whole text, the part the box does not draw included.
 #include <QDeadlineTimer>
+#include <QFont>
 #include <climits>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTimer>
 #include <functional>
+#include <vector>
 
 class QTextLayout;
 
@@ -17,7 +19,9 @@ namespace qormtext {
 // on a layout of its own that it reuses, so the paragraphs the box does not draw keep no
 // layout (and no memory). Each paragraph's natural width is kept from its first count
 // (in its user state, -1 when unknown or when it wraps): at a new width a paragraph
-// that fitted on one row and still does is not laid out again. A small text is counted
+// that fitted on one row and still does is not laid out again. A paragraph of printable
+// Latin characters well short of a row is not laid out at all: its width is told from
+// the sum of its characters' advances. A small text is counted
 // at once; a big one in short chunks while the event loop is idle, so that a new text or
 // a new width never freezes the window, and a burst of new widths counts once.
 class FilasCaja : public QPlainTextDocumentLayout {
@@ -41,13 +45,21 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // Counts from the first paragraph not counted up to the paragraph numbered `hasta`, the
   // end, or `plazo`.
   void Avance(const QDeadlineTimer& plazo, int hasta = INT_MAX);
-  void Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura);
+  void Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura) const;
+  // The rows of `bloque` at the width `disponible`; its natural width kept when it fits on
+  // one row. A glyph may reach past its advance: a paragraph within `holgura` of the
+  // edge is laid out.
+  int Filas(QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura) const;
   qreal Disponible() const;  // the width of a row
+  void MidaCaracteres();  // the advances of the summable characters in the box's font
+  qreal AnchoSumado(const QString& texto) const;  // -1: a character that does not add up
 
   QTimer ocioso_;
   int contados_ = 0;  // the paragraphs before this number count their rows exactly
   qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
   int bloques_ = 1;   // the document's paragraphs after the last change
+  QFont fuenteMedida_;             // the font `avances_` were measured in
+  std::vector<qreal> avances_;     // by character code; empty: letters spaced apart
 };
 
 }  // namespace qormtext

@@ -162,3 +162,37 @@ TEST(QorMTextConteoFilas, ElPulgarYLasPaginasCuentanAntesDeMoverse) {
     EXPECT_GT(t.texto.PrimeraFilaMostrada(t.caja), 0);
   }
 }
+
+// Paragraphs of many kinds, each cut at every length up to two rows and more, so that
+// some end just short of a row's width and some just past it: at two widths, the rows
+// the box counts for each are the rows Qt's own layout gives it once it lays it out.
+TEST(QorMTextConteoFilas, CadaParrafoCuentaLasFilasDeSuDisposicion) {
+  const QString unidades[] = {QStringLiteral("palabra "),     QStringLiteral("áéíóú ñÑ ü "),
+                              QStringLiteral("a\t"),          QStringLiteral("ελληνικά "),
+                              QStringLiteral("漢字かな"),     QStringLiteral("عربي نص "),
+                              QStringLiteral("e\u0301\u0302 "), QStringLiteral("sinespacios"),
+                              QStringLiteral("fin   "),       QStringLiteral("WAVE ToTo ")};
+  Anfitrion a(300, 200);
+  auto* caja = static_cast<qormtext::CajaTexto*>(a.control->hWnd());
+  const QFontMetricsF medida(caja->font());
+  const qreal fila = caja->viewport()->width() - 2 * caja->document()->documentMargin();
+  QStringList parrafos;
+  for (const QString& unidad : unidades) {
+    QString texto;
+    while (medida.horizontalAdvance(texto) < 2.2 * fila) texto += unidad;
+    for (qsizetype largo = 1; largo <= texto.size(); ++largo) parrafos << texto.left(largo);
+  }
+  a.control->setText(parrafos.join(QLatin1Char('\n')));
+  for (int ancho : {347, 300}) {
+    SCOPED_TRACE(ancho);
+    a.control->resize(ancho, 200);
+    ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+    QTextDocument* documento = caja->document();
+    std::vector<int> contadas;
+    for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next()) contadas.push_back(b.lineCount());
+    for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next()) {
+      documento->documentLayout()->blockBoundingRect(b);
+      EXPECT_EQ(b.layout()->lineCount(), contadas[size_t(b.blockNumber())]) << b.text().toStdString();
+    }
+  }
+}
