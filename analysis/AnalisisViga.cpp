@@ -8,6 +8,7 @@
 
 #include "Analisis.h"
 #include "ComunAnalisis.h"
+#include "ErrorQor.h"
 #include "Estabilidad.h"
 #include "FuerzasEmpotramiento.h"
 #include "OperacionesModelo.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr double Penalizacion = 1e20;
+// Three equations a joint, numbered in 16 bits.
+constexpr int MaximoTramos = INT16_MAX / 3 - 1;
 
 using Direcciones = std::array<bool, 3>;  // X, Y, rotation
 
@@ -290,7 +293,7 @@ EscalaCargas Escala(const ModeloViga& v, const Modelo& m, const ResultadosAnalis
     largo = std::max(largo, r.LongitudElemento[s]);
   }
   DatosNoValidos("La viga \"" + v.NombreVigaActual + "\" no se puede calcular con precisión: " + que +
-                 "; sus tramos (de " + TextoNumero(corto) + " a " + TextoNumero(largo) +
+                 "; sus tramos (de " + TextoNumero(RoundQor(corto, 3)) + " a " + TextoNumero(RoundQor(largo, 3)) +
                  " m) o sus cargas son demasiado dispares.");
 }
 
@@ -387,6 +390,10 @@ void AnalizarViga(const ModeloViga& viga, const DatosProyecto& datos,
   thread_local Modelo m;
   bool dimensionado = false;
   try {
+    if (viga.NT > MaximoTramos)
+      throw ErrorQor(ErrDesbordamiento, "Desbordamiento: la viga \"" + viga.NombreVigaActual + "\" tiene " +
+                                            std::to_string(viga.NT) + " tramos, y se calculan hasta " +
+                                            std::to_string(MaximoTramos) + ".");
     m.juntas = SumaCorta(viga.NT, 1);
     m.ecuaciones = ProductoCorto(3, m.juntas);
     dimensionado = viga.NT >= 0;

@@ -3,12 +3,24 @@
 
 #include "ErrorQor.h"
 #include "Redondeo.h"
+#include "TablasProyecto.h"
 
 void DatosNoValidos(const std::string& mensaje) { throw ErrorQor(ErrDatosNoValidos, mensaje); }
 
 void NoFinito(const std::string& que, const std::string& revise) {
   throw ErrorQor(ErrDesbordamiento,
                  "Desbordamiento: " + que + " no es un número finito; revise " + revise + ".");
+}
+
+int32_t CargaEntera(double valor, const ModeloViga& viga, int tramo, const std::string& que) {
+  try {
+    return EnteroLargo(valor);
+  } catch (const ErrorQor&) {
+    throw ErrorQor(ErrDesbordamiento, "Desbordamiento: " + que + " del tramo " + std::to_string(tramo) +
+                                          " de la viga \"" + viga.NombreVigaActual + "\" vale " +
+                                          TextoNumero(valor) +
+                                          " kgf/m, fuera del intervalo de -2147483648 a 2147483647.");
+  }
 }
 
 void ComprobarTramo(const ModeloViga& viga, int tramo) {

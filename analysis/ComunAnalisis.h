@@ -15,6 +15,12 @@
 // value reaches a result.
 [[noreturn]] void NoFinito(const std::string& que, const std::string& revise);
 
+// A load of span `tramo` in whole kgf/m as the loads are kept (EnteroLargo); beyond
+// 32 bits the overflow error names what (`que`: "la carga uniforme W1 más el peso
+// propio"), its value, the span and the beam.
+int32_t CargaEntera(double valor, const ModeloViga& viga, int tramo, const std::string& que);
+inline constexpr char CargaUniformeConPeso[] = "la carga uniforme W1 más el peso propio";
+
 // Span number within 1 to NT.
 void ComprobarTramo(const ModeloViga& viga, int tramo);
 

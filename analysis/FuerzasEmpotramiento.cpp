@@ -4,6 +4,7 @@
 
 #include "Analisis.h"
 #include "ComunAnalisis.h"
+#include "ErrorQor.h"
 #include "Redondeo.h"
 
 namespace {
@@ -141,14 +142,18 @@ int32_t PesoPropioTramo(const ModeloViga& viga, const DatosProyecto& datos, int 
   if (!datos.PPV) return 0;
   ComprobarTramo(viga, tramo);
   const int t = TipoDeTramo(viga, tramo);
-  if (viga.OpcionConcreto == 0) return EnteroLargo(viga.B1[t] * viga.T1[t] * datos.PesoConcreto);
-  return EnteroLargo(datos.PesoAcero * viga.B1[t] / 10000);
+  if (viga.OpcionConcreto == 0)
+    return CargaEntera(viga.B1[t] * viga.T1[t] * datos.PesoConcreto, viga, tramo,
+                       "el peso propio (B1 x T1 x PesoConcreto)");
+  return CargaEntera(datos.PesoAcero * viga.B1[t] / 10000, viga, tramo,
+                     "el peso propio (PesoAcero x B1 / 10000)");
 }
 
 FuerzasExtremos FuerzasEmpotramientoTramo(const ModeloViga& v, const DatosProyecto& datos,
                                           int16_t i, double L, double sin, double cos) {
   FuerzasExtremos f;
-  const int32_t w = EnteroLargo(static_cast<double>(v.W1[i]) + PesoPropioTramo(v, datos, i));
+  const int32_t w = CargaEntera(static_cast<double>(v.W1[i]) + PesoPropioTramo(v, datos, i), v, i,
+                                CargaUniformeConPeso);
   if (w != 0) FECargaUniforme(w, sin, cos, v.Gravedad[i], L, f);
   for (int k = 1; k <= CantidadCargas(v, i, CargaPuntual); ++k)
     FECargaPuntual(v.P[i][k], v.Lp[i][k], sin, cos, L, f);
@@ -160,7 +165,16 @@ FuerzasExtremos FuerzasEmpotramientoTramo(const ModeloViga& v, const DatosProyec
     FETriangularDerecha(v.W6_[i][k], v.La6_[i][k], v.Lb6_[i][k], sin, cos, L, f);
   for (int k = 1; k <= CantidadCargas(v, i, CargaTriangularIzquierda); ++k)
     FETriangularIzquierda(v.W7_[i][k], v.La7_[i][k], v.Lb7_[i][k], sin, cos, L, f);
-  for (int k = 1; k <= CantidadCargas(v, i, CargaTrapezoidalParcial); ++k)
-    FECargaTrapezoidal2(v.WIzq8_[i][k], v.WDer8_[i][k], v.La8_[i][k], v.Lb8_[i][k], sin, cos, L, f);
+  for (int k = 1; k <= CantidadCargas(v, i, CargaTrapezoidalParcial); ++k) {
+    try {
+      FECargaTrapezoidal2(v.WIzq8_[i][k], v.WDer8_[i][k], v.La8_[i][k], v.Lb8_[i][k], sin, cos, L, f);
+    } catch (const ErrorQor&) {
+      // Its one whole-number step is the difference of its ends: name it.
+      const std::string n = std::to_string(k);
+      CargaEntera(static_cast<double>(v.WDer8_[i][k]) - v.WIzq8_[i][k], v, i,
+                  "la diferencia WDer8_" + n + " - WIzq8_" + n);
+      throw;
+    }
+  }
   return f;
 }

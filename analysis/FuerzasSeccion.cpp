@@ -67,7 +67,7 @@ void FuerzasSeccion(const ModeloViga& v, const ResultadosAnalisis& res, int16_t 
     DatosNoValidos("El tramo " + std::to_string(i) +
                    " es vertical: sus cargas de los tipos 2 a 8 no tienen posición.");
   Acumulado s;
-  const int32_t w = EnteroLargo(static_cast<double>(v.W1[i]) + pesoPropio);
+  const int32_t w = CargaEntera(static_cast<double>(v.W1[i]) + pesoPropio, v, i, CargaUniformeConPeso);
   if (w != 0) {
     const double wn = v.Gravedad[i] != 0 ? w : w * cos;
     s.Sumar(wn * x * x / 2, wn * x);  // from the first joint to the station, for any x

@@ -14,7 +14,7 @@ namespace {
 void Resuma(ContextoDibujo& ctx, const TramoDibujado& t) {
   ResumenAcero& r = ctx.resumen;
   const int i = t.i;
-  const int16_t n = IntervalosDiseno(t.dx, ctx.vista.DivisionesDiseno);
+  const int16_t n = IntervalosDiseno(ctx, t, ctx.vista.DivisionesDiseno);
   double x = 0;
   for (int k = 0; k <= n; ++k) {
     const Fuerzas f = FuerzasFactorizadas(ctx, t, x);

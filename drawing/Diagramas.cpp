@@ -74,7 +74,7 @@ class Diagramas {
   Estaciones DeTramo(int i) const {
     Estaciones e;
     e.t = GeometriaTramo(ctx, i);
-    e.n = EnteroCorto(e.t.dx * v.DivisionesTramo);
+    e.n = EstacionesTramo(ctx, e.t, v.DivisionesTramo);
     if (e.n <= 0) return e;
     e.paso = e.t.dx / e.n;
     e.puntos.reserve(e.n + 1);

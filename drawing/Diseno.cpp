@@ -102,7 +102,7 @@ class Diseno {
   void Tramo(int i) {
     const TramoDibujado t = GeometriaTramo(ctx, i);
     if (t.SinLargo()) return;
-    const int16_t n = IntervalosDiseno(t.dx, v.DivisionesDiseno);
+    const int16_t n = IntervalosDiseno(ctx, t, v.DivisionesDiseno);
     double x = 0, desde = 9 / S;
     for (int k = 0; k <= n; ++k) {
       Estacion(t, x, (v.JuntaX[i] + desde) * S + v.OrigenX);

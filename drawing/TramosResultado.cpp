@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Analisis.h"
+#include "ErrorQor.h"
 #include "Redondeo.h"
 
 TramoDibujado GeometriaTramo(const ContextoDibujo& ctx, int tramo) {
@@ -32,8 +33,21 @@ Fuerzas FuerzasFactorizadas(const ContextoDibujo& ctx, const TramoDibujado& t, d
   return f;
 }
 
-int16_t IntervalosDiseno(double dx, int16_t porMetro) {
-  const int16_t n = EnteroCorto(dx * porMetro);
+int16_t EstacionesTramo(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro) {
+  try {
+    return EnteroCorto(t.dx * porMetro);
+  } catch (const ErrorQor&) {
+    throw ErrorQor(ErrDesbordamiento,
+                   "Desbordamiento: el tramo " + std::to_string(t.i) + " de la viga \"" +
+                       ctx.viga.NombreVigaActual + "\" mide " + FormatoNumero(t.dx, 2) + " m, y a " +
+                       std::to_string(porMetro) + " estaciones por metro se dibujaría con más de " +
+                       "32767; se dibujan tramos de hasta " + FormatoNumero(INT16_MAX / porMetro, 0) +
+                       " m.");
+  }
+}
+
+int16_t IntervalosDiseno(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro) {
+  const int16_t n = EstacionesTramo(ctx, t, porMetro);
   return n == 0 ? 1 : n;
 }
 

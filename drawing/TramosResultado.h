@@ -27,9 +27,12 @@ struct Fuerzas {
 };
 Fuerzas FuerzasFactorizadas(const ContextoDibujo& ctx, const TramoDibujado& t, double x);
 
-// Intervals between the design stations of a span: dx per metre of horizontal
-// length, at least 1 (16-bit).
-int16_t IntervalosDiseno(double dx, int16_t porMetro);
+// The stations of span t at `porMetro` a metre of its horizontal length (rounded half
+// to even). Beyond 16 bits the overflow error names the beam, the span, its length
+// and the limit.
+int16_t EstacionesTramo(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro);
+// Intervals between the design stations of a span: EstacionesTramo, at least 1.
+int16_t IntervalosDiseno(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro);
 
 // A text's reference point, from its measured width and height.
 struct Esquina {

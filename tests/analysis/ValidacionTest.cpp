@@ -144,6 +144,50 @@ TEST(Validacion, CountsBeyondSixteenBitsOverflow) {
   EXPECT_TRUE(r.ReaccionVertical.empty());
 }
 
+// A whole number that overflows names what overflowed and where: the load or the
+// self weight with its span and beam, or the spans against their limit.
+TEST(Validacion, AnOverflowSaysWhatAndWhere) {
+  struct Caso {
+    const char* que;
+    std::function<void(ModeloViga&, DatosProyecto&)> preparar;
+    std::string fragmento;
+  };
+  const Caso casos[] = {
+      {"W1 at its bound and a self weight",
+       [](ModeloViga& v, DatosProyecto& d) {
+         v.W1[2] = INT32_MAX;
+         d.PPV = true;
+       },
+       "la carga uniforme W1 más el peso propio del tramo 2 de la viga \"V-SANA\" vale 2147484007 kgf/m"},
+      {"a concrete weight of 1e300",
+       [](ModeloViga&, DatosProyecto& d) {
+         d.PPV = true;
+         d.PesoConcreto = 1e300;
+       },
+       "el peso propio (B1 x T1 x PesoConcreto) del tramo 1 de la viga \"V-SANA\" vale 1.5e+299 kgf/m"},
+      {"a partial trapezoid from the least to the largest",
+       [](ModeloViga& v, DatosProyecto&) { PonerTrapecio(v, 1, INT32_MIN, INT32_MAX, 0, 1); },
+       "la diferencia WDer8_1 - WIzq8_1 del tramo 1 de la viga \"V-SANA\" vale 4294967295"},
+      {"10922 spans",
+       [](ModeloViga& v, DatosProyecto&) { v = ContinuaUniforme(10922, 5, 1000); },
+       "tiene 10922 tramos, y se calculan hasta 10921."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ModeloViga v = VigaSana();
+    DatosProyecto d = DatosDePrueba();
+    c.preparar(v, d);
+    v.NombreVigaActual = "V-SANA";
+    ResultadosAnalisis r;
+    EsperarError([&] { AnalizarViga(v, d, r); }, ErrDesbordamiento, "Desbordamiento: ");
+    EsperarError([&] { AnalizarViga(v, d, r); }, ErrDesbordamiento, c.fragmento);
+  }
+  // The last beam that fits is analysed.
+  ResultadosAnalisis r;
+  AnalizarViga(ContinuaUniforme(10921, 5, 1000), DatosDePrueba(), r);
+  EXPECT_EQ(r.NumeroJuntas, 10922);
+}
+
 TEST(Validacion, TheEntryRereadsTheProjectDataFirst) {
   ModeloViga v = VigaSana();
   DatosProyecto datos;  // nothing read yet: FC 0 would fail
