@@ -197,6 +197,32 @@ TEST_F(DivuzPrueba, PestanasDeResultadosDibujanDebajoDeLaViga) {
   EXPECT_EQ(Dibujado(w.Picture1()->Imagen()), viga);
 }
 
+// A beam the arithmetic cannot resolve (a span of 9,999,999,999 m beside spans of
+// 5 m) is refused on every result tab with a message naming it, and no result of it
+// is kept or drawn.
+TEST_F(DivuzPrueba, UnaVigaQueNoSeCalculaConPrecisionSeRechazaEnCadaPestana) {
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar("UPDATE Tramos SET LT = 9999999999 WHERE NombreViga = ?1 AND Tramo = 1",
+                {kVigas[0].toStdString()});
+  }
+  DivuzProyecto& w = Abrir();
+  const QRect viga = Dibujado(w.Picture1()->Imagen());
+  for (int t : {2, 3, 4}) {
+    SCOPED_TRACE(t);
+    guion.ResponderMensaje(RespuestaAceptar);
+    const size_t llamadas = guion.Llamadas().size();
+    ClicPestana(w, t);
+    ASSERT_EQ(guion.Llamadas().size(), llamadas + 1);
+    const auto& mensaje = guion.Llamadas().back().mensaje;
+    EXPECT_TRUE(mensaje.texto.startsWith("La viga \"V-1 AZOTEA\" no se puede calcular con precisión"))
+        << mensaje.texto.toStdString();
+    EXPECT_EQ(mensaje.titulo, "Error Número: 5000");
+    for (double m : sesion.Resultados.MomentoInicial) EXPECT_EQ(m, 0);
+    EXPECT_EQ(Dibujado(w.Picture1()->Imagen()), viga) << "the beam alone, without results";
+  }
+}
+
 TEST_F(DivuzPrueba, BotonesDeMovimientoEnLosExtremosDeLaLista) {
   DivuzProyecto& w = Abrir();
   for (int fila = 2; fila <= 5; ++fila) {
