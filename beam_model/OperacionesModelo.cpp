@@ -209,12 +209,16 @@ void ComprobarModelo(const ModeloViga& m) {
 std::vector<double> LargosHorizontales(const ModeloViga& m) {
   const size_t nt = TramosDe(m), juntas = nt + 1;
   std::vector<double> corrimiento(juntas + 1, 0.0);
-  for (int k = 1; k <= m.NumJuntasDesplazadas; ++k) {
-    const int j = m.R3[size_t(k)];
-    if (j >= 1 && size_t(j) <= juntas) corrimiento[size_t(j)] += m.XX[size_t(k)];
+  // Only the rows the arrays hold: the editor may be between a count and its rows.
+  const size_t filas = std::min({size_t(std::max<int16_t>(m.NumJuntasDesplazadas, 0)) + 1, m.R3.size(),
+                                 m.XX.size()});
+  for (size_t k = 1; k < filas; ++k) {
+    const int j = m.R3[k];
+    if (j >= 1 && size_t(j) <= juntas) corrimiento[size_t(j)] += m.XX[k];
   }
   std::vector<double> largos(nt + 1, 0.0);
-  for (size_t s = 1; s <= nt; ++s) largos[s] = m.LT[s] + corrimiento[s + 1] - corrimiento[s];
+  for (size_t s = 1; s <= nt && s < m.LT.size(); ++s)
+    largos[s] = m.LT[s] + corrimiento[s + 1] - corrimiento[s];
   return largos;
 }
 
