@@ -63,7 +63,6 @@ void FilasCaja::Avance(const QDeadlineTimer& plazo, int hasta) {
   MidaCaracteres();
   QTextLayout medida(QString(), doc->defaultFont(), paintDevice());
   medida.setTextOption(doc->defaultTextOption());
-  // A glyph may reach past its advance: a paragraph this close to the edge is laid out.
   const qreal holgura = QFontMetricsF(doc->defaultFont(), paintDevice()).height();
   const qreal disponible = Disponible();
   for (QTextBlock b = doc->findBlockByNumber(contados_); b.isValid() && contados_ < hasta; b = b.next()) {

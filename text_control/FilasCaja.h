@@ -3,10 +3,10 @@
 // exact for the whole text, the part the box does not draw included.
 #include <QDeadlineTimer>
 #include <QFont>
-#include <climits>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTimer>
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -21,9 +21,9 @@ namespace qormtext {
 // (in its user state, -1 when unknown or when it wraps): at a new width a paragraph
 // that fitted on one row and still does is not laid out again. A paragraph of printable
 // Latin characters well short of a row is not laid out at all: its width is told from
-// the sum of its characters' advances. A small text is counted
-// at once; a big one in short chunks while the event loop is idle, so that a new text or
-// a new width never freezes the window, and a burst of new widths counts once.
+// the sum of its characters' advances. A small text is counted at once; a big one in
+// short chunks while the event loop is idle, so that a new text or a new width never
+// freezes the window, and a burst of new widths counts once.
 class FilasCaja : public QPlainTextDocumentLayout {
  public:
   explicit FilasCaja(QTextDocument* documento);
@@ -47,8 +47,8 @@ class FilasCaja : public QPlainTextDocumentLayout {
   void Avance(const QDeadlineTimer& plazo, int hasta = INT_MAX);
   void Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura) const;
   // The rows of `bloque` at the width `disponible`; its natural width kept when it fits on
-  // one row. A glyph may reach past its advance: a paragraph within `holgura` of the
-  // edge is laid out.
+  // one row. A paragraph within `holgura` of the edge is laid out: a glyph may reach past
+  // its advance, a pair may kern apart.
   int Filas(QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura) const;
   qreal Disponible() const;  // the width of a row
   void MidaCaracteres();  // the advances of the summable characters in the box's font
