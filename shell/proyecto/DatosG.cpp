@@ -241,6 +241,12 @@ void DatosG::Form_Load() {
   Llenar(sesion_.Datos);
   modificado_ = sesion_.ProyectoNuevo;
   PunteroPantalla(Puntero::Normal);
+  // A stored number no analysis can take is named as the dialog opens to mend it.
+  try {
+    ComprobarDatosProyecto(sesion_.Datos);
+  } catch (const ErrorQor& error) {
+    InformeFallaLista(*sesion_.Dialogos, error);
+  }
 }
 
 void DatosG::Llenar(const DatosProyecto& d) {

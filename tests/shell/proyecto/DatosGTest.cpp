@@ -338,7 +338,8 @@ TEST_F(DatosGPrueba, CadaCampoNumericoGuardaSuRango) {
 
 // What the analysis divides by (F'c, fy, the steel modulus) is refused at its field
 // when 0, as an empty field is: a message naming the field, the focus on it, the
-// row unchanged. A stored number no analysis can take opens as an empty field to mend.
+// row unchanged. A stored number no analysis can take is named as the dialog opens,
+// its field empty to mend.
 TEST_F(DatosGPrueba, CeroDondeElAnalisisDivideSeRechazaEnSuCampo) {
   struct Caso {
     int campo;
@@ -359,8 +360,12 @@ TEST_F(DatosGPrueba, CeroDondeElAnalisisDivideSeRechazaEnSuCampo) {
   AbrirEnSesion("P.vig");
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.campo) + " \"" + c.escrito + "\"");
+    const size_t antesDeAbrir = guion.Llamadas().size();
+    guion.ResponderMensaje(RespuestaAceptar);
     DatosG& d = Abrir(false);
     EXPECT_EQ(d.Double(2)->text(), "") << "an infinite fy opens empty";
+    ASSERT_EQ(guion.Llamadas().size(), antesDeAbrir + 1) << "and is named";
+    EXPECT_TRUE(guion.Llamadas().back().mensaje.texto.startsWith("Desbordamiento: el campo FY vale inf"));
     Escribir(d.Double(2), "4200");
     const auto antes = FilasDatos(Ruta("P.vig"));
     Escribir(d.Double(c.campo), c.escrito);
