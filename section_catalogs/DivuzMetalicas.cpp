@@ -234,7 +234,7 @@ void DivuzMetalicas::TxButton1_Click() { close(); }
 
 void AbrirSelectorPerfiles(Sesion& sesion, Grid& spread8, const std::function<void()>& redibujar,
                            bool& vigaModificada, QWidget* padre) {
-  PunteroPantalla(Puntero::Espera);
+  PunteroEspera espera;  // while the picker loads (its load puts the arrow back), and none after
   spread8.FijarModo(Grid::ModoNormal);
   DivuzMetalicas::Unica().Instancia(sesion, spread8, padre).exec();
   DivuzMetalicas::Unica().Descargar();  // unloaded now, so the next opening loads afresh
@@ -242,7 +242,6 @@ void AbrirSelectorPerfiles(Sesion& sesion, Grid& spread8, const std::function<vo
     redibujar();
     vigaModificada = true;
   }
-  PunteroPantalla(Puntero::Normal);
   spread8.setFocus();
 }
 
