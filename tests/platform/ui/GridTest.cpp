@@ -452,14 +452,21 @@ class EstiloGrabador : public QProxyStyle {
   }
 };
 
+// Puts a new recording style on the grid and every part of it; `dueno` keeps it
+// beyond the window that uses it.
+EstiloGrabador* GrabeLaPintura(Grid& grid, std::unique_ptr<QStyle>& dueno) {
+  auto* estilo = new EstiloGrabador;
+  dueno.reset(estilo);
+  grid.setStyle(estilo);
+  for (QWidget* hijo : grid.findChildren<QWidget*>()) hijo->setStyle(estilo);
+  return estilo;
+}
+
 // The corner above the row labels shows its text whole whatever the row count: a
 // few one-digit labels, or none, do not narrow it below the text; a width set for
 // the labels that is wider stays.
 TEST_F(GridPrueba, LaEsquinaMuestraSuTextoEnteroConPocasFilasONinguna) {
-  auto* estilo = new EstiloGrabador;
-  estiloPrueba.reset(estilo);
-  grid->setStyle(estilo);
-  for (QWidget* hijo : grid->findChildren<QWidget*>()) hijo->setStyle(estilo);
+  EstiloGrabador* estilo = GrabeLaPintura(*grid, estiloPrueba);
   struct Caso {
     int filas;
     double caracteres;  // width set for the labels; 0 none
@@ -492,10 +499,7 @@ TEST_F(GridPrueba, LaEsquinaMuestraSuTextoEnteroConPocasFilasONinguna) {
 // label, whether a narrower width was set for it (two characters, as the editor's
 // span lists set) or none, with the labels as numbers or texts of their own.
 TEST_F(GridPrueba, LaColumnaDeEtiquetasEsTanAnchaComoSuEtiquetaMasAncha) {
-  auto* estilo = new EstiloGrabador;
-  estiloPrueba.reset(estilo);
-  grid->setStyle(estilo);
-  for (QWidget* hijo : grid->findChildren<QWidget*>()) hijo->setStyle(estilo);
+  EstiloGrabador* estilo = GrabeLaPintura(*grid, estiloPrueba);
   struct Caso {
     int filas;
     double caracteres;  // width set for the labels; 0 none
@@ -524,10 +528,7 @@ TEST_F(GridPrueba, LaColumnaDeEtiquetasEsTanAnchaComoSuEtiquetaMasAncha) {
 }
 
 TEST_F(GridPrueba, EncabezadosUnidosEsquinaYEtiquetasSePintanUnaVez) {
-  auto* estilo = new EstiloGrabador;
-  estiloPrueba.reset(estilo);
-  grid->setStyle(estilo);
-  for (QWidget* hijo : grid->findChildren<QWidget*>()) hijo->setStyle(estilo);
+  EstiloGrabador* estilo = GrabeLaPintura(*grid, estiloPrueba);
   grid->FijarFilasEncabezado(2);
   grid->FijarAltoEncabezado(1, 15);
   grid->FijarAltoEncabezado(2, 15);
