@@ -413,7 +413,6 @@ void ConfigurarPrograma::Command6_Click() {
     PunteroPantalla(Puntero::Normal);
     return;
   }
-  PunteroPantalla(Puntero::Espera);
   RegistrosTapiz r;
   r.Archivo = rutaTapiz_;
   r.AlineacionVertical = uint8_t(std::max(0, vertical_->checkedId()));
@@ -427,9 +426,9 @@ void ConfigurarPrograma::Command6_Click() {
   r.Tradicional = check4_->isChecked() ? -1 : 0;
   // The file first: when it cannot be written nothing is applied either.
   try {
+    PunteroEspera espera;
     EscribaRegistrosTapiz(RutaArchivoTapiz(sesion_.CarpetaDatos), r);
   } catch (const ErrorQor& e) {
-    PunteroPantalla(Puntero::Normal);
     sesion_.Dialogos->Mensaje(QString::fromStdString(e.Descripcion()) + "       ",
                               BotonesMensaje::Aceptar, IconoMensaje::Critico,
                               "Configurar la Pantalla del Menu");
@@ -441,9 +440,9 @@ void ConfigurarPrograma::Command6_Click() {
   sesion_.EstiloImagenTapiz = r.Estilo;
   sesion_.ToolTip = {r.TamanoLetra, r.ColorFondo, r.ColorTexto, r.Centrado != 0,
                      r.Tradicional != 0};
+  PunteroEspera espera;
   AplicarAlPrincipal();
   close();
-  PunteroPantalla(Puntero::Normal);
 }
 
 void ConfigurarPrograma::Command5_Click() { close(); }

@@ -303,6 +303,35 @@ TEST_F(Configurar, AnswerNoOrCancelWritesNothingAndKeepsTheWallpaper) {
   }
 }
 
+// The hourglass lasts while the settings are written and applied, and the arrow is
+// back whether they were, or the file refused them (named in a message, the dialog
+// left open, the wallpaper and the file as they were).
+TEST_F(Configurar, AcceptPutsTheArrowBackWhetherTheFileTookTheSettingsOrNot) {
+  const QString archivo = RutaArchivoTapiz(s.CarpetaDatos);
+  for (const bool soloLectura : {true, false}) {
+    SCOPED_TRACE(soloLectura ? "read-only settings file" : "written");
+    ConfigurarPrograma& d = Abrir();
+    const QByteArray antes = Leido().b;
+    const QRect fondo = principal->Image1()->geometry();
+    QFile(archivo).setPermissions(soloLectura ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
+    guion.ResponderAbrir(rojo);
+    Clic(d.Abrir());
+    guion.ResponderMensaje(RespuestaSi);
+    if (soloLectura) guion.ResponderMensaje(RespuestaAceptar);
+    Clic(d.Command6());
+    EXPECT_EQ(PunteroActual(), Puntero::Normal);
+    EXPECT_EQ(d.isVisible(), soloLectura);
+    EXPECT_EQ(Leido().b == antes, soloLectura);
+    if (soloLectura) {
+      const PeticionMensaje& m = guion.Llamadas().back().mensaje;
+      EXPECT_TRUE(m.texto.contains(archivo)) << m.texto.toStdString();
+      EXPECT_EQ(m.icono, IconoMensaje::Critico);
+      EXPECT_EQ(principal->Image1()->geometry(), fondo);
+    }
+    ConfigurarPrograma::Unica().Descargar();
+  }
+}
+
 TEST_F(Configurar, MissingStoredPictureLeavesNoWallpaperAndKeepsItsPath) {
   RegistrosTapiz r = RegistrosTapizPredeterminados(s.CarpetaDatos);
   const QString borrada = datos.filePath("Tapices/Borrada.png");
