@@ -327,3 +327,9 @@ void AgregueImagenes(std::vector<ImagenDocumento>& imagenes, const PaginaDocumen
     if (primero.tipo == TipoDibujo::Imagen && (!zona || primero.zona == *zona)) imagenes.push_back(primero.imagen);
   }
 }
+
+std::vector<ImagenDocumento> ImagenesEnLectura(const DocumentoReporte& doc) {
+  std::vector<ImagenDocumento> imagenes;
+  for (const PaginaDocumento& pagina : doc.paginas) AgregueImagenes(imagenes, pagina);
+  return imagenes;
+}

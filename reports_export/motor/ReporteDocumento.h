@@ -58,3 +58,5 @@ std::vector<std::vector<const ElementoDocumento*>> LineasDePagina(const PaginaDo
 // or of all, added to `imagenes`.
 void AgregueImagenes(std::vector<ImagenDocumento>& imagenes, const PaginaDocumento& pagina,
                      std::optional<ZonaPagina> zona = std::nullopt);
+// Every picture of the report in reading order, as the HTML page and the workbook take them.
+std::vector<ImagenDocumento> ImagenesEnLectura(const DocumentoReporte& doc);

@@ -20,9 +20,12 @@
 #include "ImpresoraReporte.h"
 #include "ReporteArchivos.h"
 #include "ReporteDocumento.h"
+#include "ReporteHtml.h"
 #include "ReportePintor.h"
 #include "ReportePlantilla.h"
 #include "ReportePrueba.h"
+#include "ReporteRtf.h"
+#include "ReporteXlsx.h"
 
 namespace {
 
