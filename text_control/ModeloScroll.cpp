@@ -29,8 +29,10 @@ void QorMTextPrivado::PongaBarra(float top, float alto) {
 }
 
 void QorMTextPrivado::ActualiceScroll() {
-  const int32_t F = Text1->PrimeraLineaVisible();
+  // The count first: rows counted anew above the view move the first visible line's
+  // number (after a narrower width, paragraphs above it wrap to more rows).
   TotalLineas = std::max(1, Text1->CuentaLineas());  // an empty box has one line
+  const int32_t F = Text1->PrimeraLineaVisible();
   const int64_t H = int64_t(TotalLineas) - LineasVisibles();
   PrimeraLinea = F;
   const int SH = q.height();

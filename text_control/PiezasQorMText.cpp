@@ -6,6 +6,8 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <algorithm>
 #include <utility>
 
@@ -186,9 +188,17 @@ static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos)
   return largo + anadidos <= maximo;
 }
 
+// A new width lays the text out anew, lazily, every paragraph one row until counted
+// again. Qt's range shrinks to that count before Qt reads its top paragraph back, and a
+// row number past the new range pulls the view down a wrapped text: the view keeps the
+// paragraph it showed at the top.
 void CajaTexto::resizeEvent(QResizeEvent* e) {
-  QPlainTextEdit::resizeEvent(e);  // a new width lays the text out anew, lazily
-  if (e->oldSize().width() != e->size().width()) diseno_->NuevoAncho(viewport()->width());
+  const QTextBlock arriba = firstVisibleBlock();
+  QPlainTextEdit::resizeEvent(e);
+  if (e->oldSize().width() != e->size().width()) {
+    diseno_->NuevoAncho(viewport()->width());
+    if (firstVisibleBlock() != arriba) verticalScrollBar()->setValue(arriba.firstLineNumber());
+  }
   control_.Text1_Resize();
 }
 

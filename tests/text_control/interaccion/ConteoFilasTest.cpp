@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <functional>
 
 #include "BarraMedida.h"
 
@@ -34,11 +35,14 @@ struct TextoLargo : Anfitrion {
     return caja->verticalScrollBar()->maximum() + caja->verticalScrollBar()->pageStep() == total &&
            std::abs(barra->height() - std::max(8.0, double(fondo->height()) * Visibles() / total)) <= 1;
   }
-  // The thumb's top stands for the first row shown, within a pixel.
+  // The thumb's top stands for the first row shown, within a pixel, never past the down
+  // arrow's top edge.
   void PulgarEnSuFila() const {
-    const double esperado = fondo->y() + double(fondo->height()) * texto.PrimeraFilaMostrada(caja) / texto.Total();
-    EXPECT_NEAR(barra->y(), esperado, 1);
+    const double fila = fondo->y() + double(fondo->height()) * texto.PrimeraFilaMostrada(caja) / texto.Total();
+    const QWidget* abajo = control->findChild<QWidget*>(QStringLiteral("Down"));
+    EXPECT_NEAR(barra->y(), std::min(fila, double(abajo->y() - barra->height())), 1);
   }
+  int ParrafoArriba() const { return caja->cursorForPosition(QPoint(1, 1)).blockNumber(); }
   // The paragraphs before the one numbered `n` are counted at their rows.
   bool ContadosHasta(int n) const {
     const auto& filas = texto.filas;
@@ -86,6 +90,50 @@ TEST(QorMTextConteoFilas, UnaRafagaDeAnchosCuentaElUltimo) {
   t.control->resize(300, 420);
   for (int& filas : t.texto.filas) filas = filas == 2 ? 3 : 1;
   EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+}
+
+// The view at the end or in the middle of paragraphs of two rows, the box made wide
+// enough for one row each and then narrow again: the first paragraph shown stays (unless
+// the wider box's end comes above it), and once the count settles the thumb stands for
+// the first row shown, whether the rows were counted at once or while idle.
+TEST(QorMTextConteoFilas, ElPulgarSigueALaVistaTrasEnsancharYEstrechar) {
+  struct Caso {
+    const char* nombre;
+    int parrafos;
+    std::function<void(QPlainTextEdit*)> lleve;  // brings the view where the widths change
+  };
+  const auto alFinal = [](QPlainTextEdit* caja) { QTest::keyClick(caja, Qt::Key_End, Qt::ControlModifier); };
+  const Caso casos[] = {
+      {"al final, contado de una vez", 200, alFinal},
+      {"en medio, contado de una vez", 200,
+       [](QPlainTextEdit* caja) {
+         for (int i = 0; i < 4; ++i) QTest::keyClick(caja, Qt::Key_PageDown);
+       }},
+      {"al final, contado en ocio", 3000, alFinal},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    TextoLargo t(caso.parrafos, [](int) { return 2; });
+    ASSERT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+    t.EnfoqueControl();
+    caso.lleve(t.caja);
+    const int arriba = t.ParrafoArriba();
+    ASSERT_GT(arriba, 0);
+    t.ventana->resize(760, 480);
+
+    t.control->resize(700, 420);
+    for (int& filas : t.texto.filas) filas = 1;
+    EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+    const int arribaAncho = t.ParrafoArriba();
+    EXPECT_NEAR(arribaAncho, std::min(arriba, caso.parrafos - t.Visibles()), 1);
+    t.PulgarEnSuFila();
+    t.control->resize(300, 420);
+    for (int& filas : t.texto.filas) filas = 2;
+    EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(t.ParrafoArriba(), arribaAncho);
+    t.PulgarEnSuFila();
+  }
 }
 
 // Edits made while the count is under way, off the screen (where the box draws
