@@ -171,6 +171,24 @@ void CajaTexto::DesplaceLineas(int lineas) {
   barra->setValue(barra->value() + lineas);
 }
 
+int CajaTexto::PrimeraLineaDelFinal() const {
+  const QTextDocument* doc = document();
+  const qreal alto = viewport()->height();
+  qreal ocupado = 0;
+  int filas = 0;
+  for (QTextBlock b = doc->lastBlock(); b.isValid(); b = b.previous()) {
+    if (!b.isVisible()) continue;
+    blockBoundingRect(b);  // lays the paragraph out
+    const QTextLayout* disposicion = b.layout();
+    for (int i = disposicion->lineCount() - 1; i >= 0; --i) {
+      ocupado += disposicion->lineAt(i).height();
+      if (ocupado > alto) return doc->lineCount() - filas;
+      ++filas;
+    }
+  }
+  return 0;
+}
+
 void BarraCaja::sliderChange(SliderChange cambio) {
   QScrollBar::sliderChange(cambio);
   if (cambio == SliderValueChange) alMoverse_();

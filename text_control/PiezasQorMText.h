@@ -103,6 +103,9 @@ class CajaTexto : public QPlainTextEdit {
   bool FilasExactas() const;  // every paragraph counted at the box's width
   void CuenteFilas();  // counts now what is left
   void DesplaceLineas(int lineas);  // positive downward, stops at the ends
+  // The first visible line that shows the end as Ctrl+End does: the last row on the box's
+  // last whole row. Qt's scroll range may reach a line further, leaving a blank row.
+  int PrimeraLineaDelFinal() const;
   // `aviso` runs whenever the first visible line changes, by any means.
   void AviseDesplazamiento(std::function<void()> aviso);
 

@@ -297,6 +297,46 @@ TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
   }
 }
 
+// Dragged from the top onto the down arrow, the thumb shows the end as Ctrl+End does:
+// the last row on the box's last whole row. The box takes every height over one line
+// spacing, so that at some Qt's own range reaches a row further (a blank row under the
+// last) and at others not; the text is of one-row lines, or of paragraphs of two rows.
+TEST(QorMTextBarraRaton, ElPulgarAlFondoMuestraLoQueMuestraCtrlFin) {
+  int altosConFilaDeMas = 0;
+  for (int filas : {1, 2}) {
+    for (int alto = 120; alto < 120 + Anfitrion().control->hWnd()->fontMetrics().lineSpacing(); ++alto) {
+      SCOPED_TRACE(std::to_string(filas) + " filas por párrafo, alto " + std::to_string(alto));
+      Anfitrion a(200, alto);
+      QPlainTextEdit* caja = a.control->hWnd();
+      TextoAjustado texto;
+      texto.Llene(a.control, 200, [filas](int) { return filas; });
+      QApplication::processEvents();
+      a.EnfoqueControl();
+      QTest::keyClick(caja, Qt::Key_End, Qt::ControlModifier);
+      const int filaFinal = texto.PrimeraFilaMostrada(caja);
+      altosConFilaDeMas += caja->verticalScrollBar()->maximum() > caja->verticalScrollBar()->value();
+      QTest::keyClick(caja, Qt::Key_Home, Qt::ControlModifier);
+      ASSERT_EQ(texto.PrimeraFilaMostrada(caja), 0);
+
+      auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
+      const QWidget* abajo = a.control->findChild<QWidget*>(QStringLiteral("Down"));
+      const QPointF agarre(4, 3);
+      Raton(barra, QEvent::MouseButtonPress, agarre);
+      const double inicio = barra->y(), destino = abajo->y() + abajo->height();
+      for (int paso = 1; paso <= 10; ++paso) {
+        const double top = inicio + (destino - inicio) * paso / 10;
+        Raton(barra, QEvent::MouseMove, QPointF(agarre.x(), agarre.y() + top - barra->y()));
+      }
+      Raton(barra, QEvent::MouseButtonRelease, agarre, Qt::NoButton);
+      QApplication::processEvents();
+
+      EXPECT_EQ(texto.PrimeraFilaMostrada(caja), filaFinal);
+      EXPECT_NEAR(barra->y() + barra->height(), abajo->y(), 1);  // on the down arrow
+    }
+  }
+  EXPECT_GT(altosConFilaDeMas, 0) << "no height put the fault to the test";
+}
+
 // The release puts a thumb reaching within a pixel of the down arrow on its edge, and
 // shows it hot over it or normal off it.
 TEST(QorMTextBarraRaton, LaSueltaDelPulgar) {
