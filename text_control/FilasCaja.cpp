@@ -1,6 +1,7 @@
 #include "FilasCaja.h"
 
 #include <QFontMetricsF>
+#include <QSyntaxHighlighter>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
@@ -94,30 +95,55 @@ qreal FilasCaja::AnchoSumado(const QString& texto) const {
   return ancho;
 }
 
-void FilasCaja::Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura) const {
+void FilasCaja::Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura) {
   if (!bloque.isVisible()) return;
   const int filas = Filas(bloque, medida, disponible, holgura);
   if (bloque.lineCount() != filas) bloque.setLineCount(filas);
 }
 
-int FilasCaja::Filas(QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura) const {
-  const int natural = bloque.userState();
+QList<QTextLayout::FormatRange> FilasCaja::Formatos(const QTextBlock& bloque) const {
+  QList<QTextLayout::FormatRange> formatos;
+  for (const QTextLayout::FormatRange& rango : bloque.textFormats())
+    if (rango.format.propertyCount() > 0) formatos << rango;
+  if (formatosAnfitrion_) formatos += bloque.layout()->formats();
+  return formatos;
+}
+
+int FilasCaja::Filas(const QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura) {
+  float& natural = naturales_[size_t(bloque.blockNumber())];
   if (natural >= 0 && natural + holgura <= disponible) return 1;  // fitted before and still fits
   const QString texto = bloque.text();
-  const qreal sumado = AnchoSumado(texto);
+  const QList<QTextLayout::FormatRange> formatos = Formatos(bloque);
+  const qreal sumado = formatos.isEmpty() ? AnchoSumado(texto) : -1;
   if (sumado >= 0 && sumado + holgura <= disponible) {
-    bloque.setUserState(int(std::ceil(sumado)));
+    natural = float(std::ceil(sumado));
     return 1;
   }
   medida.setText(texto);
+  medida.setFormats(formatos);
   medida.beginLayout();
   for (QTextLine linea = medida.createLine(); linea.isValid(); linea = medida.createLine())
     linea.setLineWidth(disponible);
   medida.endLayout();
   const int filas = medida.lineCount();
   const QTextLine unica = medida.lineAt(0);
-  bloque.setUserState(filas == 1 ? int(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance()))) : -1);
+  natural = filas == 1 ? float(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance()))) : -1;
   return filas;
+}
+
+void FilasCaja::Renumere(int inicio, int fin, int diferencia) {
+  const auto principio = naturales_.begin() + std::min<qsizetype>(inicio, qsizetype(naturales_.size()));
+  const int antes = std::clamp(fin - diferencia + 1 - inicio, 0, int(naturales_.end() - principio));
+  naturales_.erase(principio, principio + antes);
+  naturales_.insert(naturales_.begin() + (principio - naturales_.begin()), size_t(fin - inicio + 1), -1.0f);
+  naturales_.resize(size_t(document()->blockCount()), -1.0f);
+}
+
+// A highlighter is the document's child, or it formats the paragraph it tells changed.
+void FilasCaja::VeaFormatosAnfitrion(const QTextBlock& primero, const QTextBlock& ultimo) {
+  if (formatosAnfitrion_) return;
+  formatosAnfitrion_ = document()->findChild<QSyntaxHighlighter*>(QString(), Qt::FindDirectChildrenOnly) ||
+                       (primero == ultimo && !primero.layout()->formats().isEmpty());
 }
 
 // The changed paragraphs lose their natural widths. Counted paragraphs among them are
@@ -132,11 +158,9 @@ void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   QTextBlock ultimo = doc->findBlock(std::max(0, desde + quitados + anadidos - 1));
   if (!ultimo.isValid()) ultimo = doc->lastBlock();
   if (!primero.isValid()) primero = ultimo;
-  for (QTextBlock b = primero; b.isValid(); b = b.next()) {
-    b.setUserState(-1);
-    if (b == ultimo) break;
-  }
   const int inicio = primero.blockNumber(), fin = ultimo.blockNumber();
+  Renumere(inicio, fin, diferencia);
+  VeaFormatosAnfitrion(primero, ultimo);
   if (contados_ <= inicio) return;
   if (fin - inicio >= LimiteInmediato) {
     contados_ = inicio;

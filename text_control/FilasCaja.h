@@ -17,11 +17,13 @@ namespace qormtext {
 // Qt lays a paragraph out only when it draws it or reaches it, and counts it one row
 // until then however many it wraps to. This layout counts the rows of the others too,
 // on a layout of its own that it reuses, so the paragraphs the box does not draw keep no
-// layout (and no memory). Each paragraph's natural width is kept from its first count
-// (in its user state, -1 when unknown or when it wraps): at a new width a paragraph
-// that fitted on one row and still does is not laid out again. A paragraph of printable
-// Latin characters well short of a row is not laid out at all: its width is told from
-// the sum of its characters' advances. A small text is counted at once; a big one in
+// layout (and no memory). Each paragraph's natural width is kept from its first count,
+// in storage of the layout's own (a paragraph's user state and data are the host's, a
+// highlighter's say): at a new width a paragraph that fitted on one row and still does
+// is not laid out again. A paragraph is laid out as Qt lays it out, with its own formats
+// and those a host's highlighter adds; one with no formats of its own, of printable
+// Latin characters well short of a row, is not laid out at all: its width is told from
+// the sum of its characters' advances in the box's font. A small text is counted at once; a big one in
 // short chunks while the event loop is idle, so that a new text or a new width never
 // freezes the window, and a burst of new widths counts once.
 class FilasCaja : public QPlainTextDocumentLayout {
@@ -45,11 +47,17 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // Counts from the first paragraph not counted up to the paragraph numbered `hasta`, the
   // end, or `plazo`.
   void Avance(const QDeadlineTimer& plazo, int hasta = INT_MAX);
-  void Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura) const;
+  void Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura);
   // The rows of `bloque` at the width `disponible`; its natural width kept when it fits on
   // one row. A paragraph within `holgura` of the edge is laid out: a glyph may reach past
   // its advance, a pair may kern apart.
-  int Filas(QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura) const;
+  int Filas(const QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura);
+  // The formats Qt lays `bloque` out with: its own, and those a highlighter gave its layout.
+  QList<QTextLayout::FormatRange> Formatos(const QTextBlock& bloque) const;
+  // The changed paragraphs numbered `inicio` to `fin`, `diferencia` more than before, lose
+  // their natural widths; the others keep theirs under their new numbers.
+  void Renumere(int inicio, int fin, int diferencia);
+  void VeaFormatosAnfitrion(const QTextBlock& primero, const QTextBlock& ultimo);
   qreal Disponible() const;  // the width of a row
   void MidaCaracteres();  // the advances of the summable characters in the box's font
   qreal AnchoSumado(const QString& texto) const;  // -1: a character that does not add up
@@ -58,6 +66,11 @@ class FilasCaja : public QPlainTextDocumentLayout {
   int contados_ = 0;  // the paragraphs before this number count their rows exactly
   qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
   int bloques_ = 1;   // the document's paragraphs after the last change
+  // By paragraph number: its natural width when it fits on one row, else -1.
+  std::vector<float> naturales_ = std::vector<float>(1, -1.0f);
+  // A host's highlighter gives the paragraphs' layouts formats: they are read there (the
+  // highlighter made every paragraph's layout), never made for a paragraph without one.
+  bool formatosAnfitrion_ = false;
   QFont fuenteMedida_;             // the font `avances_` were measured in
   std::vector<qreal> avances_;     // by character code; empty: letters spaced apart
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QSyntaxHighlighter>
 #include <functional>
 
 #include "BarraMedida.h"
@@ -61,6 +62,25 @@ struct TextoLargo : Anfitrion {
     QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
   }
 };
+
+// Once the count settles, each paragraph counts the rows Qt's own layout gives it when
+// it lays it out (its count read first: Qt's layout writes its own).
+void FilasComoQt(qormtext::CajaTexto* caja) {
+  ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+  QTextDocument* documento = caja->document();
+  std::vector<int> contadas;
+  for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next()) contadas.push_back(b.lineCount());
+  int distintos = 0;
+  std::string primero;
+  for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next()) {
+    documento->documentLayout()->blockBoundingRect(b);
+    const int qt = b.layout()->lineCount(), contada = contadas[size_t(b.blockNumber())];
+    if (qt != contada && distintos++ == 0)
+      primero = QStringLiteral("%1 (%2 filas, contadas %3): %4")
+                    .arg(b.blockNumber()).arg(qt).arg(contada).arg(b.text().left(40)).toStdString();
+  }
+  EXPECT_EQ(distintos, 0) << "el primero, " << primero;
+}
 
 }  // namespace
 
@@ -234,13 +254,79 @@ TEST(QorMTextConteoFilas, CadaParrafoCuentaLasFilasDeSuDisposicion) {
   for (int ancho : {347, 300}) {
     SCOPED_TRACE(ancho);
     a.control->resize(ancho, 200);
-    ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
-    QTextDocument* documento = caja->document();
-    std::vector<int> contadas;
-    for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next()) contadas.push_back(b.lineCount());
-    for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next()) {
-      documento->documentLayout()->blockBoundingRect(b);
-      EXPECT_EQ(b.layout()->lineCount(), contadas[size_t(b.blockNumber())]) << b.text().toStdString();
+    FilasComoQt(caja);
+  }
+}
+
+// A host's highlighter on the inner box's text keeps each paragraph's state, and its
+// formats count: the states it set stay after the count, after rehighlight() and after a
+// new width, and every paragraph counts Qt's rows. One sets state 0 everywhere, one a
+// state of its own per paragraph and a larger bold font on every other paragraph.
+TEST(QorMTextConteoFilas, ElResaltadorDelAnfitrionConservaSusEstados) {
+  struct Resaltador : QSyntaxHighlighter {
+    bool formatos;
+    Resaltador(QTextDocument* documento, bool conFormatos) : QSyntaxHighlighter(documento), formatos(conFormatos) {}
+    static int Estado(const QTextBlock& b, bool propio) { return propio ? 1000 + 7 * b.blockNumber() : 0; }
+    void highlightBlock(const QString& texto) override {
+      setCurrentBlockState(Estado(currentBlock(), formatos));
+      if (!formatos || currentBlock().blockNumber() % 2) return;
+      QTextCharFormat grande;
+      grande.setFontPointSize(QFontInfo(document()->defaultFont()).pointSizeF() * 1.6);
+      grande.setFontWeight(QFont::Bold);
+      setFormat(2, int(texto.size()) / 2, grande);
     }
+  };
+  for (bool conFormatos : {false, true}) {
+    SCOPED_TRACE(conFormatos);
+    TextoLargo t(300, [](int) { return 3; });
+    auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+    auto* resaltador = new Resaltador(caja->document(), conFormatos);
+    const auto estadosIntactos = [&] {
+      for (QTextBlock b = caja->document()->firstBlock(); b.isValid(); b = b.next())
+        if (b.userState() != Resaltador::Estado(b, conFormatos)) return false;
+      return true;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(estadosIntactos, 5000));
+    FilasComoQt(caja);
+    EXPECT_TRUE(estadosIntactos());
+    resaltador->rehighlight();
+    t.control->resize(380, 420);
+    FilasComoQt(caja);
+    EXPECT_TRUE(estadosIntactos());
+    EXPECT_EQ(t.caja->verticalScrollBar()->maximum() + t.caja->verticalScrollBar()->pageStep(),
+              caja->document()->lineCount());
+  }
+}
+
+// Paragraphs of every length up to two rows, some formatted through the inner box
+// (double size, bold, another family), then the control's font changed: each time
+// every paragraph counts Qt's rows, the plain paragraphs measured in the font they are
+// shown in.
+TEST(QorMTextConteoFilas, LosFormatosYLaFuenteNuevaCuentan) {
+  TextoLargo t(0, UnoDeCuatro);
+  auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+  const QString palabras = QStringLiteral("palabra ").repeated(20);
+  QStringList parrafos;
+  for (int i = 0; i < 1200; ++i) parrafos << palabras.left(1 + i % 130);
+  t.control->setText(parrafos.join(QLatin1Char('\n')));
+  FilasComoQt(caja);
+  QTextCursor cursor(caja->document()->findBlockByNumber(100));
+  cursor.setPosition(caja->document()->findBlockByNumber(700).position(), QTextCursor::KeepAnchor);
+  QTextCharFormat doble;
+  doble.setFontPointSize(2 * QFontInfo(caja->font()).pointSizeF());
+  cursor.mergeCharFormat(doble);
+  QTextCursor parte(caja->document()->findBlockByNumber(900));
+  parte.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 30);
+  QTextCharFormat otra;
+  otra.setFontWeight(QFont::Bold);
+  otra.setFontFamilies({QStringLiteral("DejaVu Serif")});
+  parte.mergeCharFormat(otra);
+  FilasComoQt(caja);
+  for (int pixeles : {16, 5}) {
+    SCOPED_TRACE(pixeles);
+    QFont fuente = t.control->Font();
+    fuente.setPixelSize(pixeles);
+    t.control->setFont(fuente);
+    FilasComoQt(caja);
   }
 }
