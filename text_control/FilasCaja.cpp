@@ -6,14 +6,18 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qormtext {
 namespace {
 
-// Up to this many paragraphs are counted at once (a few milliseconds at most).
-constexpr int LimiteInmediato = 1000;
+// Up to this many characters are counted at once, the text's or an edit's (a few
+// milliseconds at most); the rest in idle time.
+constexpr qsizetype CaracteresInmediatos = 20000;
 // The longest the idle counting holds the event loop at a time.
 constexpr int PorcionMs = 8;
+// The longest a page step, a thumb press or a track press waits for the count.
+constexpr int RespuestaMs = 30;
 
 // Characters shaped one glyph each, whose advances add up to the width they take (or
 // more, where a pair kerns or joins): printable Latin, no tab, no control character,
@@ -26,7 +30,7 @@ bool Sumable(char16_t u) { return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < F
 FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(documento) {
   ocioso_.setInterval(0);
   QObject::connect(&ocioso_, &QTimer::timeout, this, [this] {
-    Avance(QDeadlineTimer(PorcionMs));
+    Avance({QDeadlineTimer(PorcionMs), std::numeric_limits<qsizetype>::max()});
     if (!Asentado()) return;
     ocioso_.stop();
     if (AlAsentarse) AlAsentarse();
@@ -37,16 +41,17 @@ bool FilasCaja::Asentado() const { return contados_ >= document()->blockCount();
 
 void FilasCaja::Programe() {
   if (Asentado()) return;
-  if (document()->blockCount() - contados_ <= LimiteInmediato) Complete();
-  else if (!ocioso_.isActive()) ocioso_.start();
+  Avance({QDeadlineTimer(QDeadlineTimer::Forever), CaracteresInmediatos});
+  if (!Asentado() && !ocioso_.isActive()) ocioso_.start();
 }
 
-void FilasCaja::Complete() {
-  Avance(QDeadlineTimer(QDeadlineTimer::Forever));
-  ocioso_.stop();
+void FilasCaja::Adelante() {
+  Avance({QDeadlineTimer(RespuestaMs), std::numeric_limits<qsizetype>::max()});
+  if (!Asentado() && !ocioso_.isActive()) ocioso_.start();
 }
 
 void FilasCaja::NuevoAncho(qreal ancho) {
+  Abandone();
   ancho_ = ancho;
   contados_ = 0;
 }
@@ -58,19 +63,33 @@ qreal FilasCaja::Disponible() const {
 }
 
 // Tells the box once, if the count changed, so that its own scroll range follows.
-void FilasCaja::Avance(const QDeadlineTimer& plazo, int hasta) {
+void FilasCaja::Avance(Presupuesto presupuesto, int hasta) {
   const QTextDocument* doc = document();
   const int antes = doc->lineCount();
   MidaCaracteres();
-  QTextLayout medida(QString(), doc->defaultFont(), paintDevice());
-  medida.setTextOption(doc->defaultTextOption());
+  PrepareMedida();
   const qreal holgura = QFontMetricsF(doc->defaultFont(), paintDevice()).height();
   const qreal disponible = Disponible();
   for (QTextBlock b = doc->findBlockByNumber(contados_); b.isValid() && contados_ < hasta; b = b.next()) {
-    Cuente(b, medida, disponible, holgura);
-    if (++contados_ % 64 == 0 && plazo.hasExpired()) break;
+    if (!Cuente(b, disponible, holgura, presupuesto)) break;
+    ++contados_;
+    if (presupuesto.Agotado()) break;
   }
   if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
+}
+
+void FilasCaja::PrepareMedida() {
+  if (enCurso_ >= 0) return;
+  if (!medida_) medida_ = std::make_unique<QTextLayout>(QString(), document()->defaultFont(), paintDevice());
+  medida_->setFont(document()->defaultFont());
+  medida_->setTextOption(document()->defaultTextOption());
+}
+
+void FilasCaja::Abandone() {
+  if (enCurso_ < 0) return;
+  medida_->endLayout();
+  medida_->clearLayout();
+  enCurso_ = -1;
 }
 
 void FilasCaja::MidaCaracteres() {
@@ -95,10 +114,12 @@ qreal FilasCaja::AnchoSumado(const QString& texto) const {
   return ancho;
 }
 
-void FilasCaja::Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura) {
-  if (!bloque.isVisible()) return;
-  const int filas = Filas(bloque, medida, disponible, holgura);
-  if (bloque.lineCount() != filas) bloque.setLineCount(filas);
+bool FilasCaja::Cuente(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto) {
+  if (!bloque.isVisible()) return true;
+  const int filas = Filas(bloque, disponible, holgura, presupuesto);
+  if (filas == 0) return false;
+  if (bloque.lineCount() != filas) const_cast<QTextBlock&>(bloque).setLineCount(filas);
+  return true;
 }
 
 QList<QTextLayout::FormatRange> FilasCaja::Formatos(const QTextBlock& bloque) const {
@@ -109,26 +130,44 @@ QList<QTextLayout::FormatRange> FilasCaja::Formatos(const QTextBlock& bloque) co
   return formatos;
 }
 
-int FilasCaja::Filas(const QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura) {
-  float& natural = naturales_[size_t(bloque.blockNumber())];
+int FilasCaja::Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto) {
+  const int numero = bloque.blockNumber();
+  float& natural = naturales_[size_t(numero)];
   if (natural >= 0 && natural + holgura <= disponible) return 1;  // fitted before and still fits
-  const QString texto = bloque.text();
-  const QList<QTextLayout::FormatRange> formatos = Formatos(bloque);
-  const qreal sumado = formatos.isEmpty() ? AnchoSumado(texto) : -1;
-  if (sumado >= 0 && sumado + holgura <= disponible) {
-    natural = float(std::ceil(sumado));
-    return 1;
+  if (enCurso_ != numero) {
+    const QString texto = bloque.text();
+    const QList<QTextLayout::FormatRange> formatos = Formatos(bloque);
+    const qreal sumado = formatos.isEmpty() ? AnchoSumado(texto) : -1;
+    if (sumado >= 0 && sumado + holgura <= disponible) {
+      presupuesto.caracteres -= texto.size();
+      natural = float(std::ceil(sumado));
+      return 1;
+    }
+    medida_->setText(texto);
+    medida_->setFormats(formatos);
+    medida_->beginLayout();
+    enCurso_ = numero;
   }
-  medida.setText(texto);
-  medida.setFormats(formatos);
-  medida.beginLayout();
-  for (QTextLine linea = medida.createLine(); linea.isValid(); linea = medida.createLine())
+  // A long paragraph stops between two rows when the budget is spent.
+  for (QTextLine linea = medida_->createLine(); linea.isValid(); linea = medida_->createLine()) {
     linea.setLineWidth(disponible);
-  medida.endLayout();
-  const int filas = medida.lineCount();
-  const QTextLine unica = medida.lineAt(0);
+    presupuesto.caracteres -= linea.textLength();
+    if (presupuesto.Agotado()) return 0;
+  }
+  medida_->endLayout();
+  enCurso_ = -1;
+  const int filas = medida_->lineCount();
+  const QTextLine unica = medida_->lineAt(0);
   natural = filas == 1 ? float(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance()))) : -1;
+  medida_->clearLayout();
   return filas;
+}
+
+void FilasCaja::TomeDeQt(const QTextBlock& bloque) {
+  const QTextLayout* qt = bloque.layout();
+  const QTextLine unica = qt->lineAt(0);
+  naturales_[size_t(bloque.blockNumber())] =
+      qt->lineCount() == 1 ? float(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance()))) : -1;
 }
 
 void FilasCaja::Renumere(int inicio, int fin, int diferencia) {
@@ -147,10 +186,12 @@ void FilasCaja::VeaFormatosAnfitrion(const QTextBlock& primero, const QTextBlock
 }
 
 // The changed paragraphs lose their natural widths. Counted paragraphs among them are
-// counted again at once when they are few, else the count goes back to the first of
+// counted again: an edit within one paragraph takes Qt's own layout of it, a change of
+// few characters is counted at once, a bigger one sends the count back to the first of
 // them; the paragraphs after them keep their counts under their new numbers.
 void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   QPlainTextDocumentLayout::documentChanged(desde, quitados, anadidos);
+  Abandone();
   const QTextDocument* doc = document();
   const int diferencia = doc->blockCount() - bloques_;
   bloques_ = doc->blockCount();
@@ -162,13 +203,17 @@ void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   Renumere(inicio, fin, diferencia);
   VeaFormatosAnfitrion(primero, ultimo);
   if (contados_ <= inicio) return;
-  if (fin - inicio >= LimiteInmediato) {
+  if (primero == ultimo && diferencia == 0 && primero.layout()->lineCount() > 0) {
+    TomeDeQt(primero);  // Qt lays out a paragraph edited within itself at once
+    return;
+  }
+  if (anadidos > CaracteresInmediatos) {
     contados_ = inicio;
     return;
   }
   const int seguidos = contados_ > fin - diferencia ? contados_ + diferencia : fin + 1;
   contados_ = inicio;
-  Avance(QDeadlineTimer(QDeadlineTimer::Forever), fin + 1);
+  Avance({QDeadlineTimer(QDeadlineTimer::Forever), std::numeric_limits<qsizetype>::max()}, fin + 1);
   contados_ = seguidos;
 }
 

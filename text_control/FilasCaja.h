@@ -5,12 +5,12 @@
 #include <QFont>
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <climits>
 #include <functional>
+#include <memory>
 #include <vector>
-
-class QTextLayout;
 
 namespace qormtext {
 
@@ -23,9 +23,10 @@ namespace qormtext {
 // is not laid out again. A paragraph is laid out as Qt lays it out, with its own formats
 // and those a host's highlighter adds; one with no formats of its own, of printable
 // Latin characters well short of a row, is not laid out at all: its width is told from
-// the sum of its characters' advances in the box's font. A small text is counted at once; a big one in
-// short chunks while the event loop is idle, so that a new text or a new width never
-// freezes the window, and a burst of new widths counts once.
+// the sum of its characters' advances in the box's font. The work is budgeted in
+// characters and time: a small text is counted at once, a big one in short slices while
+// the event loop is idle (a long paragraph over several), so that a new text or a new
+// width never freezes the window, and a burst of new widths counts once.
 class FilasCaja : public QPlainTextDocumentLayout {
  public:
   explicit FilasCaja(QTextDocument* documento);
@@ -35,7 +36,9 @@ class FilasCaja : public QPlainTextDocumentLayout {
 
   bool Asentado() const;  // every row count is exact at the box's width
   void Programe();        // counts what is left: at once when little, else in idle time
-  void Complete();        // counts what is left now
+  // Counts what is left for as long as a step the user made may wait on it, the rest in
+  // idle time.
+  void Adelante();
   // Qt laid the text out anew at the box's new width, every paragraph one row: the
   // count starts again at that width.
   void NuevoAncho(qreal ancho);
@@ -44,14 +47,25 @@ class FilasCaja : public QPlainTextDocumentLayout {
   void documentChanged(int desde, int quitados, int anadidos) override;
 
  private:
-  // Counts from the first paragraph not counted up to the paragraph numbered `hasta`, the
-  // end, or `plazo`.
-  void Avance(const QDeadlineTimer& plazo, int hasta = INT_MAX);
-  void Cuente(QTextBlock bloque, QTextLayout& medida, qreal disponible, qreal holgura);
-  // The rows of `bloque` at the width `disponible`; its natural width kept when it fits on
-  // one row. A paragraph within `holgura` of the edge is laid out: a glyph may reach past
-  // its advance, a pair may kern apart.
-  int Filas(const QTextBlock& bloque, QTextLayout& medida, qreal disponible, qreal holgura);
+  // What a count may spend: characters measured, and time.
+  struct Presupuesto {
+    QDeadlineTimer plazo;
+    qsizetype caracteres;
+    bool Agotado() const { return caracteres <= 0 || plazo.hasExpired(); }
+  };
+  // Counts from the first paragraph not counted up to the paragraph numbered `hasta` or
+  // the end, while `presupuesto` lasts.
+  void Avance(Presupuesto presupuesto, int hasta = INT_MAX);
+  // False when the budget ran out inside the paragraph: its layout goes on next time.
+  bool Cuente(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto);
+  // The rows of `bloque` at the width `disponible`, 0 while its layout is under way; its
+  // natural width kept when it fits on one row. A paragraph within `holgura` of the edge
+  // is laid out: a glyph may reach past its advance, a pair may kern apart.
+  int Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto);
+  void PrepareMedida();  // the reused layout in the box's font and options
+  void Abandone();       // a paragraph's layout under way is dropped
+  // The paragraph Qt has just laid out itself, an edit within it: its count is Qt's.
+  void TomeDeQt(const QTextBlock& bloque);
   // The formats Qt lays `bloque` out with: its own, and those a highlighter gave its layout.
   QList<QTextLayout::FormatRange> Formatos(const QTextBlock& bloque) const;
   // The changed paragraphs numbered `inicio` to `fin`, `diferencia` more than before, lose
@@ -63,6 +77,8 @@ class FilasCaja : public QPlainTextDocumentLayout {
   qreal AnchoSumado(const QString& texto) const;  // -1: a character that does not add up
 
   QTimer ocioso_;
+  std::unique_ptr<QTextLayout> medida_;
+  int enCurso_ = -1;  // the paragraph whose layout in `medida_` is under way
   int contados_ = 0;  // the paragraphs before this number count their rows exactly
   qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
   int bloques_ = 1;   // the document's paragraphs after the last change

@@ -107,8 +107,10 @@ void QorMTextPrivado::ColoqueBarra() {
   PongaBarra(top, AltoBarra);
 }
 
-// A step that maps the thumb to lines (a page, the track, a drag) needs every row
-// counted first, or it lands where a provisional count puts it.
+// A step that maps the thumb to lines (a page, the track, a drag) counts what is left
+// first, for as long as the user may wait on it; what is still left after that lands
+// where the provisional count puts it, and the thumb takes its place when the count
+// settles.
 void QorMTextPrivado::AsienteFilas() {
   if (Text1->FilasExactas()) return;
   Text1->CuenteFilas();

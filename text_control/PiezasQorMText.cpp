@@ -164,7 +164,7 @@ int CajaTexto::CuentaLineas() const {
 
 bool CajaTexto::FilasExactas() const { return diseno_->Asentado(); }
 
-void CajaTexto::CuenteFilas() { diseno_->Complete(); }
+void CajaTexto::CuenteFilas() { diseno_->Adelante(); }
 
 void CajaTexto::DesplaceLineas(int lineas) {
   QScrollBar* barra = verticalScrollBar();

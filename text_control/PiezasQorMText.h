@@ -101,7 +101,7 @@ class CajaTexto : public QPlainTextEdit {
   int PrimeraLineaVisible() const;
   int CuentaLineas() const;  // starts the count of what is not counted
   bool FilasExactas() const;  // every paragraph counted at the box's width
-  void CuenteFilas();  // counts now what is left
+  void CuenteFilas();  // counts what is left for as long as a step may wait, the rest in idle time
   void DesplaceLineas(int lineas);  // positive downward, stops at the ends
   // The first visible line that shows the end as Ctrl+End does: the last row on the box's
   // last whole row. Qt's scroll range may reach a line further, leaving a blank row.

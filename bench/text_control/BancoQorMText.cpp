@@ -7,7 +7,9 @@
 // the designer plugin, and the property dialog opened and closed on a control.
 // First of all, beside a bare QPlainTextEdit of the same width in the same run: the
 // longest the event loop stalls on a big text assigned and on a new width, when the
-// control's bar is exact, and the memory each holds while shown.
+// control's bar is exact, and the memory each holds while shown; the same stalls on
+// texts of long paragraphs and of many short lines, with how long a page step, a thumb
+// press and a track press take right after such a text is assigned.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -292,6 +294,80 @@ void Esperas() {
               nuestro.megasTrasAnchos - qt.megasTrasAnchos);
 }
 
+// `parrafos` paragraphs of `largo` characters, words of the control's language.
+QString Parrafos(int parrafos, int largo) {
+  const QString palabras = QStringLiteral("palabra larga y otra más del párrafo ").repeated(largo / 37 + 2);
+  QString texto;
+  texto.reserve(qsizetype(parrafos) * (largo + 1));
+  for (int i = 1; i <= parrafos; ++i) {
+    const QString inicio = QStringLiteral("%1 ").arg(i);
+    texto += inicio + palabras.left(largo - inicio.size()) + QLatin1Char('\n');
+  }
+  texto.chop(1);
+  return texto;
+}
+
+// A page step, a press on the thumb and one on the track below it, each right after the
+// text is assigned to a shown control, before the event loop turns.
+void PasosTrasTexto(const QString& texto, const char* nombre) {
+  QorMText control;
+  control.resize(300, 400);
+  control.show();
+  QApplication::processEvents();
+  auto& d = qormtext::QorMTextPrivado::De(control);
+  const auto tras = [&](const std::function<void()>& paso) {
+    control.setText(QString());
+    control.setText(texto);
+    QElapsedTimer reloj;
+    reloj.start();
+    paso();
+    return Milisegundos(reloj);
+  };
+  const double pagina = tras([&] {
+    QKeyEvent baja(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QApplication::sendEvent(control.hWnd(), &baja);
+  });
+  const double pulgar = tras([&] { d.Barra_MouseDown(1, 0, 3, 3); });
+  d.Barra_MouseUp(1, 0, 3, 3);
+  const double fondo = tras([&] { d.Fondo_MouseDown(1, 0, 4, float(d.Fondo->height() - 4)); });
+  d.Fondo_MouseUp(1, 0, 4, float(d.Fondo->height() - 4));
+  std::printf("%s, recién asignado: Av Pág %.1f ms, pulgar %.1f ms, pista %.1f ms (objetivo < 50 ms)\n", nombre,
+              pagina, pulgar, fondo);
+}
+
+// For each shape of text, each box: the longest stall (median of three) when the text is
+// assigned, the idle counting that follows included, and on a new width; then, on the
+// control, a page step, a thumb press and a track press right after the text is assigned.
+void EsperasPorForma() {
+  struct Forma {
+    const char* nombre;
+    QString texto;
+  };
+  const Forma formas[] = {{"1.000 párrafos x 5.000 caracteres", Parrafos(1000, 5000)},
+                          {"100 párrafos x 50.000 caracteres", Parrafos(100, 50000)},
+                          {"100.000 líneas x 40 caracteres", Parrafos(100000, 40)}};
+  for (const Forma& forma : formas) {
+    double asignar[2], ancho[2];
+    for (int cual = 0; cual < 2; ++cual) {
+      Caja c = cual ? Control() : Simple();
+      c.widget->show();
+      c.ancho(292);
+      QApplication::processEvents();
+      asignar[cual] = Mediana({EsperaMasLarga([&] { c.asigne(forma.texto + QStringLiteral("\nuno")); }, c.listo),
+                               EsperaMasLarga([&] { c.asigne(forma.texto + QStringLiteral("\ndos")); }, c.listo),
+                               EsperaMasLarga([&] { c.asigne(forma.texto); }, c.listo)});
+      std::vector<double> anchos;
+      for (int i = 0; i < 3; ++i) anchos.push_back(EsperaMasLarga([&c, i] { c.ancho(i % 2 ? 292 : 332); }, c.listo));
+      ancho[cual] = Mediana(anchos);
+    }
+    std::printf("%s, espera más larga: QPlainTextEdit asignar %.0f ms, nuevo ancho %.0f ms; QorMText asignar %.0f ms "
+                "(objetivo <= %.0f), nuevo ancho %.0f ms (objetivo <= %.0f)\n",
+                forma.nombre, asignar[0], ancho[0], asignar[1], std::max(50.0, 1.5 * asignar[0]), ancho[1],
+                std::max(50.0, 2 * ancho[0]));
+    PasosTrasTexto(forma.texto, forma.nombre);
+  }
+}
+
 // The frame and the four parts of the bar repainted, as a layout pass paints them.
 void Pintura(QorMText& control, const char* nombre) {
   auto& d = qormtext::QorMTextPrivado::De(control);
@@ -386,6 +462,7 @@ int main(int argc, char** argv) {
   control.setText(QStringLiteral("palabra ").repeated(200));
   QApplication::processEvents();
   Esperas();
+  EsperasPorForma();
 
   using Texto = QString (*)(int);
   for (auto [texto, cual] : {std::pair<Texto, const char*>{Lineas, ""},

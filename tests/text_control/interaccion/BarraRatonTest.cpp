@@ -251,9 +251,9 @@ TEST(QorMTextBarraRaton, ArrastresDelPulgar) {
   }
 }
 
-// 2000 paragraphs of two rows each: the thumb dragged to the middle of the track shows
-// the middle row, dragged onto the down arrow it shows the last row at the box's bottom,
-// however many paragraphs the box laid out while drawing on the way.
+// 2000 paragraphs of two rows each, counted: the thumb dragged to the middle of the
+// track shows the middle row, dragged onto the down arrow it shows the last row at the
+// box's bottom, however many paragraphs the box laid out while drawing on the way.
 TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
   struct Caso {
     const char* nombre;
@@ -266,7 +266,7 @@ TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
     QPlainTextEdit* caja = a.control->hWnd();
     TextoAjustado texto;
     texto.Llene(a.control, 2000, [](int) { return 2; });
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([caja] { return static_cast<qormtext::CajaTexto*>(caja)->FilasExactas(); }, 10000));
     auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
     const QWidget* fondo = a.control->findChild<QWidget*>(QStringLiteral("Fondo"));
     ASSERT_TRUE(barra->isVisible());

@@ -1,6 +1,6 @@
 // A text too long to count its rows at once: the bar becomes exact once the event loop
-// has been idle, whatever the user did meanwhile (edits, new widths), and a step that
-// maps the thumb to rows counts them first.
+// has been idle, whatever the user did meanwhile (edits, new widths, steps that map the
+// thumb to rows, which do not wait for the whole count).
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -197,8 +197,8 @@ TEST(QorMTextConteoFilas, LasEdicionesDuranteElConteoCuentan) {
 
 // Right after the text is assigned, before any idle time: a thumb drag, a press on the
 // track below the thumb (repeated until the thumb reaches it) and Page Down keys each
-// count every row first, so the text and the thumb end at the same place.
-TEST(QorMTextConteoFilas, ElPulgarYLasPaginasCuentanAntesDeMoverse) {
+// move the text at once, and once the count settles the thumb stands for the row shown.
+TEST(QorMTextConteoFilas, ElPulgarYLasPaginasNoEsperanAlConteo) {
   enum class Paso { Arrastre, Fondo, Paginas };
   for (Paso paso : {Paso::Arrastre, Paso::Fondo, Paso::Paginas}) {
     SCOPED_TRACE(int(paso));
@@ -212,7 +212,6 @@ TEST(QorMTextConteoFilas, ElPulgarYLasPaginasCuentanAntesDeMoverse) {
         const double destino = t.fondo->y() + T / 2;
         Raton(t.barra, QEvent::MouseMove, QPointF(agarre.x(), agarre.y() + destino - t.barra->y()));
         Raton(t.barra, QEvent::MouseButtonRelease, agarre, Qt::NoButton);
-        EXPECT_NEAR(t.texto.PrimeraFilaMostrada(t.caja), t.texto.Total() / 2, 2);
         break;
       }
       case Paso::Fondo: {
@@ -226,9 +225,36 @@ TEST(QorMTextConteoFilas, ElPulgarYLasPaginasCuentanAntesDeMoverse) {
         for (int i = 0; i < 40; ++i) QTest::keyClick(t.caja, Qt::Key_PageDown);
         break;
     }
-    t.PulgarEnSuFila();
     EXPECT_GT(t.texto.PrimeraFilaMostrada(t.caja), 0);
+    // The one-row paragraphs at the end count right before they are counted: the bar
+    // is exact once the count has settled.
+    auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+    ASSERT_TRUE(QTest::qWaitFor([&t, caja] { return caja->FilasExactas() && t.BarraExacta(); }, 10000));
+    t.PulgarEnSuFila();
   }
+}
+
+// Paragraphs far longer than the box counts at a time, each laid out over several idle
+// slices, some edited while their count is under way (a word typed in one, one pasted
+// over by a shorter one) and the width changed meanwhile: each paragraph counts Qt's
+// rows once settled.
+TEST(QorMTextConteoFilas, LosParrafosLargosCuentanPorPartes) {
+  TextoLargo t(0, UnoDeCuatro);
+  auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+  const QString palabras = QStringLiteral("palabra larga y otra más ");
+  QStringList parrafos;
+  for (int i = 0; i < 24; ++i) parrafos << palabras.repeated(300 + 53 * i);
+  t.control->setText(parrafos.join(QLatin1Char('\n')));
+  QApplication::processEvents();
+  t.Coloque(30);
+  Teclee(t.caja, QStringLiteral("Añadida "));
+  t.Seleccione(12, 12);
+  t.Pegue(palabras.repeated(50));
+  QApplication::processEvents();
+  t.control->resize(347, 420);
+  FilasComoQt(caja);
+  t.control->resize(300, 420);
+  FilasComoQt(caja);
 }
 
 // Paragraphs of many kinds, each cut at every length up to two rows and more, so that
