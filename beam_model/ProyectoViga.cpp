@@ -1,5 +1,6 @@
 #include "ProyectoViga.h"
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -100,6 +101,48 @@ void LeerFila(const Sentencia& s, const TablaViga& t, const Indices& ix, ModeloV
   }
 }
 
+// The key column of a table read by position (Tramo, Numero, Tipo): the k-th row in
+// key order becomes entry k, so a key that repeats, is no whole number or lies
+// before 1 or beyond the most entries of a beam would move rows onto other spans,
+// joints or types without a word. Gaps are fine: the rows only close up.
+class Claves {
+ public:
+  Claves(const Sentencia& s, const TablaViga& t, const std::string& viga)
+      : s_(s), t_(t), viga_(viga), columna_(t.numero.empty() ? -1 : s.IndiceColumna(t.numero)) {}
+
+  // Checks the key of the current row. Rows come in key order, so a repeat follows
+  // its first.
+  void Fila() {
+    if (columna_ < 0) return;
+    const Valor v = s_.Columna(columna_);
+    const auto* entero = std::get_if<int64_t>(&v);
+    const auto* doble = std::get_if<double>(&v);
+    if (!entero && !doble)
+      NoEntero(std::string(" de una fila ") + (EsNulo(v) ? "no tiene valor" : "no contiene un número"));
+    const double n = entero ? static_cast<double>(*entero) : *doble;
+    if (!(n >= 1 && n <= INT16_MAX && n == std::trunc(n)))
+      NoEntero(" vale " + (entero ? std::to_string(*entero) : TextoNumero(n)));
+    if (n == anterior_) Rechazo(" vale " + TextoNumero(n) + " en más de una fila");
+    anterior_ = n;
+  }
+
+ private:
+  [[noreturn]] void NoEntero(const std::string& texto) const {
+    Rechazo(texto + " y debe ser un número entero entre 1 y " + std::to_string(INT16_MAX));
+  }
+
+  [[noreturn]] void Rechazo(const std::string& texto) const {
+    throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: el campo " + std::string(t_.numero) + texto +
+                                          LugarEnArchivo(t_, viga_, 0) + ".");
+  }
+
+  const Sentencia& s_;
+  const TablaViga& t_;
+  const std::string& viga_;
+  int columna_;
+  double anterior_ = 0;
+};
+
 [[noreturn]] void FaltanFilas(const TablaViga& t, const std::string& nombre, int leidas, int esperadas) {
   throw ErrorQor(ErrSinRegistroActual,
                  "No hay registro actual: la viga " + Entre(nombre) + " tiene " + std::to_string(leidas) +
@@ -114,7 +157,9 @@ bool LeerTabla(BaseDatos& bd, const TablaViga& t, ModeloViga& m) {
   const std::string& nombre = m.NombreVigaActual;
   const auto s = Consulta(bd, t, nombre);
   const Indices ix(*s, t);
+  Claves claves(*s, t, nombre);
   auto fila = [&](int i) {
+    claves.Fila();
     try {
       LeerFila(*s, t, ix, m, static_cast<size_t>(i));
     } catch (const ErrorQor& e) {
@@ -139,6 +184,9 @@ bool LeerTabla(BaseDatos& bd, const TablaViga& t, ModeloViga& m) {
     if (i > 1 && !s->Paso()) FaltanFilas(t, nombre, i - 1, n);
     fila(i);
   }
+  // Rows beyond the beam's entries are not read, but their keys are checked all the
+  // same: of two rows with one key, which one is the entry would be chance.
+  while (s->Paso()) claves.Fila();
   return true;
 }
 

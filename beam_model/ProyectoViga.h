@@ -31,7 +31,10 @@ BaseDatos AbrirProyecto(const std::string& ruta);
 // ValoresInicialesViga. The model is replaced only when the whole read succeeded;
 // a damaged beam (too few rows, a Null, a value out of range, a count above its
 // cap, a joint or type number outside the beam) raises ErrorQor naming the table,
-// the field and the row, and leaves it as it was.
+// the field and the row, and leaves it as it was. Spans, joints and beam types are
+// matched to their rows by key order, gaps closing up; a key (Tramo, Numero, Tipo)
+// that repeats or is no whole number from 1 to 32767, in any of the beam's rows of
+// its table, is refused naming the table, the beam and the key.
 void LeerViga(BaseDatos& bd, ModeloViga& m);
 
 // Writes the model under its own name in one transaction: adds the GeneralViga

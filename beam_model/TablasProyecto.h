@@ -129,8 +129,9 @@ struct TablaViga {
   std::string_view nombre;
   FilasTabla filas;
   std::span<const ColumnaViga> columnas;
-  // Written as the row number and used only to order the rows on reading (Tramo,
-  // Numero, Tipo). Empty for the joint lists, ordered by their first column.
+  // Written as the row number; on reading it orders the rows and is otherwise only
+  // checked (Tramo, Numero, Tipo). Empty for the joint lists, ordered by their
+  // first column.
   std::string_view numero = {};
   int16_t ModeloViga::*cuenta = nullptr;  // Lista: the count of its entries
   std::string_view lista = {};            // Lista: the list as messages name it

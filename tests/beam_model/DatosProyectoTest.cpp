@@ -1,6 +1,4 @@
 // The project data row, the beam list and opening a project file.
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <utility>
@@ -237,11 +235,7 @@ TEST_F(Datos, TheTemplateHoldsTheTenTablesWithTheirColumnsInOrderAndNoRows) {
 TEST_F(Datos, AFileMissingATableIsRefusedUntouched) {
   p_.BDProyecto.Ejecutar("DROP TABLE TiposDivuz");
   p_.BDProyecto.Cerrar();
-  auto bytes = [&] {
-    std::ifstream f(ruta_, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-  };
-  const std::string antes = bytes();
+  const std::string antes = Bytes(ruta_);
   try {
     AbrirProyecto(ruta_);
     ADD_FAILURE();
@@ -249,7 +243,7 @@ TEST_F(Datos, AFileMissingATableIsRefusedUntouched) {
     EXPECT_EQ(e.Numero(), ErrTablaNoEncontrada);
     EXPECT_NE(e.Descripcion().find("TiposDivuz"), std::string::npos) << e.Descripcion();
   }
-  EXPECT_EQ(bytes(), antes);
+  EXPECT_EQ(Bytes(ruta_), antes);
   const std::string falta = (dir_ / "Otro.vig").string();
   EXPECT_EQ(NumeroError([&] { AbrirProyecto(falta); }), ErrArchivoNoEncontrado);
   EXPECT_FALSE(std::filesystem::exists(falta));

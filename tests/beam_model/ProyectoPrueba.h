@@ -4,12 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "ErrorPrueba.h"
 #include "ProyectoViga.h"
+
+// A file's bytes, to show that an action left it as it was.
+inline std::string Bytes(const std::string& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
 
 class ProyectoPrueba : public ::testing::Test {
  protected:

@@ -96,8 +96,9 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
   }
 }
 
-// Numbers no analysis can take, in the project data or a beam's tables, and a beam
-// the arithmetic cannot resolve: each of the four tools refuses the beam with one
+// Numbers no analysis can take, in the project data or a beam's tables, key numbers
+// that would match rows to the wrong spans, joints or types, and a beam the
+// arithmetic cannot resolve: each of the four tools refuses the beam with one
 // line naming the field or the beam, writes nothing and leaves the project as it was.
 TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
   struct Caso {
@@ -129,6 +130,15 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
       {"a span the arithmetic cannot resolve beside one of 4 m",
        "UPDATE Tramos SET LT = 9999999999 WHERE Tramo = 1",
        "La viga \"V1\" no se puede calcular con precisión"},
+      {"a span's loads row repeated (span 2 would take span 1's loads)",
+       "INSERT INTO CargasTramos SELECT * FROM CargasTramos WHERE Tramo = 1",
+       "La viga no es válida: el campo Tramo vale 1 en más de una fila (tabla CargasTramos, viga \"V1\")."},
+      {"a span numbered 1.5", "UPDATE Tramos SET Tramo = 1.5 WHERE Tramo = 1",
+       "el campo Tramo vale 1.5 y debe ser un número entero entre 1 y 32767 (tabla Tramos, viga \"V1\")"},
+      {"a joint numbered by text", "UPDATE Juntas SET Numero = 'dos' WHERE Numero = 2",
+       "el campo Numero de una fila no contiene un número"},
+      {"a beam type without its number", "UPDATE TiposDivuz SET Tipo = NULL",
+       "el campo Tipo de una fila no tiene valor"},
   };
   p_.BDProyecto.Cerrar();
   const std::string limpio = Bytes(ruta_);

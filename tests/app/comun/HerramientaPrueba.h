@@ -11,7 +11,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,11 +77,6 @@ inline Corrida Corra(const std::string& programa, const std::vector<std::string>
   ::waitpid(hijo, &estado, 0);
   c.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   return c;
-}
-
-inline std::string Bytes(const std::string& ruta) {
-  std::ifstream f(ruta, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
 }
 
 class ProyectoHerramientas : public ProyectoPrueba {
