@@ -165,6 +165,20 @@ TEST(Validacion, AnOverflowSaysWhatAndWhere) {
          d.PesoConcreto = 1e300;
        },
        "el peso propio (B1 x T1 x PesoConcreto) del tramo 1 de la viga \"V-SANA\" vale 1.5e+299 kgf/m"},
+      {"a self weight beyond the whole numbers on span 3 alone, of type 2",
+       [](ModeloViga& v, DatosProyecto& d) {
+         v = VigaDeTramos({5, 4, 3});
+         v.NumTiposDivuz = 2;
+         v.B1 = {0, 0.3, 1.2};
+         v.T1 = {0, 0.5, 2.0};
+         v.Designacion.resize(3);
+         v.VT[3] = 2;
+         Apoyar(v, 1, ApoyoFijo);
+         Apoyar(v, 4, RodilloEnX);
+         d.PPV = true;
+         d.PesoConcreto = 1e9;  // type 1 weighs 1.5e8 kgf/m, type 2 2.4e9
+       },
+       "el peso propio (B1 x T1 x PesoConcreto) del tramo 3 de la viga \"V-SANA\" vale 2.4e+09 kgf/m"},
       {"a partial trapezoid from the least to the largest",
        [](ModeloViga& v, DatosProyecto&) { PonerTrapecio(v, 1, INT32_MIN, INT32_MAX, 0, 1); },
        "la diferencia WDer8_1 - WIzq8_1 del tramo 1 de la viga \"V-SANA\" vale 4294967295"},
