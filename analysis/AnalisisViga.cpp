@@ -315,7 +315,7 @@ void ComprobarEquilibrio(const ModeloViga& v, const Modelo& m, const ResultadosA
       if (m.restringido[j][dir] || m.resorte[j][dir] != 0) continue;
       if (std::fabs(suma[j][dir]) > ToleranciaEquilibrio * escala[dir])
         SinPrecision(v, r, "en la junta " + std::to_string(j) + ", sin apoyo que lo tome, queda " +
-                               kQue[dir] + FormatoNumero(suma[j][dir], 2) + kUnidad[dir]);
+                               kQue[dir] + FormatoSignificativo(suma[j][dir], 3) + kUnidad[dir]);
     }
   }
 }
@@ -330,11 +330,10 @@ void ComprobarFinitos(const ResultadosAnalisis& r) {
         NoFinito("un resultado del análisis", "las dimensiones, las cargas y los resortes de la viga");
 }
 
-// The force the beam puts on each support or spring: the member end forces
-// meeting at the joint plus the nodal action standing on it, counted once per
-// direction however many rows name the joint. A spring of stiffness 0 or less
-// changes the matrix but takes no reaction.
-void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
+// What the member end forces meeting at each joint and the nodal actions standing
+// on it leave there, by direction.
+std::vector<std::array<double, 3>> SumasEnJuntas(const ModeloViga& v, const Modelo& m,
+                                                 const ResultadosAnalisis& r) {
   std::vector<std::array<double, 3>> suma(static_cast<size_t>(m.juntas) + 1, {0.0, 0.0, 0.0});
   for (int s = 1; s <= v.NT; ++s) {
     const double C = r.CosenoTramo[s], S = r.SenoTramo[s];
@@ -353,13 +352,20 @@ void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
     a[1] += v.QC2[n];
     a[2] += v.QC1[n];
   }
+  return suma;
+}
+
+// The force the beam puts on each support or spring, counted once per direction
+// however many rows name the joint. A spring of stiffness 0 or less changes the
+// matrix but takes no reaction.
+void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
+  const std::vector<std::array<double, 3>> suma = SumasEnJuntas(v, m, r);
   for (int j = 1; j <= m.juntas; ++j) {
     r.ReaccionHorizontal[j] = m.sujeto[j][0] ? suma[j][0] : 0;
     r.ReaccionVertical[j] = m.sujeto[j][1] ? suma[j][1] : 0;
     r.ReaccionMomento[j] = m.sujeto[j][2] ? suma[j][2] : 0;
   }
   ComprobarFinitos(r);
-  ComprobarEquilibrio(v, m, r, suma);
 }
 
 void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {
@@ -373,6 +379,12 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
 
   Rigideces(v, datos, m, r, fijados);
   ResolverBanda(m.rigidez, m.cargas);
+  // The balance is the solver's, checked before the cleaning: on short stiff spans
+  // the cleaning alone leaves a joint far more than round-off (stiffness x 1e-10).
+  FuerzasExtremo(datos, m, m.cargas, v.NT, r);
+  ComprobarFinitos(r);
+  ComprobarEquilibrio(v, m, r, SumasEnJuntas(v, m, r));
+  LimpiarSolucion(m.cargas);
   const std::vector<double>& D = m.cargas;
   for (int j = 1; j <= m.juntas; ++j) {
     r.DesplazamientoJuntaX[j] = D[3 * j - 2];

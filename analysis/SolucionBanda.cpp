@@ -51,6 +51,9 @@ void ResolverBanda(MatrizBanda& K, std::vector<double>& x) {
     const int columnas = std::min(AnchoBanda, n - r + 1);
     for (int c = 2; c <= columnas; ++c) x[r] -= K(r, c) * x[r + c - 1];
   }
+}
+
+void LimpiarSolucion(std::vector<double>& x) {
   for (double& v : x)
     if (std::fabs(v) < Despreciable) v = 0;
 }

@@ -31,8 +31,13 @@ class MatrizBanda {
 };
 
 // Gauss elimination without row exchanges, then back substitution, in place:
-// K is overwritten and `x`, the loads from index 1, becomes the solution, every
-// value of magnitude below 1e-10 set to exactly 0. A zero pivot whose row is
-// empty and unloaded gives 0 there; any other zero or negative pivot means the beam cannot stand
-// and raises ErrDatosNoValidos naming the joint and direction.
+// K is overwritten and `x`, the loads from index 1, becomes the solution. A zero
+// pivot whose row is empty and unloaded gives 0 there; any other zero or negative
+// pivot means the beam cannot stand and raises ErrDatosNoValidos naming the joint
+// and direction.
 void ResolverBanda(MatrizBanda& K, std::vector<double>& x);
+
+// Every value of magnitude below 1e-10 set to exactly 0: the displacements the
+// results are made of. This moves a joint's balance by up to its stiffness times
+// 1e-10, so a check of the arithmetic's balance looks at the solution before it.
+void LimpiarSolucion(std::vector<double>& x);

@@ -76,3 +76,9 @@ std::string FormatoNumero(double valor, int decimales) {
   if (fin.ec != std::errc()) Desbordamiento();
   return std::string(texto, fin.ptr);
 }
+
+std::string FormatoSignificativo(double valor, int cifras) {
+  if (valor == 0 || !std::isfinite(valor)) return FormatoNumero(valor, 2);
+  const int orden = static_cast<int>(std::floor(std::log10(std::fabs(valor))));
+  return FormatoNumero(valor, std::clamp(cifras - 1 - orden, 2, 340));
+}

@@ -23,3 +23,6 @@ int16_t ProductoCorto(int32_t a, int32_t b);
 // halves away from zero and a point as decimal separator; "-0" is written "0".
 // NaN or infinity raise ErrorQor(ErrDesbordamiento).
 std::string FormatoNumero(double valor, int decimales);
+// A number written with at least `cifras` significant digits and at least two
+// decimals, as FormatoNumero writes it: a small value that is not 0 never reads 0.00.
+std::string FormatoSignificativo(double valor, int cifras);

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <functional>
+#include <regex>
+#include <string>
 #include <vector>
 
 #include "Analisis.h"
@@ -174,6 +176,13 @@ TEST(Equilibrio, ReactionsBalanceTheLoadsOfMixedBeams) {
 
 namespace {
 
+// The residual a refusal prints reads as the nonzero number it is, never 0.00.
+void ExpectResiduoLegible(const std::string& mensaje) {
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(mensaje, m, std::regex(" de (-?[0-9.]+) kgf"))) << mensaje;
+  EXPECT_NE(std::stod(m[1].str()), 0) << mensaje;
+}
+
 // Spans whose lengths differ beyond what the arithmetic resolves leave a moment at
 // a joint nothing holds, far above 1e-6 of the loads about it: the beam is refused,
 // naming it, and no result of it is kept. Long spans the arithmetic still resolves
@@ -188,6 +197,7 @@ TEST(Equilibrio, ABeamTheArithmeticCannotResolveIsRefused) {
       {{9999999999, 5, 5}, false},
       {{5, 5, 9999999999}, false},
       {{5, 99999999, 5, 5}, false},
+      {{100000, 0.05}, false},  // a residual of a few ten-thousandths of a kgf-m
       {{10000}, true},          // a lone span of 10 km
       {{999999, 5, 5}, true},
       {{4.5, 5, 5.5, 5, 4.5}, true},
@@ -204,6 +214,11 @@ TEST(Equilibrio, ABeamTheArithmeticCannotResolveIsRefused) {
     if (!c.calculable) {
       EsperarError([&] { AnalizarViga(v, DatosDePrueba(), r); }, ErrDatosNoValidos,
                    "La viga \"V-DISPAR\" no se puede calcular con precisión");
+      try {
+        AnalizarViga(v, DatosDePrueba(), r);
+      } catch (const ErrorQor& e) {
+        ExpectResiduoLegible(e.what());
+      }
       for (double x : r.MomentoInicial) EXPECT_EQ(x, 0);
       continue;
     }
@@ -218,3 +233,84 @@ TEST(Equilibrio, ABeamTheArithmeticCannotResolveIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// Hogging support moments of n equal spans under w on a pin and rollers, from the
+// three-moment equation M(i-1) + 4 M(i) + M(i+1) = w L^2 / 2 with M(0) = M(n) = 0,
+// solved by forward elimination of the tridiagonal system.
+std::vector<double> TresMomentos(int tramos, double L, double w) {
+  const int n = tramos - 1;  // interior supports
+  std::vector<double> diagonal(size_t(n), 4.0), derecha(size_t(n), w * L * L / 2), M(size_t(n) + 2, 0.0);
+  for (int i = 1; i < n; ++i) {
+    const double t = 1.0 / diagonal[size_t(i - 1)];
+    diagonal[size_t(i)] -= t;
+    derecha[size_t(i)] -= t * derecha[size_t(i - 1)];
+  }
+  for (int i = n; i >= 1; --i) M[size_t(i)] = (derecha[size_t(i - 1)] - M[size_t(i + 1)]) / diagonal[size_t(i - 1)];
+  return M;  // joint j of the beam is M[j - 1]
+}
+
+// Analyses the beam, or reports the refusal as a failure of the case.
+bool Analizada(const ModeloViga& v, ResultadosAnalisis& r) {
+  try {
+    AnalizarViga(v, DatosDePrueba(), r);
+    return true;
+  } catch (const ErrorQor& e) {
+    ADD_FAILURE() << e.what();
+    return false;
+  }
+}
+
+}  // namespace
+
+// Many short stiff spans: the solution balances every joint, the beam is analysed
+// and its support moments are those of the three-moment equation, within what the
+// cleaning of displacements below 1e-10 moves an end moment: (12 EI / L^2 + 6 EI / L)
+// times 1e-10.
+TEST(Equilibrio, ManyShortSpansFollowTheThreeMomentEquation) {
+  struct Caso {
+    int tramos;
+    double luz;
+  };
+  const Caso casos[] = {{16, 1}, {17, 1}, {40, 1.5}, {200, 1}, {200, 0.5}, {120, 2}, {3, 0.5}};
+  const double w = 1000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tramos) + " spans of " + std::to_string(c.luz) + " m");
+    ModeloViga v = VigaDeTramos(std::vector<double>(size_t(c.tramos), c.luz), 0.3, 0.6);
+    for (int s = 1; s <= c.tramos; ++s) v.W1[s] = int32_t(w);
+    Apoyar(v, 1, ApoyoFijo);
+    for (int j = 2; j <= c.tramos + 1; ++j) Apoyar(v, j, RodilloEnX);
+    ResultadosAnalisis r;
+    if (!Analizada(v, r)) continue;
+    const std::vector<double> M = TresMomentos(c.tramos, c.luz, w);
+    const double EI = 15100 * std::sqrt(250.0) * 10000 * 0.3 * 0.6 * 0.6 * 0.6 / 12, L = c.luz;
+    const double tol = 1e-6 * w * L * L + 1e-10 * (12 * EI / (L * L) + 6 * EI / L);
+    for (int j = 2; j <= c.tramos; ++j) {
+      EXPECT_NEAR(r.MomentoFinal[j - 1], -M[size_t(j - 1)], tol) << "joint " << j;
+      EXPECT_NEAR(r.MomentoInicial[j], -M[size_t(j - 1)], tol) << "joint " << j;
+    }
+  }
+}
+
+// A short back span holding a long cantilever at 2000 kgf/m: the root moment is
+// w L^2 / 2 and the back span's end support takes it as a couple of reactions.
+TEST(Equilibrio, AShortBackSpanHoldsALongCantilever) {
+  const double w = 2000, atras = 0.15;
+  for (double L : {10.0, 12.0}) {
+    SCOPED_TRACE(L);
+    ModeloViga v = VigaDeTramos({atras, L}, 0.3, 0.6);
+    v.W1[1] = v.W1[2] = int32_t(w);
+    Apoyar(v, 1, ApoyoFijo);
+    Apoyar(v, 2, RodilloEnX);
+    ResultadosAnalisis r;
+    if (!Analizada(v, r)) continue;
+    const double raiz = w * L * L / 2;
+    EXPECT_NEAR(r.MomentoInicial[2], -raiz, 1e-6 * raiz);
+    EXPECT_NEAR(r.MomentoFinal[1], -raiz, 1e-6 * raiz);
+    EXPECT_NEAR(r.MomentoFinal[2], 0, 1e-6 * raiz);
+    // Moments about joint 2 of the back span: R1 * a = w a^2 / 2 - w L^2 / 2.
+    EXPECT_NEAR(r.ReaccionVertical[1], (w * atras * atras / 2 - raiz) / atras, 1e-6 * raiz / atras);
+    EXPECT_NEAR(r.ReaccionVertical[1] + r.ReaccionVertical[2], w * (atras + L), 1e-6 * raiz / atras);
+  }
+}

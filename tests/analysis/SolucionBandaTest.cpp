@@ -54,6 +54,7 @@ TEST(ResolverBanda, DiagonalSystemsAndCleaning) {
   }
   MatrizBanda K = Diagonal(diagonal);
   ResolverBanda(K, cargas);
+  LimpiarSolucion(cargas);
   for (size_t i = 0; i < std::size(casos); ++i)
     EXPECT_EQ(cargas[i + 1], casos[i].esperado) << casos[i].k << " " << casos[i].P;
 }

@@ -78,3 +78,18 @@ TEST(FormatoNumero, FixedDecimalsWithoutNegativeZero) {
         },
         ErrorQor);
 }
+
+TEST(FormatoSignificativo, ASmallValueKeepsItsDigits) {
+  struct Caso {
+    double valor;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {0.0051234, "0.00512"}, {-0.0051234, "-0.00512"}, {3.2e-9, "0.00000000320"},
+      {0.009999, "0.01000"},  {12.3456, "12.35"},       {-98765.4321, "-98765.43"},
+      {0.5, "0.500"},         {0, "0.00"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(FormatoSignificativo(c.valor, 3), c.texto) << c.valor;
+  EXPECT_EQ(FormatoSignificativo(4.9e-324, 3).substr(0, 6), "0.0000");
+  EXPECT_THROW(FormatoSignificativo(std::numeric_limits<double>::infinity(), 3), ErrorQor);
+}
