@@ -43,6 +43,7 @@ void Resuma(ContextoDibujo& ctx, const TramoDibujado& t) {
 
 void CalculeAceroTramos(ContextoDibujo& ctx) {
   CalculeCoordenadasJuntas(ctx.viga, ctx.vista);
+  CompruebeEstaciones(ctx.viga, ctx.vista, ctx.vista.DivisionesDiseno);
   const int nt = std::max<int>(ctx.viga.NT, 0);
   ResumenAcero& r = ctx.resumen;
   for (auto* a : {&r.AsSupIzquierda, &r.AsSupCentro, &r.AsSupDerecha, &r.AsInfIzquierda,

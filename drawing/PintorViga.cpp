@@ -9,6 +9,7 @@
 #include "ErrorQor.h"
 #include "Primitivas.h"
 #include "Redondeo.h"
+#include "TramosResultado.h"
 
 namespace {
 
@@ -61,6 +62,15 @@ void Segmento(Lienzo& lienzo, int32_t x, double y1, double y2) {
   lienzo.LineTo(x, Px(y2));
 }
 
+// The result drawings chosen are refused before any of them starts when their
+// stations could not be drawn.
+void CompruebeResultados(const ContextoDibujo& ctx) {
+  const EstadoVista& v = ctx.vista;
+  if (v.VistaEditor != 0) return;
+  if (v.VerDiagramas) CompruebeEstaciones(ctx.viga, v, v.DivisionesTramo == 0 ? 10 : v.DivisionesTramo);
+  if (v.VerDiseno) CompruebeEstaciones(ctx.viga, v, v.DivisionesDiseno);
+}
+
 void DibujeResultados(Lienzo& lienzo, ContextoDibujo& ctx) {
   const EstadoVista& v = ctx.vista;
   if (v.VistaEditor != 0) return;
@@ -82,6 +92,7 @@ void Pinte(Lienzo& lienzo, ContextoDibujo& ctx) {
   CalculeCoordenadasJuntas(ctx.viga, v);
   if (v.AnchoViga == 0 || ctx.viga.NT <= 0 || lienzo.ScaleWidth() < 1 || lienzo.ScaleHeight() < 1)
     return;
+  CompruebeResultados(ctx);
   CalculeTransformacion(lienzo, ctx.viga, v);
   Pase p{lienzo, ctx.viga, ctx.proyecto, v, v.FactorSimbolos, EnteroCorto(12 * v.FactorSimbolos)};
   DibujeCuerpos(p);

@@ -1,5 +1,6 @@
 #include "TramosResultado.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -33,17 +34,42 @@ Fuerzas FuerzasFactorizadas(const ContextoDibujo& ctx, const TramoDibujado& t, d
   return f;
 }
 
-int16_t EstacionesTramo(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro) {
+namespace {
+
+int16_t EstacionesDeLargo(const ModeloViga& viga, int tramo, double dx, int16_t porMetro) {
   try {
-    return EnteroCorto(t.dx * porMetro);
+    return EnteroCorto(dx * porMetro);
   } catch (const ErrorQor&) {
     throw ErrorQor(ErrDesbordamiento,
-                   "Desbordamiento: el tramo " + std::to_string(t.i) + " de la viga \"" +
-                       ctx.viga.NombreVigaActual + "\" mide " + FormatoNumero(t.dx, 2) + " m, y a " +
+                   "Desbordamiento: el tramo " + std::to_string(tramo) + " de la viga \"" +
+                       viga.NombreVigaActual + "\" mide " + FormatoNumero(dx, 2) + " m, y a " +
                        std::to_string(porMetro) + " estaciones por metro se dibujaría con más de " +
                        "32767; se dibujan tramos de hasta " + FormatoNumero(INT16_MAX / porMetro, 0) +
                        " m.");
   }
+}
+
+}  // namespace
+
+int16_t EstacionesTramo(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro) {
+  return EstacionesDeLargo(ctx.viga, t.i, t.dx, porMetro);
+}
+
+void CompruebeEstaciones(const ModeloViga& viga, const EstadoVista& vista, int16_t porMetro) {
+  int64_t estaciones = 0;
+  double largo = 0;
+  for (int i = 1; i <= viga.NT; ++i) {
+    const double dx = vista.JuntaX.at(i + 1) - vista.JuntaX.at(i);
+    estaciones += std::max<int16_t>(EstacionesDeLargo(viga, i, dx, porMetro), 0);
+    largo += std::fabs(dx);
+  }
+  if (estaciones > MaximoEstacionesDibujo)
+    throw ErrorQor(ErrDesbordamiento,
+                   "Desbordamiento: la viga \"" + viga.NombreVigaActual + "\" mide " + FormatoNumero(largo, 2) +
+                       " m, y a " + std::to_string(porMetro) + " estaciones por metro se dibujaría con " +
+                       std::to_string(estaciones) + " estaciones; se dibujan hasta " +
+                       std::to_string(MaximoEstacionesDibujo) + ", en vigas de hasta " +
+                       FormatoNumero(MaximoEstacionesDibujo / porMetro, 0) + " m.");
 }
 
 int16_t IntervalosDiseno(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro) {
