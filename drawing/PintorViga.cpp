@@ -9,7 +9,6 @@
 #include "ErrorQor.h"
 #include "Primitivas.h"
 #include "Redondeo.h"
-#include "TramosResultado.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Analisis.h"
+#include "DibujosResultado.h"
 #include "ErrorQor.h"
 #include "Redondeo.h"
 

@@ -34,15 +34,6 @@ int16_t EstacionesTramo(const ContextoDibujo& ctx, const TramoDibujado& t, int16
 // Intervals between the design stations of a span: EstacionesTramo, at least 1.
 int16_t IntervalosDiseno(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro);
 
-// The stations one result drawing computes, all spans together, at most: a report's
-// pictures then take seconds, not minutes.
-inline constexpr int32_t MaximoEstacionesDibujo = 500000;
-// Refuses with the overflow error, before any work, a beam whose stations at
-// `porMetro` a metre could not be drawn: a span beyond 16 bits of them, or the spans
-// together beyond MaximoEstacionesDibujo. Reads JuntaX as CalculeCoordenadasJuntas
-// leaves it.
-void CompruebeEstaciones(const ModeloViga& viga, const EstadoVista& vista, int16_t porMetro);
-
 // A text's reference point, from its measured width and height.
 struct Esquina {
   double x, y;

@@ -4,6 +4,7 @@
 
 #include "Analisis.h"
 #include "DibujeViga.h"
+#include "DibujosResultado.h"
 #include "ErrorQor.h"
 #include "FallaViga.h"
 #include "LienzoImagen.h"
@@ -17,14 +18,17 @@ struct Tamano {
 constexpr Tamano PictureAlto{710, 810};  // 10650 x 12150 twips
 constexpr Tamano PictureBajo{710, 600};  // 10650 x 9000 twips: diagrams of a one-beam report
 
+// Stations a metre of every report picture: the diagrams' and the design strip's.
+constexpr int16_t EstacionesDiagramas = 10, EstacionesDiseno = 2;
+
 // The view of one report picture: exactly one result drawing, report placement.
 void VistaDeGrafico(EstadoVista& v, bool diseno, bool diagramas, bool reacciones) {
   v.VerDiseno = diseno;
   v.VerDiagramas = diagramas;
   v.VerReacciones = reacciones;
   v.FactorTexto = 1.0;
-  v.DivisionesTramo = 10;
-  v.DivisionesDiseno = 2;
+  v.DivisionesTramo = EstacionesDiagramas;
+  v.DivisionesDiseno = EstacionesDiseno;
   v.FactorZoom = 1.0;
   v.PanVistaX = 0;
   v.PanVistaY = 0;
@@ -105,6 +109,33 @@ void CompruebeCantidades(int vigas, const OpcionesImpresion& o) {
                                           " gráficos; el máximo es " + std::to_string(MaximoGraficos) + ".");
 }
 
+// Before any picture is drawn, a chosen beam whose pictures could not be drawn
+// stops the report, named: a too long beam is refused in a moment, not after the
+// beams before it or its own design strip.
+void CompruebeDibujables(DatosImpresion& d, const OpcionesImpresion& o, int vigas) {
+  Registros& rs = d.proyecto.RsDivuz;
+  const auto compruebe = [&] {
+    ModeloViga viga;
+    viga.NombreVigaActual = rs.Texto("NombreViga");
+    try {
+      LeerViga(d.proyecto.BDProyecto, viga);
+      EstadoVista vista;
+      CalculeCoordenadasJuntas(viga, vista);
+      CompruebeEstaciones(viga, vista, EstacionesDiseno);
+      if (o.AnexarDiagramas == 1) CompruebeEstaciones(viga, vista, EstacionesDiagramas);
+    } catch (const std::exception& e) {
+      throw FallaDeViga(viga.NombreVigaActual, e);
+    }
+  };
+  if (o.VigaImprimir != 0) {
+    rs.FijarPosicion(o.VigaImprimir - 1);
+    compruebe();
+    return;
+  }
+  rs.MoverPrimero();
+  for (int k = 1; k <= vigas; ++k, rs.MoverSiguiente()) compruebe();
+}
+
 }  // namespace
 
 QString RutaTemporal(const QString& carpetaDatos) {
@@ -155,6 +186,7 @@ void LlenarDatosReporte(DatosImpresion& d, const OpcionesImpresion& opciones, Li
   Registros& rs = d.proyecto.RsDivuz;
   const int vigas = rs.Cantidad();
   CompruebeCantidades(vigas, opciones);
+  CompruebeDibujables(d, opciones, vigas);
   BaseDatos bd(d.rutaTemporal.toStdString(), TablasTemporal);
   // A scratch file renewed at every start: its pictures need not wait for the disk.
   bd.Ejecutar("PRAGMA synchronous = OFF");

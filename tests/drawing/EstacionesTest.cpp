@@ -6,7 +6,6 @@
 
 #include "DibujosResultado.h"
 #include "Escena.h"
-#include "TramosResultado.h"
 
 namespace {
 

@@ -147,6 +147,35 @@ TEST_F(LlenadoReporte, VigaLargaSeDibujaYLaFallaNombraSuViga) {
   }
 }
 
+// A beam whose pictures could not be drawn, or would take minutes, is refused before
+// any beam is read into the session, analysed or drawn: no progress is told, the
+// session's beam is the one it was.
+TEST_F(LlenadoReporte, VigaDemasiadoLargaRechazadaAntesDeDibujar) {
+  ModeloViga larga = ContinuaUniforme(20, 3000, 1500);  // 60 km: 120000 design stations, 600000 of the diagrams
+  larga.NombreVigaActual = "D-LARGA";
+  Nueva(larga);
+  AbrirRegistrosProyecto(p_);
+  struct Caso {
+    OpcionesImpresion opciones;
+    std::string fragmento;
+  };
+  const Caso casos[] = {
+      {{0, 1, 0}, "Viga \"D-LARGA\": Desbordamiento: la viga \"D-LARGA\" mide 60000.00 m, y a 10 estaciones por metro"},
+      {{4, 1, 1}, "a 10 estaciones por metro se dibujaría con 600000 estaciones"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.opciones.VigaImprimir);
+    viga_ = ModeloViga{};
+    viga_.NombreVigaActual = "A-1";
+    int avisos = 0;
+    EsperarError([&] { Llenar(c.opciones, [&](float, const QString&) { ++avisos; }); }, ErrDesbordamiento,
+                 c.fragmento);
+    EXPECT_EQ(avisos, 0);
+    EXPECT_EQ(viga_.NombreVigaActual, "A-1");
+    EXPECT_EQ(viga_.NT, 0);
+  }
+}
+
 // A failure leaves the work database as the last whole fill left it, and the
 // surface at rest.
 TEST_F(LlenadoReporte, UnaFallaNoDejaNadaAMedias) {
