@@ -109,16 +109,20 @@ void CompruebeCantidades(int vigas, const OpcionesImpresion& o) {
                                           " gráficos; el máximo es " + std::to_string(MaximoGraficos) + ".");
 }
 
-// Before any picture is drawn, a chosen beam whose pictures could not be drawn
-// stops the report, named: a too long beam is refused in a moment, not after the
-// beams before it or its own design strip.
+// Before any picture is drawn, a chosen beam that cannot be analysed or whose
+// pictures could not be drawn stops the report, named: a too long beam is refused
+// in a moment, not after the beams before it or its own design strip.
 void CompruebeDibujables(DatosImpresion& d, const OpcionesImpresion& o, int vigas) {
   Registros& rs = d.proyecto.RsDivuz;
+  DatosProyecto datos;
+  LeerDatosProyecto(d.proyecto.BDProyecto, datos);
   const auto compruebe = [&] {
     ModeloViga viga;
     viga.NombreVigaActual = rs.Texto("NombreViga");
     try {
       LeerViga(d.proyecto.BDProyecto, viga);
+      ResultadosAnalisis resultados;
+      AnalizarViga(viga, datos, resultados);
       EstadoVista vista;
       CalculeCoordenadasJuntas(viga, vista);
       CompruebeEstaciones(viga, vista, EstacionesDiseno);

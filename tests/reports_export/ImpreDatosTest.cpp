@@ -160,7 +160,7 @@ TEST_F(LlenadoReporte, VigaDemasiadoLargaRechazadaAntesDeDibujar) {
     std::string fragmento;
   };
   const Caso casos[] = {
-      {{0, 1, 0}, "Viga \"D-LARGA\": Desbordamiento: la viga \"D-LARGA\" mide 60000.00 m, y a 10 estaciones por metro"},
+      {{0, 1, 0}, "Desbordamiento: la viga \"D-LARGA\" mide 60000.00 m, y a 10 estaciones por metro"},
       {{4, 1, 1}, "a 10 estaciones por metro se dibujaría con 600000 estaciones"},
   };
   for (const Caso& c : casos) {
