@@ -16,8 +16,10 @@ namespace {
 constexpr qsizetype CaracteresInmediatos = 20000;
 // The longest the idle counting holds the event loop at a time.
 constexpr int PorcionMs = 8;
+// A paragraph this long starts its layout only at the start of an idle slice.
+constexpr qsizetype ParrafoLargo = 4000;
 // The longest a page step, a thumb press or a track press waits for the count.
-constexpr int RespuestaMs = 30;
+constexpr int RespuestaMs = 15;
 
 // Characters shaped one glyph each, whose advances add up to the width they take (or
 // more, where a pair kerns or joins): printable Latin, no tab, no control character,
@@ -143,6 +145,12 @@ int FilasCaja::Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, 
       natural = float(std::ceil(sumado));
       return 1;
     }
+    // A long paragraph waits for a budget as long as it, and starts a slice of its own:
+    // Qt prepares the whole of it before its first row.
+    if (texto.size() > presupuesto.caracteres) return 0;
+    if (texto.size() > ParrafoLargo && presupuesto.plazo.remainingTime() >= 0 &&
+        presupuesto.plazo.remainingTime() < PorcionMs - 1)
+      return 0;
     medida_->setText(texto);
     medida_->setFormats(formatos);
     medida_->beginLayout();

@@ -58,7 +58,8 @@ class FilasCaja : public QPlainTextDocumentLayout {
   void Avance(Presupuesto presupuesto, int hasta = INT_MAX);
   // False when the budget ran out inside the paragraph: its layout goes on next time.
   bool Cuente(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto);
-  // The rows of `bloque` at the width `disponible`, 0 while its layout is under way; its
+  // The rows of `bloque` at the width `disponible`, 0 while its layout is under way or
+  // waits for a budget as long as it; its
   // natural width kept when it fits on one row. A paragraph within `holgura` of the edge
   // is laid out: a glyph may reach past its advance, a pair may kern apart.
   int Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto);

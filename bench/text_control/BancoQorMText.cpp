@@ -172,17 +172,19 @@ void Raton(QorMText& control) {
 
 // The longest wait between two turns of the event loop from `accion` (run from inside
 // the loop) until `listo` holds and 300 ms more have passed; `exacta` gets the time from
-// the start of `accion` until `listo` held.
+// the start of `accion` until `listo` held, `ocioso` the longest wait after the turn that
+// ran `accion` (the idle work that follows it).
 double EsperaMasLarga(const std::function<void()>& accion, const std::function<bool()>& listo,
-                      double* exacta = nullptr) {
+                      double* exacta = nullptr, double* ocioso = nullptr) {
   QEventLoop bucle;
   QElapsedTimer reloj;
-  double anterior = 0, peor = 0, inicio = -1, fin = -1;
+  double anterior = 0, peor = 0, inicio = -1, fin = -1, peorOcioso = 0;
   QTimer sonda;
   sonda.setInterval(0);
   QObject::connect(&sonda, &QTimer::timeout, &bucle, [&] {
     const double ahora = Milisegundos(reloj);
     peor = std::max(peor, ahora - anterior);
+    if (inicio >= 0 && anterior > inicio) peorOcioso = std::max(peorOcioso, ahora - anterior);
     anterior = ahora;
     if (inicio >= 0 && fin < 0 && listo()) fin = ahora;
     if ((fin >= 0 && ahora - fin > 300) || ahora > 30000) bucle.quit();
@@ -195,6 +197,7 @@ double EsperaMasLarga(const std::function<void()>& accion, const std::function<b
   sonda.start();
   bucle.exec();
   if (exacta) *exacta = fin - inicio;
+  if (ocioso) *ocioso = peorOcioso;
   return peor;
 }
 
@@ -347,23 +350,32 @@ void EsperasPorForma() {
                           {"100 párrafos x 50.000 caracteres", Parrafos(100, 50000)},
                           {"100.000 líneas x 40 caracteres", Parrafos(100000, 40)}};
   for (const Forma& forma : formas) {
-    double asignar[2], ancho[2];
+    double asignar[2], ancho[2], ocioso[2] = {0, 0};
     for (int cual = 0; cual < 2; ++cual) {
       Caja c = cual ? Control() : Simple();
       c.widget->show();
       c.ancho(292);
       QApplication::processEvents();
-      asignar[cual] = Mediana({EsperaMasLarga([&] { c.asigne(forma.texto + QStringLiteral("\nuno")); }, c.listo),
-                               EsperaMasLarga([&] { c.asigne(forma.texto + QStringLiteral("\ndos")); }, c.listo),
-                               EsperaMasLarga([&] { c.asigne(forma.texto); }, c.listo)});
-      std::vector<double> anchos;
-      for (int i = 0; i < 3; ++i) anchos.push_back(EsperaMasLarga([&c, i] { c.ancho(i % 2 ? 292 : 332); }, c.listo));
+      std::vector<double> asignaciones, anchos;
+      for (const char* fin : {"\nuno", "\ndos", ""}) {
+        double porcion = 0;
+        asignaciones.push_back(
+            EsperaMasLarga([&] { c.asigne(forma.texto + QLatin1String(fin)); }, c.listo, nullptr, &porcion));
+        ocioso[cual] = std::max(ocioso[cual], porcion);
+      }
+      for (int i = 0; i < 3; ++i) {
+        double porcion = 0;
+        anchos.push_back(EsperaMasLarga([&c, i] { c.ancho(i % 2 ? 292 : 332); }, c.listo, nullptr, &porcion));
+        ocioso[cual] = std::max(ocioso[cual], porcion);
+      }
+      asignar[cual] = Mediana(asignaciones);
       ancho[cual] = Mediana(anchos);
     }
-    std::printf("%s, espera más larga: QPlainTextEdit asignar %.0f ms, nuevo ancho %.0f ms; QorMText asignar %.0f ms "
-                "(objetivo <= %.0f), nuevo ancho %.0f ms (objetivo <= %.0f)\n",
-                forma.nombre, asignar[0], ancho[0], asignar[1], std::max(50.0, 1.5 * asignar[0]), ancho[1],
-                std::max(50.0, 2 * ancho[0]));
+    std::printf("%s, espera más larga: QPlainTextEdit asignar %.0f ms, nuevo ancho %.0f ms, después %.0f ms; "
+                "QorMText asignar %.0f ms (objetivo <= %.0f), nuevo ancho %.0f ms (objetivo <= %.0f), después (el "
+                "conteo ocioso) %.0f ms (objetivo <= 16)\n",
+                forma.nombre, asignar[0], ancho[0], ocioso[0], asignar[1], std::max(50.0, 1.5 * asignar[0]), ancho[1],
+                std::max(50.0, 2 * ancho[0]), ocioso[1]);
     PasosTrasTexto(forma.texto, forma.nombre);
   }
 }
