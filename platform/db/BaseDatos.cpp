@@ -271,3 +271,12 @@ void Transaccion::Confirmar() {
   bd_.Ejecutar("RELEASE travenor");
   activa_ = false;
 }
+
+std::string Comillas(std::string_view nombre) {
+  std::string citado = "\"";
+  for (const char c : nombre) {
+    if (c == '"') citado += '"';
+    citado += c;
+  }
+  return citado + '"';
+}

@@ -46,6 +46,10 @@ class BaseDatos {
   std::string ruta_;
 };
 
+// A table's or column's name as SQL reads it: in double quotes, each quote in it
+// doubled, so that no name ends the quoting early.
+std::string Comillas(std::string_view nombre);
+
 // Opens like BaseDatos and runs SQLite's quick check of the whole file, before a
 // write that must not land in a damaged one. Any failure names the file: a
 // damaged file raises ErrArchivoNoValido. The file is left untouched.

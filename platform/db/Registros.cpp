@@ -113,7 +113,7 @@ std::string Registros::ListaColumnas(const Campos& campos) const {
   std::string lista;
   for (const auto& [nombre, valor] : campos) {
     if (!lista.empty()) lista += ", ";
-    lista += '"' + columnas_[IndiceColumna(nombre)] + '"';
+    lista += Comillas(columnas_[IndiceColumna(nombre)]);
   }
   return lista;
 }

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double TwipsPorPixel = 15;  // pictures are laid out at 96 dots per inch
 
-QString Comillas(const QString& nombre) { return '"' + nombre + '"'; }
-
 // One row of a table, with the columns the report reads.
 struct Fila {
   QString tabla;
@@ -248,13 +246,13 @@ class Armador {
       for (const ElementoPlantilla& e : sec.elementos)
         if (e.tabla.compare(s.tabla, Qt::CaseInsensitive) == 0)
           (e.tipo == TipoElemento::Imagen ? imagenes : campos).insert(e.columna);
-    QStringList columnas{"rowid"};
-    for (const QString& c : campos) columnas << Comillas(c);
-    for (const QString& c : imagenes) columnas << "length(" + Comillas(c) + ")";
-    QString sql = "SELECT " + columnas.join(", ") + " FROM " + Comillas(tabla.nombre);
-    sql += " ORDER BY " + (s.orden.isEmpty() ? QString() : Comillas(s.orden) + ", ") + "rowid";
+    std::string sql = "SELECT rowid";
+    for (const QString& c : campos) sql += ", " + Comillas(c.toStdString());
+    for (const QString& c : imagenes) sql += ", length(" + Comillas(c.toStdString()) + ")";
+    sql += " FROM " + Comillas(tabla.nombre.toStdString());
+    sql += " ORDER BY " + (s.orden.isEmpty() ? std::string() : Comillas(s.orden.toStdString()) + ", ") + "rowid";
     BaseDatos& bd = Base(tabla.ubicacion, tabla.nombre);
-    Sentencia st(bd, sql.toStdString());
+    Sentencia st(bd, sql);
     std::vector<Fila> filas;
     while (st.Paso()) {
       Fila f;

@@ -99,6 +99,23 @@ TEST_F(Carpeta, ValuesTravelOnlyAsBoundParameters) {
   EXPECT_EQ(c.Largo(0), 5);
 }
 
+// A name goes into SQL quoted whole: a quote inside it is part of the name, never the
+// end of the quoting.
+TEST_F(Carpeta, QuotedNamesKeepEveryCharacter) {
+  BaseDatos bd(Crear("n.vig", "CREATE TABLE base (x INTEGER);"));
+  const std::string nombres[] = {"Viga", "A\"B", "\"", "\"\"", "x\" FROM base; --", "con espacio", "Ñandú"};
+  for (const std::string& n : nombres) {
+    SCOPED_TRACE(n);
+    bd.Ejecutar("CREATE TABLE " + Comillas(n) + " (" + Comillas(n + "c") + " INTEGER)");
+    bd.Ejecutar("INSERT INTO " + Comillas(n) + " VALUES (?1)", {int64_t{42}});
+    EXPECT_TRUE(bd.ExisteTabla(n));
+    Sentencia s(bd, "SELECT " + Comillas(n + "c") + " FROM " + Comillas(n));
+    ASSERT_TRUE(s.Paso());
+    EXPECT_EQ(s.Largo(0), 42);
+    EXPECT_EQ(s.NombreColumna(0), n + "c");
+  }
+}
+
 TEST_F(Carpeta, ANaNIsRefusedInsteadOfBeingStoredAsNull) {
   // SQLite would store a NaN as Null, a value no reader accepts back.
   BaseDatos bd(Crear("nan.vig", "CREATE TABLE t (x REAL);"));
