@@ -1,5 +1,6 @@
 #include "Herramienta.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -64,6 +65,9 @@ ArgumentosQt::ArgumentosQt(char** argvPrograma) : argv{argvPrograma[0], nullptr}
 }
 
 int EjecuteHerramienta(const std::function<void()>& trabajo) {
+  // A write beyond the file-size limit (ulimit -f) fails with EFBIG, reported and
+  // cleaned up as a full disk is, instead of ending the tool on the spot.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string mensaje;
   try {
     trabajo();

@@ -50,5 +50,6 @@ struct ArgumentosQt {
 };
 
 // Runs the tool's work: 0 when it returns, 1 with its failure as one line on
-// standard error when it raises.
+// standard error when it raises. A file-size limit fails the write that passes it,
+// which is reported so; it never ends the tool.
 int EjecuteHerramienta(const std::function<void()>& trabajo);

@@ -41,8 +41,6 @@ inline Corrida Corra(const std::string& programa, const std::vector<std::string>
     ::unsetenv("XDG_RUNTIME_DIR");
     for (const std::string& v : entorno.variables) ::putenv(const_cast<char*>(v.c_str()));
     if (entorno.limiteArchivo > 0) {
-      // A write beyond the limit fails with EFBIG instead of ending the tool.
-      ::signal(SIGXFSZ, SIG_IGN);
       const rlimit limite{static_cast<rlim_t>(entorno.limiteArchivo),
                           static_cast<rlim_t>(entorno.limiteArchivo)};
       ::setrlimit(RLIMIT_FSIZE, &limite);

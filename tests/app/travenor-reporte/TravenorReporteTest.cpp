@@ -35,7 +35,6 @@ Corrida Reporte(const QStringList& argumentos,
   p.setProcessEnvironment(entorno);
   if (limiteArchivo > 0)
     p.setChildProcessModifier([limiteArchivo] {
-      ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails with EFBIG
       const rlimit limite{static_cast<rlim_t>(limiteArchivo), static_cast<rlim_t>(limiteArchivo)};
       ::setrlimit(RLIMIT_FSIZE, &limite);
     });
