@@ -25,6 +25,7 @@
 #include "ReporteArchivos.h"
 #include "ReporteDocumento.h"
 #include "ReportePlantilla.h"
+#include "ReporteXlsx.h"
 #include "ResultadosAnalisis.h"
 #include "ResumenAcero.h"
 #include "Usuario.h"
@@ -127,5 +128,6 @@ int main(int argc, char** argv) {
   if (const int estado = EjecuteHerramienta([&] { o = LeaOpciones(argc, argv); })) return estado;
   QGuiApplication app(qt.argc, qt.argv);
   PrepareFuentes();
+  CalleLibroAlCerrar(true);
   return EjecuteHerramienta([&] { Reporte(o); });
 }

@@ -14,8 +14,6 @@
 
 namespace {
 
-QString Comillas(const QString& nombre) { return '"' + nombre + '"'; }
-
 // The first `n` bytes (all when n < 0) of a stored picture, read straight from its
 // pages; the empty array when the row has no such text or blob.
 QByteArray BytesGuardados(BaseDatos& bd, const ImagenDocumento& imagen, int n = -1) {
@@ -32,20 +30,65 @@ QByteArray BytesGuardados(BaseDatos& bd, const ImagenDocumento& imagen, int n = 
   return leido ? bytes : QByteArray();
 }
 
-// Width and height of a stored picture from the first bytes of its BMP file.
-bool TamanoBmp(const QByteArray& cabecera, int& ancho, int& alto) {
-  if (cabecera.size() < 26 || !cabecera.startsWith("BM")) return false;
-  auto entero = [&](int i) {
-    return static_cast<int32_t>(static_cast<uint8_t>(cabecera[i]) | static_cast<uint8_t>(cabecera[i + 1]) << 8 |
-                                static_cast<uint8_t>(cabecera[i + 2]) << 16 |
-                                static_cast<uint32_t>(static_cast<uint8_t>(cabecera[i + 3])) << 24);
-  };
-  ancho = entero(18);
-  alto = std::abs(entero(22));
-  return ancho > 0 && alto > 0;
+// The largest picture decoded: 2^26 pixels, 256 MB as 32-bit pixels (Qt's own
+// limit), none of its sides beyond 32767.
+constexpr int64_t LadoMaximo = 32767, PixelesMaximos = int64_t{1} << 26;
+
+// The bytes at `i` as an unsigned number of `n` bytes, little- or big-endian.
+uint32_t Natural(const QByteArray& b, int i, int n, bool grande) {
+  uint32_t v = 0;
+  for (int k = 0; k < n; ++k) v |= uint32_t{static_cast<uint8_t>(b[i + k])} << 8 * (grande ? n - 1 - k : k);
+  return v;
+}
+
+constexpr char FirmaPng[] = "\x89PNG\r\n\x1a\n";
+constexpr int LargoCabecera = 29;  // a PNG's signature and its whole IHDR chunk
+
+// Whether a PNG's IHDR chunk holds a colour type, bit depth and methods libpng reads.
+bool IhdrLegible(const QByteArray& b) {
+  const int bits = static_cast<uint8_t>(b[24]), tipo = static_cast<uint8_t>(b[25]);
+  const bool profundidad = tipo == 0   ? bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16
+                           : tipo == 3 ? bits == 1 || bits == 2 || bits == 4 || bits == 8
+                           : tipo == 2 || tipo == 4 || tipo == 6 ? bits == 8 || bits == 16
+                                                                  : false;
+  return profundidad && b[26] == 0 && b[27] == 0 && (b[28] == 0 || b[28] == 1);
+}
+
+// The size a stored picture's BMP or PNG header declares, checked before the picture
+// is decoded: the libraries would print their own lines, or compute beyond an int,
+// over a size out of range. Read in 64 bits (a BMP's height is negative when its rows
+// run downwards, down to -2^31). Raises ErrorQor for a size no picture may have and
+// for a PNG header libpng refuses; nothing for another format.
+std::optional<QSize> TamanoDeclarado(const QByteArray& cabecera, const QString& tabla) {
+  int64_t ancho = 0, alto = 0;
+  if (cabecera.size() >= 26 && cabecera.startsWith("BM")) {
+    const bool nucleo = Natural(cabecera, 14, 4, false) == 12;  // the 16-bit sizes of the oldest header
+    ancho = nucleo ? Natural(cabecera, 18, 2, false) : static_cast<int32_t>(Natural(cabecera, 18, 4, false));
+    alto = nucleo ? Natural(cabecera, 20, 2, false) : static_cast<int32_t>(Natural(cabecera, 22, 4, false));
+    alto = std::abs(alto);
+  } else if (cabecera.startsWith(QByteArray(FirmaPng, 8)) && cabecera.size() >= LargoCabecera &&
+             cabecera.mid(12, 4) == "IHDR") {
+    ancho = Natural(cabecera, 16, 4, true);
+    alto = Natural(cabecera, 20, 4, true);
+    if (!IhdrLegible(cabecera))
+      throw ErrorQor(ErrDatosNoValidos, ("Un gráfico de la tabla " + tabla + " no es una imagen válida.").toStdString());
+  } else {
+    return std::nullopt;
+  }
+  if (ancho < 1 || alto < 1 || ancho > LadoMaximo || alto > LadoMaximo || ancho * alto > PixelesMaximos)
+    throw ErrorQor(ErrDatosNoValidos, QString("Un gráfico de la tabla %1 dice medir %2 × %3 píxeles: no es una "
+                                              "imagen que se pueda leer (a lo sumo %4 píxeles y %5 de lado).")
+                                          .arg(tabla)
+                                          .arg(ancho)
+                                          .arg(alto)
+                                          .arg(PixelesMaximos)
+                                          .arg(LadoMaximo)
+                                          .toStdString());
+  return QSize(static_cast<int>(ancho), static_cast<int>(alto));
 }
 
 QImage Decodifique(const QByteArray& bytes, const QString& tabla) {
+  TamanoDeclarado(bytes, tabla);
   QImage img = QImage::fromData(bytes);
   if (img.isNull())
     throw ErrorQor(ErrDatosNoValidos, ("Un gráfico de la tabla " + tabla + " no es una imagen válida.").toStdString());
@@ -71,17 +114,20 @@ bool MismaImagen(const ImagenDocumento& a, const ImagenDocumento& b) {
   return a.fila == b.fila && a.columna == b.columna && a.tabla == b.tabla && a.ruta == b.ruta;
 }
 
-// What the read-ahead may hold at once. A picture costs its stored bytes until it is
-// decoded, then its pixels and, while it is encoded, the encoder's buffers: six bytes a
-// pixel at most.
+// What the read-ahead may hold at once, counted at six bytes a pixel of the largest
+// picture: its four bytes of pixels and two for what lies beside them, the stored
+// bytes while it is decoded, then the PNG and the encoder's buffers. An estimate, not
+// a bound: while a BMP of 24 or 32 bits is decoded its stored and decoded pixels are
+// held together, seven or eight bytes a pixel.
 constexpr int64_t MemoriaAdelantada = 24 << 20;
 constexpr int64_t BytesPorPixel = 6;
 
 // Pictures read ahead: two for each thread of the pool, as long as they fit in the
 // memory given; at least one, so that the next is prepared while one is written.
 size_t Ventana(const std::vector<ImagenDocumento>& orden) {
-  int64_t mayor = 1;
-  for (const ImagenDocumento& i : orden) mayor = std::max(mayor, int64_t(i.anchoPx) * i.altoPx * BytesPorPixel);
+  int64_t mayor = 1;  // pixels: a product of two ints fits in 64 bits, and is bounded before it is multiplied
+  for (const ImagenDocumento& i : orden)
+    mayor = std::max(mayor, std::min(int64_t{i.anchoPx} * i.altoPx, PixelesMaximos) * BytesPorPixel);
   const int64_t porHilos = 2 * std::max(1, QThreadPool::globalInstance()->maxThreadCount());
   return static_cast<size_t>(std::clamp<int64_t>(MemoriaAdelantada / mayor, 1, porHilos));
 }
@@ -102,7 +148,8 @@ BaseDatos& LectorImagenes::Base(const QString& ruta) {
 QByteArray LectorImagenes::Bytes(const ImagenDocumento& imagen) {
   BaseDatos& bd = Base(imagen.ruta);
   if (QByteArray bytes = BytesGuardados(bd, imagen); !bytes.isEmpty()) return bytes;
-  Sentencia st(bd, ("SELECT " + Comillas(imagen.columna) + " FROM " + Comillas(imagen.tabla) + " WHERE rowid = ?1").toStdString());
+  Sentencia st(bd, "SELECT " + Comillas(imagen.columna.toStdString()) + " FROM " + Comillas(imagen.tabla.toStdString()) +
+                       " WHERE rowid = ?1");
   st.Enlazar(1, imagen.fila);
   if (!st.Paso()) throw ErrorQor(ErrSinRegistroActual, "El gráfico ya no está en la base de datos del reporte.");
   const Valor v = st.Columna(0);
@@ -111,9 +158,9 @@ QByteArray LectorImagenes::Bytes(const ImagenDocumento& imagen) {
 }
 
 QSize LectorImagenes::Tamano(const ImagenDocumento& imagen) {
-  // The BMP header alone: the picture itself is read once, when it is written.
-  int ancho = 0, alto = 0;
-  if (TamanoBmp(BytesGuardados(Base(imagen.ruta), imagen, 26), ancho, alto)) return {ancho, alto};
+  // A BMP's header alone: the picture itself is read once, when it is written.
+  const QByteArray cabecera = BytesGuardados(Base(imagen.ruta), imagen, LargoCabecera);
+  if (const std::optional<QSize> t = TamanoDeclarado(cabecera, imagen.tabla); t && cabecera.startsWith("BM")) return *t;
   return Imagen(imagen).size();
 }
 

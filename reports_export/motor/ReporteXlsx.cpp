@@ -1,12 +1,17 @@
 #include "ReporteXlsx.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
+#include <mutex>
 
 #include <xlsxwriter.h>
 
@@ -21,30 +26,79 @@ namespace {
   throw ErrorQor(ErrRuta, "No se pudo escribir el archivo \"" + ruta + "\": " + causa.toStdString());
 }
 
-// The workbook library prints its own English lines on standard error, compiled in;
-// its failure is reported in Spanish instead. Standard error goes to the null
-// device while it works (one export at a time writes a workbook).
-class SinMensajesDelLibro {
+std::atomic<bool> callarAlCerrar{false};
+
+// Standard error on the null device while the library closes a workbook, in a tool
+// that asked for it. Every picture is decoded and encoded by then: only the library's
+// own writing goes unheard. One lock for the process, so that two workbooks closing
+// at once never leave standard error on the null device.
+class SilencioAlCerrar {
  public:
-  SinMensajesDelLibro() {
+  SilencioAlCerrar() {
+    if (!callarAlCerrar) return;
+    cerrojo_ = std::unique_lock(Cerrojo());
     std::fflush(stderr);
     guardado_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
     const int nulo = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (guardado_ >= 0 && nulo >= 0) ::dup2(nulo, STDERR_FILENO);
     if (nulo >= 0) ::close(nulo);
   }
-  ~SinMensajesDelLibro() {
-    std::fflush(stderr);
+  ~SilencioAlCerrar() {
     if (guardado_ < 0) return;
+    std::fflush(stderr);
     ::dup2(guardado_, STDERR_FILENO);
     ::close(guardado_);
   }
-  SinMensajesDelLibro(const SinMensajesDelLibro&) = delete;
-  SinMensajesDelLibro& operator=(const SinMensajesDelLibro&) = delete;
+  SilencioAlCerrar(const SilencioAlCerrar&) = delete;
+  SilencioAlCerrar& operator=(const SilencioAlCerrar&) = delete;
 
  private:
+  static std::mutex& Cerrojo() {
+    static std::mutex cerrojo;
+    return cerrojo;
+  }
+  std::unique_lock<std::mutex> cerrojo_;
   int guardado_ = -1;
 };
+
+lxw_error Cierre(lxw_workbook* libro) {
+  const SilencioAlCerrar silencio;
+  return workbook_close(libro);
+}
+
+// The library's failures, found first so that its own lines never arise: the new file
+// must open for writing, and the room its parts take (`bytes`, in the system's
+// temporary folder, then in the workbook) must be free there and within the file-size
+// limit.
+class LugarLibro {
+ public:
+  LugarLibro(const std::string& archivo, const std::string& ruta) : archivo_(archivo), ruta_(ruta) {
+    const int fd = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) FallaArchivo(ruta, CausaLibro(LXW_ERROR_CREATING_XLSX_FILE));
+    ::close(fd);
+  }
+
+  void Agregue(int64_t bytes) {
+    bytes_ += bytes;
+    const std::string carpeta = std::filesystem::path(archivo_).parent_path().string();
+    for (const std::string& c : {carpeta.empty() ? std::string(".") : carpeta, std::string(P_tmpdir)})
+      if (struct statvfs s {}; ::statvfs(c.c_str(), &s) == 0 && uint64_t{s.f_bavail} * s.f_frsize < uint64_t(bytes_))
+        FallaArchivo(ruta_, "no queda espacio en el disco.");
+    if (rlimit l{}; ::getrlimit(RLIMIT_FSIZE, &l) == 0 && l.rlim_cur != RLIM_INFINITY && l.rlim_cur < uint64_t(bytes_))
+      FallaArchivo(ruta_, QString("el libro pasaría del tamaño de archivo permitido (%1 bytes).").arg(l.rlim_cur));
+  }
+
+ private:
+  std::string archivo_, ruta_;
+  int64_t bytes_ = 0;
+};
+
+// The room a line of texts takes in the workbook's parts: its texts and their cells' markup.
+int64_t BytesTextos(const std::vector<const ElementoDocumento*>& linea) {
+  int64_t bytes = 0;
+  for (const ElementoDocumento* e : linea) bytes += 100 + e->texto.size() * 3;
+  return bytes;
+}
 
 // A cell's format: the item's font, its alignment and, for a number, its number format
 // (ours is Excel's text).
@@ -213,15 +267,16 @@ struct HojaReporte {
 
 void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const std::string& archivo,
                  const std::string& ruta) {
-  const SinMensajesDelLibro silencio;
+  LugarLibro lugar(archivo, ruta);
+  lugar.Agregue(16 << 10);  // the parts every workbook has
   lxw_workbook* libro = workbook_new(archivo.c_str());
   if (!libro) FallaArchivo(ruta, "no se pudo crear el libro.");
-  struct Cierre {
+  struct Abandono {
     lxw_workbook*& libro;
-    ~Cierre() {
-      if (libro) workbook_close(libro);
+    ~Abandono() {
+      if (libro) Cierre(libro);
     }
-  } cierre{libro};
+  } abandono{libro};
   FuenteLibro(libro);
   lxw_worksheet* hoja = workbook_add_worksheet(libro, "Reporte");
   lector.Anticipe(ImagenesEnLectura(doc), LectorImagenes::Forma::Png);
@@ -237,17 +292,23 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const std:
     for (const auto& linea : LineasDePagina(pagina)) {
       const ElementoDocumento& primero = *linea.front();
       if (primero.tipo == TipoDibujo::Linea) continue;
-      if (primero.tipo == TipoDibujo::Imagen)
-        fila += h.Imagen(fila, primero, lector.Png(primero.imagen));
-      else
+      if (primero.tipo == TipoDibujo::Imagen) {
+        const QByteArray png = lector.Png(primero.imagen);
+        lugar.Agregue(png.size() + 1024);
+        fila += h.Imagen(fila, primero, png);
+      } else {
+        lugar.Agregue(BytesTextos(linea));
         fila += h.Textos(fila, linea);
+      }
     }
   }
   if (!saltos.empty()) {
     saltos.push_back(0);  // the list ends with a zero
     Compruebe(worksheet_set_h_pagebreaks(hoja, saltos.data()), ruta);
   }
-  const lxw_error error = workbook_close(libro);
+  const lxw_error error = Cierre(libro);
   libro = nullptr;
   Compruebe(error, ruta);
 }
+
+void CalleLibroAlCerrar(bool callar) { callarAlCerrar = callar; }

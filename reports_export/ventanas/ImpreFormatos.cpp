@@ -19,7 +19,7 @@ namespace {
 const FormatoGuardado Formatos[] = {
     {FormatoReporte::Pdf, "Adobe Acrobat (PDF)", "Exportar el Reporte a formato: Adobe Acrobat(PDF)", "*.pdf (*.pdf)"},
     {FormatoReporte::Html, "HTML 4.0 (Para la Web)", "Exportar el Reporte a formato: HTLM 4.0", "*.htm (*.htm)"},
-    // An Excel workbook with pictures is written as .xlsx (see ReporteArchivos.h): every
+    // An Excel workbook with pictures is written as .xlsx (see ReporteXlsx.h): every
     // place that offers it names that format.
     {FormatoReporte::Excel, "Microsoft Excel (XLSX)", "Exportar el Reporte a formato: Microsoft Excel (XLSX)",
      "*.xlsx (*.xlsx)"},

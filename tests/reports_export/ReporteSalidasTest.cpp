@@ -469,6 +469,109 @@ TEST_F(SalidasReporte, UnaEscrituraFallidaNombraElDestinoYNoDejaLineasDelLibro) 
   EXPECT_TRUE(QDir(QString::fromStdString(dir_.string())).entryList({"lleno.*"}, QDir::Files).isEmpty());
 }
 
+// Stored pictures as the tests write them into the work database.
+Blob ComoBlob(const QByteArray& bytes) { return Blob(bytes.begin(), bytes.end()); }
+
+QByteArray EnteroLe(int64_t v) {
+  QByteArray b(4, 0);
+  for (int k = 0; k < 4; ++k) b[k] = static_cast<char>(v >> 8 * k);
+  return b;
+}
+
+QByteArray EnteroBe(uint32_t v) {
+  QByteArray b(4, 0);
+  for (int k = 0; k < 4; ++k) b[k] = static_cast<char>(v >> 8 * (3 - k));
+  return b;
+}
+
+// The 54 bytes of a 24-bit BMP's headers declaring `ancho` × `alto`, no pixels after them.
+QByteArray CabeceraBmp(int32_t ancho, int32_t alto) {
+  QByteArray b = "BM" + EnteroLe(54) + EnteroLe(0) + EnteroLe(54) + EnteroLe(40) + EnteroLe(ancho) + EnteroLe(alto);
+  b += QByteArray("\x01\x00\x18\x00", 4);
+  return b + QByteArray(54 - b.size(), 0);
+}
+
+// A PNG's signature and IHDR chunk (its CRC zero: libpng never gets to read it).
+QByteArray CabeceraPng(uint32_t ancho, uint32_t alto, char bits = 8, char tipo = 2) {
+  return QByteArray("\x89PNG\r\n\x1a\n", 8) + EnteroBe(13) + "IHDR" + EnteroBe(ancho) + EnteroBe(alto) + bits +
+         tipo + QByteArray(3, 0) + QByteArray(4, 0);
+}
+
+// A stored picture whose header declares a size no picture may have, or a PNG header
+// libpng refuses, is refused in Spanish before any library reads it: nothing of theirs
+// on standard error, no product of its sides beyond 64 bits.
+TEST_F(SalidasReporte, UnGraficoDeCabeceraImposibleSeRechazaSinLineasAjenas) {
+  struct Caso {
+    const char* nombre;
+    QByteArray bytes;
+    const char* fragmento;
+  };
+  const Caso casos[] = {
+      {"BMP of height -2^31", CabeceraBmp(10, INT32_MIN), "10 × 2147483648 píxeles"},
+      {"BMP of (2^31-1)^2", CabeceraBmp(INT32_MAX, INT32_MAX), "2147483647 × 2147483647 píxeles"},
+      {"BMP of width 0", CabeceraBmp(0, 10), "0 × 10 píxeles"},
+      {"BMP of 32768 x 1", CabeceraBmp(32768, 1), "32768 × 1 píxeles"},
+      {"BMP of 8193^2", CabeceraBmp(8193, 8193), "8193 × 8193 píxeles"},
+      {"PNG of (2^31-1) x 1", CabeceraPng(INT32_MAX, 1), "2147483647 × 1 píxeles"},
+      {"PNG of 2^32-1 squared", CabeceraPng(UINT32_MAX, UINT32_MAX), "4294967295 × 4294967295 píxeles"},
+      {"PNG of height 0", CabeceraPng(5, 0), "5 × 0 píxeles"},
+      {"PNG of 3 bits a sample", CabeceraPng(1, 1, 3, 0), "no es una imagen válida"},
+      {"PNG of colour type 5", CabeceraPng(1, 1, 8, 5), "no es una imagen válida"},
+  };
+  const std::string captura = (dir_ / "error.txt").string();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    BaseDatos(temporal_).Ejecutar("UPDATE Graficos SET Grafico = ?1 WHERE Numero = 5", {ComoBlob(c.bytes)});
+    std::string descripcion;
+    ErrorEstandarCapturado error(captura, RLIM_INFINITY);
+    try {
+      ExportarDocumento(Documento(), FormatoReporte::Pdf, Ruta("hostil.pdf").toStdString(), {});
+    } catch (const ErrorQor& e) {
+      descripcion = e.Descripcion();
+    }
+    EXPECT_EQ(error.Termine(), "");
+    EXPECT_NE(descripcion.find("Un gráfico de la tabla Graficos"), std::string::npos) << descripcion;
+    EXPECT_NE(descripcion.find(c.fragmento), std::string::npos) << descripcion;
+    EXPECT_FALSE(QFile::exists(Ruta("hostil.pdf")));
+  }
+}
+
+// A PNG whose text chunk is damaged: it decodes, and libpng warns about it through Qt
+// (on standard error, with Qt's own message handler).
+QByteArray PngConAviso() {
+  QByteArray png;
+  QBuffer b(&png);
+  b.open(QIODevice::WriteOnly);
+  QImage imagen(40, 30, QImage::Format_RGB32);
+  imagen.fill(Qt::darkCyan);
+  imagen.save(&b, "PNG");
+  const QByteArray texto = EnteroBe(7) + QByteArray("tEXtclave\0v", 11) + EnteroBe(0xDEADBEEF);  // a wrong CRC
+  return png.insert(33, texto);  // after the IHDR chunk
+}
+
+// Standard error stays the process's own while a workbook's pictures are prepared, in
+// the windows and in a tool alike: what is printed then (here the warning a picture's
+// decoding prints on a pool thread) reaches it. A tool silences only the library's
+// closing call.
+TEST_F(SalidasReporte, ElErrorEstandarNoSeCallaMientrasSePreparanLosGraficosDelLibro) {
+  BaseDatos(temporal_).Ejecutar("UPDATE Graficos SET Grafico = ?1 WHERE Numero = 5", {ComoBlob(PngConAviso())});
+  const DocumentoReporte doc = Documento();
+  const std::string captura = (dir_ / "error.txt").string();
+  for (const bool herramienta : {false, true}) {
+    SCOPED_TRACE(herramienta ? "tool" : "window");
+    CalleLibroAlCerrar(herramienta);
+    std::string error;
+    {
+      ErrorEstandarCapturado e(captura, RLIM_INFINITY);
+      ExportarDocumento(doc, FormatoReporte::Excel, Ruta("avisos.xlsx").toStdString(), {});
+      error = e.Termine().toStdString();
+    }
+    EXPECT_NE(error.find("tEXt"), std::string::npos) << error;
+    EXPECT_TRUE(QFile::exists(Ruta("avisos.xlsx")));
+  }
+  CalleLibroAlCerrar(false);
+}
+
 TEST_F(SalidasReporte, UnaExportacionFallidaNoTocaElArchivoExistente) {
   const QString dir = QString::fromStdString(dir_.string());
   auto escriba = [](const QString& ruta, const QByteArray& texto) {
