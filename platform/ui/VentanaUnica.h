@@ -19,7 +19,8 @@ class VentanaUnica {
   }
   bool Existe() const { return !ventana_.isNull(); }
   Ventana* Puntero() const { return ventana_.data(); }
-  // Unloads the window now, as closing it would.
+  // Unloads the window now: it is deleted without a close event, so, unlike a
+  // close, nothing asks the user and nothing can refuse.
   void Descargar() {
     if (ventana_) {
       ventana_->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -32,7 +33,7 @@ class VentanaUnica {
 };
 
 // Gives a window class its one holder, reached as Ventana::Unica():
-//   class Sobre : public QDialog, public ConVentanaUnica<Sobre> { ... };
+//   class Sobre : public VentanaDesmontable<QDialog>, public ConVentanaUnica<Sobre> { ... };
 template <class Ventana>
 class ConVentanaUnica {
  public:
