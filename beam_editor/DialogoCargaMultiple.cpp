@@ -128,23 +128,16 @@ bool DialogoCargaMultiple::LeaValores() {
       double& celda = filas[size_t(k - 1)][size_t(c - 1)];
       const std::optional<int32_t> entera = MagnitudEntera(valor);
       const bool magnitud = forma_.Magnitud(c);
-      if (magnitud ? !entera : !PosicionEnTramos(valor, Celda(c, k, "La Posición"))) {
+      if (magnitud ? !entera : !PosicionEnTramos(valor, CeldaDeCarga(forma_, c, k, "La Posición"))) {
         spread1_->setFocus(Qt::OtherFocusReason);
         spread1_->FijarCeldaActiva(c, k);
-        if (magnitud) RechaceMagnitud(Celda(c, k, "La Carga"));
+        if (magnitud) RechaceMagnitud(CeldaDeCarga(forma_, c, k, "La Carga"));
         return false;
       }
       celda = magnitud ? *entera : valor;
     }
   filas_ = std::move(filas);
   return true;
-}
-
-QString DialogoCargaMultiple::Celda(int c, int k, const char* que) const {
-  return QStringLiteral("%1 de la Fila %2, Columna \"%3\"")
-      .arg(que)
-      .arg(k)
-      .arg(QString::fromUtf8(forma_.columnas[c - 1].encabezado1).trimmed());
 }
 
 void DialogoCargaMultiple::Escriba() {

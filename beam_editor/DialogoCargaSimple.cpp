@@ -75,7 +75,7 @@ bool DialogoCargaSimple::LeaValores() {
   }
   const double rampa = double1_ ? double1_->Numero().value_or(0) : 0;
   // A ramp is a place on the span only under a load.
-  if (*magnitud != 0 && double1_ && !PosicionEnTramos(rampa, "La (m)")) {
+  if (*magnitud != 0 && double1_ && !PosicionEnTramos(rampa, CampoRampa)) {
     double1_->setFocus(Qt::OtherFocusReason);
     return false;
   }

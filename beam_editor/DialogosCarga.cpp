@@ -72,12 +72,23 @@ void DialogoCarga::RechaceMagnitud(const QString& donde) {
 bool DialogoCarga::PosicionEnTramos(double x, const QString& donde) {
   const TramoMasCorto t = TramoMarcadoMasCorto(sesion_.Viga, sesion_.TramoSeleccionado);
   if (t.tramo == 0 || DentroDelTramo(x, t.largo)) return true;
-  sesion_.MensajeTexto = QStringLiteral("%1 debe estar entre 0 y %2 m, la longitud del tramo %3    ")
-                             .arg(donde, QString::fromStdString(TextoNumero(t.largo)))
-                             .arg(t.tramo);
+  sesion_.MensajeTexto = donde + " " + LimitesDelTramo(t.largo, t.tramo);
   sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar,
                             IconoMensaje::Exclamacion, windowTitle());
   return false;
+}
+
+QString LimitesDelTramo(double largo, int tramo) {
+  return QStringLiteral("debe estar entre 0 y %1 m, la longitud del tramo %2    ")
+      .arg(QString::fromStdString(TextoNumero(largo)))
+      .arg(tramo);
+}
+
+QString CeldaDeCarga(const FormaCargaMultiple& forma, int columna, int fila, const char* que) {
+  return QStringLiteral("%1 de la Fila %2, Columna \"%3\"")
+      .arg(que)
+      .arg(fila)
+      .arg(QString::fromUtf8(forma.columnas[columna - 1].encabezado1).trimmed());
 }
 
 namespace {

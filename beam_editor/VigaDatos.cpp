@@ -123,6 +123,7 @@ bool VigaDatos::SalveViga() {
   if (!LongitudesValidas(true)) return false;
   ProyectoAbierto& p = sesion_.Proyecto;
   try {
+    if (!CargasEnSusTramos()) return false;
     p.RsDivuz.FijarPosicion(proyecto_.Spread1().FilaActiva() - 1);
     sesion_.Viga.NombreVigaActual = lblNombre_->text().toStdString();
     p.VigaNueva = false;

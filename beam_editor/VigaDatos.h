@@ -46,6 +46,9 @@ class QorTabN;
 class QorToolTip;
 struct Sesion;
 
+// A load kind as the editor's button names it: "Cargas Puntuales".
+QString NombreBotonCarga(TipoCarga tipo);
+
 class VigaDatos : public VentanaDesmontable<QDialog>, public ConVentanaUnica<VigaDatos> {
   Q_OBJECT
 
@@ -215,6 +218,9 @@ class VigaDatos : public VentanaDesmontable<QDialog>, public ConVentanaUnica<Vig
   // False, with the span-length message (naming the span when asked) and page 1
   // shown on the first span without a length.
   bool LongitudesValidas(bool nombrarTramo);
+  // False, after a message naming it as its load dialog does, when a load lies
+  // outside its span (as earlier builds could store it).
+  bool CargasEnSusTramos();
   void Desplace(double dx, double dy);
   void Informe(const std::exception& error);
   // Asks whether to save the edited beam; the answer is also kept in RespuestaMensaje.

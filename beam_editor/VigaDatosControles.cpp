@@ -82,6 +82,12 @@ const BotonImagen kCargas[] = {
     {"SSCommand2", " Desmarcar todos los Tramos ", IconoEditor::DesmarcarTodos},
 };
 
+}  // namespace
+
+QString NombreBotonCarga(TipoCarga tipo) { return QString::fromUtf8(kCargas[tipo - 1].ayuda).trimmed(); }
+
+namespace {
+
 struct HerramientaBoceto {
   const char* id;
   const char* titulo;

@@ -22,12 +22,13 @@ void UnTipo(ModeloViga& m, double b, double t) {
 }
 
 // Checks the model against the columns of one table, naming the table, the field
-// and the row of the first value it refuses.
+// and the row of the first value it refuses. `valores`: every value within its
+// column's bounds too, else only the counts and the joint and type numbers the
+// arrays are indexed by.
 class Comprobacion {
  public:
-  Comprobacion(const TablaViga& t, const ModeloViga& m, size_t juntas) : t_(t), m_(m), juntas_(juntas) {
-    if (!t.cargas.empty()) largos_ = LargosHorizontales(m);
-  }
+  Comprobacion(const TablaViga& t, const ModeloViga& m, size_t juntas, bool valores)
+      : t_(t), m_(m), juntas_(juntas), valores_(valores) {}
 
   void Tabla() {
     if (t_.filas == FilasTabla::Lista && m_.*t_.cuenta < 0)
@@ -43,7 +44,6 @@ class Comprobacion {
     for (const ColumnaViga& c : t_.columnas) Columna(c, n, nullptr);
     for (const CargaConLista& carga : t_.cargas) {
       for (size_t i = 1; i <= n; ++i) Cuenta(carga, i);
-      carga_ = &carga;
       for (const ColumnaViga& c : carga.campos) Columna(c, n, &carga);
     }
   }
@@ -61,26 +61,25 @@ class Comprobacion {
 
   // Entries 1 to n of field c; a slot field of `carga` at the slots 1 to each span's count.
   void Columna(const ColumnaViga& c, size_t n, const CargaConLista* carga) {
+    const bool numero = c.trato == Trato::Junta || c.trato == Trato::TipoViga;
+    if (!valores_ && !numero) return;
     std::visit(
         [&](auto p) {
           using E = typename ElementoDe<typename MiembroDe<decltype(p)>::tipo>::tipo;
           if constexpr (std::is_arithmetic_v<E>) {
             // A whole number is finite: only its bounds, if any, are checked.
-            if (std::is_integral_v<E> && c.trato == Trato::Comun && !c.intervalo.Acota()) return;
+            if (std::is_integral_v<E> && !numero && !c.intervalo.Acota()) return;
             for (size_t i = 1; i <= n; ++i) {
               const int slots = carga ? CuentaDe(*carga, m_, i) : 0;
               for (int k = carga ? 1 : 0; k <= slots; ++k) {
                 const double v = static_cast<double>(Celda(m_, p, i, k));
-                if (c.trato != Trato::Comun || !c.intervalo.Contiene(v)) Numero(c, i, k, v);
+                if (numero || !c.intervalo.Contiene(v)) Numero(c, i, k, v);
               }
             }
           }
         },
         c.campo);
   }
-
-  // A slot load is placed by its count; the ramp la5 only under a trapezoid.
-  bool Colocada(bool enSlot, size_t i) const { return enSlot || m_.W5[i] != 0; }
 
   int Fila(size_t i) const { return t_.filas == FilasTabla::Cabecera ? 0 : static_cast<int>(i); }
 
@@ -94,19 +93,11 @@ class Comprobacion {
     fila_ = Fila(i);
     const bool junta = c.trato == Trato::Junta && (v < 0 || v > static_cast<double>(juntas_));
     const bool tipo = c.trato == Trato::TipoViga && !(std::nearbyint(v) >= 0 && std::nearbyint(v) <= m_.NumTiposDivuz);
-    const bool fuera = c.trato == Trato::Posicion && std::isfinite(v) && Colocada(k > 0, i) &&
-                       !DentroDelTramo(v, largos_[i]);
-    if (std::isfinite(v) && !junta && !tipo && !fuera && c.intervalo.Contiene(v)) return;
+    if (std::isfinite(v) && !junta && !tipo && c.intervalo.Contiene(v)) return;
     const std::string campo = std::string(c.nombre) + (k ? std::to_string(k) : "");
     if (!std::isfinite(v))
       throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el campo " + campo + " vale " + TextoNumero(v) +
                                             ", que no es un número finito" + Lugar(fila_) + ".");
-    if (fuera)
-      Invalido("la carga " + (k ? std::to_string(k) + " " : std::string()) + "del tipo " +
-                   std::to_string(k ? carga_->tipo : CargaTrapezoidal) + " está fuera de su tramo: el campo " +
-                   campo + " vale " + TextoNumero(v) + " y debe estar entre 0 y " + TextoNumero(largos_[i]) +
-                   ", la longitud horizontal del tramo",
-               fila_);
     if (junta)
       Invalido("el campo " + campo + " nombra la junta " + TextoNumero(v) + ", y la viga tiene las juntas 1 a " +
                    std::to_string(juntas_),
@@ -130,10 +121,25 @@ class Comprobacion {
   const TablaViga& t_;
   const ModeloViga& m_;
   size_t juntas_;
+  bool valores_;
   int fila_ = 0;
-  std::vector<double> largos_;                // CargasTramos: by span
-  const CargaConLista* carga_ = nullptr;      // the kind whose slots are checked
 };
+
+// The value of a numeric field at span i and slot k.
+double NumeroDe(const ModeloViga& m, const ColumnaViga& c, size_t i, int k) {
+  return std::visit(
+      [&](auto p) -> double {
+        using E = typename ElementoDe<typename MiembroDe<decltype(p)>::tipo>::tipo;
+        if constexpr (std::is_arithmetic_v<E>) return static_cast<double>(Celda(m, p, i, k));
+        else return 0;
+      },
+      c.campo);
+}
+
+void Comprobar(const ModeloViga& m, bool valores) {
+  const size_t juntas = JuntasDe(m);
+  for (const TablaViga& t : TablasViga) Comprobacion(t, m, juntas, valores).Tabla();
+}
 
 }  // namespace
 
@@ -201,9 +207,42 @@ void ValoresInicialesViga(ModeloViga& m) {
   ApoyosPorDefecto(m);
 }
 
+void ComprobarModeloLeido(const ModeloViga& m) { Comprobar(m, false); }
+
 void ComprobarModelo(const ModeloViga& m) {
-  const size_t juntas = JuntasDe(m);
-  for (const TablaViga& t : TablasViga) Comprobacion(t, m, juntas).Tabla();
+  Comprobar(m, true);
+  const std::optional<CargaFuera> fuera = PrimeraCargaFuera(m);
+  if (!fuera) return;
+  const CargaFuera& f = *fuera;
+  throw ErrorQor(ErrDatosNoValidos,
+                 "La viga no es válida: la carga " + (f.carga ? std::to_string(f.carga) + " " : std::string()) +
+                     "del tipo " + std::to_string(f.tipo) + " está fuera de su tramo: el campo " + f.campo +
+                     " vale " + TextoNumero(f.valor) + " y debe estar entre 0 y " + TextoNumero(f.largo) +
+                     ", la longitud horizontal del tramo" +
+                     LugarEnArchivo(TablaCargasTramos, m.NombreVigaActual, f.tramo) + ".");
+}
+
+std::optional<CargaFuera> PrimeraCargaFuera(const ModeloViga& m) {
+  const std::vector<double> largos = LargosHorizontales(m);
+  const size_t nt = TramosDe(m);
+  for (size_t i = 1; i <= nt; ++i) {
+    const double largo = largos[i];
+    auto fuera = [&](double x) { return std::isfinite(x) && !DentroDelTramo(x, largo); };
+    const int tramo = static_cast<int>(i);
+    // The ramp la5 is a place only under a trapezoid.
+    if (m.W5[i] != 0 && fuera(m.la5[i])) return CargaFuera{tramo, CargaTrapezoidal, 0, 0, "la5", m.la5[i], largo};
+    for (const CargaConLista& carga : tablas::CargasConLista)
+      for (int k = 1; k <= CuentaDe(carga, m, i); ++k)
+        for (size_t c = 0; c < carga.campos.size(); ++c) {
+          const ColumnaViga& col = carga.campos[c];
+          if (col.trato != Trato::Posicion) continue;
+          const double x = NumeroDe(m, col, i, k);
+          if (fuera(x))
+            return CargaFuera{tramo, carga.tipo, k, static_cast<int>(c) + 1,
+                              std::string(col.nombre) + std::to_string(k), x, largo};
+        }
+  }
+  return std::nullopt;
 }
 
 std::vector<double> LargosHorizontales(const ModeloViga& m) {

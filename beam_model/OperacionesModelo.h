@@ -1,5 +1,8 @@
 #pragma once
 // The operations that shape the beam model without touching the project file.
+#include <optional>
+#include <string>
+
 #include "ModeloViga.h"
 
 // Sizes every array for the current NT with zero values and leaves every row list
@@ -43,10 +46,29 @@ std::vector<double> LargosHorizontales(const ModeloViga& m);
 bool DentroDelTramo(double x, double largo);
 
 // Raises ErrorQor with a Spanish description naming the table, the field and the
-// row (span, joint or list row) of the first value that cannot be stored or
-// analysed: a negative NT or NT + 1 beyond 16 bits, an array shorter than its
-// count, a load count above its cap (10 or 5), a joint number outside 0 to NT + 1
-// (0 is a row not yet given its joint), a span type outside 0 to NumTiposDivuz, a
-// load placed outside its span (a ramp length la5 only under a trapezoid W5), a
-// value outside the bounds its column states, or a number that is not finite.
+// row (span, joint or list row) of the first value a beam held in memory cannot
+// have: a negative NT or NT + 1 beyond 16 bits, an array shorter than its count, a
+// load count above its cap (10 or 5), a joint number outside 0 to NT + 1 (0 is a row
+// not yet given its joint) or a span type outside 0 to NumTiposDivuz. What the user
+// can mend in the editor (a value beyond its column's bounds, a load outside its
+// span) passes.
+void ComprobarModeloLeido(const ModeloViga& m);
+
+// ComprobarModeloLeido, then what cannot be stored or analysed: a value outside the
+// bounds its column states, a number that is not finite, and last a load placed
+// outside its span (a ramp length la5 only under a trapezoid W5), named by beam,
+// span and load.
 void ComprobarModelo(const ModeloViga& m);
+
+// The first load, span by span, placed outside its span: a ramp la5 under a
+// trapezoid, then the slot loads in kind order. `columna` is the field's place among
+// its kind's slot fields (1 for P, 2 for LP, ...), 0 for la5; `carga` is the slot,
+// 0 for la5. The model must pass ComprobarModeloLeido.
+struct CargaFuera {
+  int tramo;
+  TipoCarga tipo;
+  int carga, columna;
+  std::string campo;  // "LP1", "la5"
+  double valor, largo;
+};
+std::optional<CargaFuera> PrimeraCargaFuera(const ModeloViga& m);

@@ -95,7 +95,7 @@ void LeerFila(const Sentencia& s, const TablaViga& t, const Indices& ix, ModeloV
     const CargaConLista& carga = t.cargas[q];
     LeerCampo(s, carga.cuenta, m, i, 0, 0, &ix.cuentas[q]);
     const int n = CuentaDe(carga, m, i);
-    if (n > carga.tope) continue;  // ComprobarModelo refuses it, naming the span
+    if (n > carga.tope) continue;  // ComprobarModeloLeido refuses it, naming the span
     for (size_t f = 0; f < carga.campos.size(); ++f)
       LeerCampo(s, carga.campos[f], m, i, 1, n, &ix.slots[q][f * static_cast<size_t>(carga.tope)]);
   }
@@ -330,7 +330,7 @@ void LeerViga(BaseDatos& bd, ModeloViga& m) {
                                           LugarEnArchivo(TablaGeneralViga, v.NombreVigaActual, 0) + ".");
   VaciarModelo(v);
   for (const TablaViga& t : std::span(TablasViga).subspan(1)) Completar(t, LeerTabla(bd, t, v), v);
-  ComprobarModelo(v);
+  ComprobarModeloLeido(v);
   m = std::move(v);
 }
 
@@ -370,7 +370,7 @@ void SalvarViga(ProyectoAbierto& p, const ModeloViga& m) {
 }
 
 void CopiarViga(ProyectoAbierto& p, const ModeloViga& m) {
-  ComprobarModelo(m);
+  ComprobarModeloLeido(m);
   const std::string nombre = p.NombreVigaCopia;
   ExigirNombre(nombre);
   BaseDatos& bd = p.BDProyecto;

@@ -29,12 +29,15 @@ BaseDatos AbrirProyecto(const std::string& ruta);
 
 // Loads the beam named m.NombreVigaActual. A beam without a GeneralViga row gets
 // ValoresInicialesViga. The model is replaced only when the whole read succeeded;
-// a damaged beam (too few rows, a Null, a value out of range, a count above its
-// cap, a joint or type number outside the beam) raises ErrorQor naming the table,
-// the field and the row, and leaves it as it was. Spans, joints and beam types are
-// matched to their rows by key order, gaps closing up; a key (Tramo, Numero, Tipo)
-// that repeats or is no whole number from 1 to 32767, in any of the beam's rows of
-// its table, is refused naming the table, the beam and the key.
+// a damaged beam (too few rows, a Null, a value beyond its field's type, a count
+// above its cap, a joint or type number outside the beam: ComprobarModeloLeido)
+// raises ErrorQor naming the table, the field and the row, and leaves it as it was.
+// What the editor mends (a value beyond its column's bounds, a load outside its
+// span) is read as stored: the analysis, the drawings and SalvarViga refuse it.
+// Spans, joints and beam types are matched to their rows by key order, gaps closing
+// up; a key (Tramo, Numero, Tipo) that repeats or is no whole number from 1 to
+// 32767, in any of the beam's rows of its table, is refused naming the table, the
+// beam and the key.
 void LeerViga(BaseDatos& bd, ModeloViga& m);
 
 // Writes the model under its own name in one transaction: adds the GeneralViga
@@ -48,7 +51,7 @@ void SalvarViga(ProyectoAbierto& p, const ModeloViga& m);
 
 // Writes the model as a new beam named p.NombreVigaCopia (replacing every row of a
 // beam of that name), in one transaction; support dimensions are copied as they
-// are. The new GeneralViga row is appended to RsDivuz. No flag changes.
+// are, and so is what LeerViga reads for the editor to mend. The new GeneralViga row is appended to RsDivuz. No flag changes.
 void CopiarViga(ProyectoAbierto& p, const ModeloViga& m);
 
 // Removes a beam's rows from the nine beam tables (GeneralViga last), in one

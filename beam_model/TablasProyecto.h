@@ -231,6 +231,7 @@ inline constexpr TablaViga TablasViga[] = {
     {"AccionesNodales", FilasTabla::Lista, tablas::AccionesNodales, {}, &ModeloViga::NumAccionesNodales,
      "las acciones nodales"}};
 inline constexpr const TablaViga& TablaGeneralViga = TablasViga[0];
+inline constexpr const TablaViga& TablaCargasTramos = TablasViga[7];
 
 // The ten tables of a project file: the project data first, then the beam tables.
 inline constexpr std::array<std::string_view, 10> TablasProyecto = [] {

@@ -7,6 +7,7 @@
 #include "DibujeViga.h"
 #include "DibujosResultado.h"
 #include "ErrorQor.h"
+#include "OperacionesModelo.h"
 #include "Primitivas.h"
 #include "Redondeo.h"
 
@@ -88,6 +89,9 @@ void Pinte(Lienzo& lienzo, ContextoDibujo& ctx) {
   lienzo.FontUnderline(false);
   EstadoVista& v = ctx.vista;
   if (v.DibujoPantalla) DibujeCuadriculaFondo(lienzo, v, 45);
+  // The editor's sketch shows what it is mending; every other picture only a beam
+  // that could be stored and analysed.
+  if (v.VistaEditor == 0) ComprobarModelo(ctx.viga);
   CalculeCoordenadasJuntas(ctx.viga, v);
   if (v.AnchoViga == 0 || ctx.viga.NT <= 0 || lienzo.ScaleWidth() < 1 || lienzo.ScaleHeight() < 1)
     return;

@@ -2,6 +2,7 @@
 // reported with the row to correct and nothing written.
 #include "ControlesQor.h"
 #include "EdicionPrueba.h"
+#include "OperacionesModelo.h"
 
 namespace {
 
@@ -156,6 +157,91 @@ TEST_F(EdicionVigaGuardado, ASpanWithoutLengthIsRefusedOnPageOneAndNothingIsWrit
     EXPECT_EQ(Almacenada(nombre).LT[2], 4.5);
     VigaDatos::Unica().Descargar();
   }
+}
+
+// Loads an earlier build stored outside their spans of "V-2 ENTREPISO": the beam
+// opens in the editor as stored, and "Salvar" names the first load as its dialog
+// names it (button, span, row and column or field, value and limits) and writes
+// nothing.
+TEST_F(EdicionVigaGuardado, ALoadStoredOutsideItsSpanIsNamedAsItsDialogNamesIt) {
+  const std::vector<double> largos = LargosHorizontales(Almacenada(kVigas[1]));
+  const double largo2 = largos[2];
+  auto Texto = [](double v) { return QString::fromStdString(TextoNumero(v)); };
+  struct Caso {
+    const char* sql;
+    QString aviso;
+  };
+  const Caso casos[] = {
+      {"UPDATE CargasTramos SET CantW2 = 2, P1 = 750, LP1 = 1, P2 = 600, LP2 = 8.75 WHERE Tramo = 2",
+       "Cargas Puntuales|Cargas Puntuales, tramo 2: La Posición de la Fila 2, Columna \"Lp (m)\" vale 8.75 y "
+       "debe estar entre 0 y " + Texto(largo2) + " m, la longitud del tramo 2    "},
+      {"UPDATE CargasTramos SET W5 = 900, la5 = -0.5 WHERE Tramo = 3",
+       "Carga Trapezoidal Tipo 1|Carga Trapezoidal Tipo 1, tramo 3: La (m) vale -0.5 y debe estar entre 0 y " +
+           Texto(largos[3]) + " m, la longitud del tramo 3    "},
+      {"UPDATE CargasTramos SET CantW8 = 1, WIzq8_1 = 10, WDer8_1 = 20, La8_1 = 0, Lb8_1 = 1e6 WHERE Tramo = 1",
+       "Carga Trapezoidal Tipo 2|Carga Trapezoidal Tipo 2, tramo 1: La Posición de la Fila 1, Columna \"Lb\" vale "
+       "1e+06 y debe estar entre 0 y " +
+           Texto(largos[1]) + " m, la longitud del tramo 1    "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sql);
+    {
+      BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+      bd.Ejecutar(std::string(c.sql) + " AND NombreViga = 'V-2 ENTREPISO'");
+    }
+    const ModeloViga guardada = Almacenada(kVigas[1]);
+    VigaDatos& e = Abra(2, 7);
+    EXPECT_EQ(sesion.Viga, guardada) << "the editor holds the beam as stored";
+    guion = DialogosGuion();
+    guion.ResponderMensaje(RespuestaAceptar);
+    QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+    ASSERT_EQ(Mensajes().size(), 1);
+    EXPECT_EQ(Mensajes()[0], c.aviso);
+    EXPECT_EQ(guion.Llamadas().back().mensaje.icono, IconoMensaje::Exclamacion);
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(Almacenada(kVigas[1]), guardada) << "nothing written";
+    VigaDatos::Unica().Descargar();
+    {
+      BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+      bd.Ejecutar("UPDATE CargasTramos SET CantW2 = 0, W5 = 0, CantW8 = 0");
+    }
+  }
+}
+
+// The load dialog of a point load stored beyond its span shows the stored place and
+// refuses OK until the place typed over it lies on the span; the mended beam saves.
+TEST_F(EdicionVigaGuardado, TheLoadDialogShowsTheStoredPlaceUntilItIsMended) {
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar("UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 99.5 WHERE Tramo = 2 AND NombreViga = "
+                "'V-2 ENTREPISO'");
+  }
+  VigaDatos& e = Abra(2, 7);
+  guion = DialogosGuion();  // the project window refused to draw it
+  e.Spread(Spread10)->FijarTexto(1, 2, "1");
+  bool visto = false;
+  AlAbrirse<DialogoCargaMultiple>([&](DialogoCargaMultiple* d) {
+    visto = true;
+    Grid& g = *d->Spread1();
+    EXPECT_EQ(g.Numero(2, 1), 99.5);
+    EXPECT_EQ(g.Numero(1, 1), 750);
+    guion.ResponderMensaje(RespuestaAceptar);
+    QTest::mouseClick(d->TxButton1(), Qt::LeftButton);
+    EXPECT_TRUE(d->isVisible()) << "OK refused the stored place";
+    EXPECT_FALSE(sesion.CargaAceptada);
+    Teclee(g, 2, 1, "2.25");
+    QTest::mouseClick(d->TxButton1(), Qt::LeftButton);
+  });
+  QTest::mouseClick(e.Boton("TxButton25"), Qt::LeftButton);
+  ASSERT_TRUE(visto);
+  ASSERT_EQ(Mensajes().size(), 1);
+  EXPECT_TRUE(Mensajes()[0].contains("La Posición de la Fila 1, Columna \"Lp (m)\" debe estar entre 0 y "))
+      << Mensajes()[0].toStdString();
+  EXPECT_EQ(sesion.Viga.Lp[2][1], 2.25);
+  QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+  EXPECT_EQ(Mensajes().size(), 1) << "saved without a message";
+  EXPECT_EQ(Almacenada(kVigas[1]).Lp[2][1], 2.25);
+  EXPECT_EQ(Almacenada(kVigas[1]).P[2][1], 750);
 }
 
 }  // namespace

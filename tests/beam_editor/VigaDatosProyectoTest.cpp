@@ -216,6 +216,56 @@ TEST_F(VigaDatosProyecto, EditRefusesABeamItCannotRead) {
   EXPECT_EQ(sesion.Vista.VistaEditor, 0);
 }
 
+// A point load an earlier build stored beyond span 2 of "V-2 ENTREPISO": selecting
+// the beam reads it, but the project window neither draws nor analyses it, naming
+// the beam, the span and the load; the editor opens on it as stored, and "Anexar"
+// copies it as stored.
+TEST_F(VigaDatosProyecto, ABeamWithALoadOutsideItsSpanOpensInTheEditorAndIsCopiedAsStored) {
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar("UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 99.5 WHERE Tramo = 2 AND NombreViga = ?",
+                {kVigas[1].toStdString()});
+  }
+  const ModeloViga guardada = Almacenada(kVigas[1]);
+  EXPECT_EQ(guardada.Lp[2][1], 99.5);
+  DivuzProyecto& w = Proyecto();
+  for (int pestana : {1, 2}) {
+    SCOPED_TRACE(pestana);
+    w.FijarPestana(pestana);
+    guion = DialogosGuion();
+    QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {}, w.Spread1().RectCelda(1, 2).center());
+    QApplication::processEvents();
+    ASSERT_FALSE(guion.Llamadas().empty()) << "the beam was drawn";
+    const QString aviso = guion.Llamadas().front().mensaje.texto;
+    for (const char* parte : {"la carga 1 del tipo 2 está fuera de su tramo", "el campo LP1 vale 99.5",
+                              "viga \"V-2 ENTREPISO\", tramo 2"})
+      EXPECT_TRUE(aviso.contains(QString::fromUtf8(parte))) << aviso.toStdString();
+    EXPECT_EQ(sesion.Viga, guardada);
+    QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {}, w.Spread1().RectCelda(1, 1).center());
+  }
+  QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {}, w.Spread1().RectCelda(1, 2).center());
+  w.FijarPestana(1);
+  bool abierto = false;
+  AlAbrirse<VigaDatos>([&](VigaDatos* e) {
+    abierto = true;
+    EXPECT_EQ(sesion.Viga, guardada);
+    e->TxButton2_Click();
+  });
+  QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+  EXPECT_TRUE(abierto) << "the editor opened on the beam";
+
+  guion = DialogosGuion();
+  guion.ResponderMensaje(RespuestaSi);
+  AlAbrirse<VigaSalvarComo>([&](VigaSalvarComo* d) {
+    QTest::keyClicks(d->Text1(), "V-2 Copia");
+    QTest::mouseClick(d->Button1(), Qt::LeftButton);
+  });
+  QTest::mouseClick(w.Boton("TxButton20"), Qt::LeftButton);
+  ModeloViga copia = Almacenada("V-2 Copia");
+  copia.NombreVigaActual = guardada.NombreVigaActual;
+  EXPECT_EQ(copia, guardada);
+}
+
 TEST_F(VigaDatosProyecto, EditAndCopyDoNothingWithoutBeams) {
   const DatosProyecto datos = DatosConMateriales();
   NuevoArchivo("Vacio.vig", &datos);

@@ -132,9 +132,6 @@ TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
       {"NT de 32767", "UPDATE GeneralViga SET NT = 32767", ErrDesbordamiento},
       {"NT negativo", "UPDATE GeneralViga SET NT = -2", ErrDatosNoValidos},
       {"OpcionConcreto de 256", "UPDATE GeneralViga SET OpcionConcreto = 256", ErrDesbordamiento},
-      {"factor infinito", "UPDATE GeneralViga SET FMayoracion = 1e999", ErrDesbordamiento},
-      {"factor de 1e308", "UPDATE GeneralViga SET FMayoracion = 1e308", ErrDatosNoValidos},
-      {"factor TC negativo", "UPDATE GeneralViga SET FMayoracionTC = -1", ErrDatosNoValidos},
       {"faltan tramos", "DELETE FROM Tramos WHERE Tramo = 3", ErrSinRegistroActual},
       {"faltan juntas", "DELETE FROM Juntas WHERE Numero = 4", ErrSinRegistroActual},
       {"faltan cargas", "DELETE FROM CargasTramos WHERE Tramo > 1", ErrSinRegistroActual},
@@ -143,7 +140,6 @@ TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
       {"cuenta negativa", "UPDATE CargasTramos SET CantW3 = -1", ErrDatosNoValidos},
       {"junta fuera", "UPDATE Juntasrestringidas SET R1 = 5 WHERE R1 = 4", ErrDatosNoValidos},
       {"acción fuera", "UPDATE AccionesNodales SET R2 = -1 WHERE R2 = 1", ErrDatosNoValidos},
-      {"apoyo 9", "UPDATE Juntasrestringidas SET Apoyo = 9", ErrDatosNoValidos},
       {"tipo 4 de 3", "UPDATE Tramos SET VT = 4 WHERE Tramo = 1", ErrDatosNoValidos},
       {"LT nulo", "UPDATE Tramos SET LT = NULL WHERE Tramo = 2", ErrTipo},
       {"XX no numérico", "UPDATE JuntasDesplazadas SET XX = 'abc'", ErrTipo},
@@ -162,26 +158,34 @@ TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
   }
 }
 
-// A load lies on its span: from 0 to the span's horizontal length, which a displaced
-// joint lengthens or shortens. One outside is refused naming the beam, the span and
-// the load, on reading and on saving; the model keeps what it held.
-TEST_F(LeerDanada, ALoadOutsideItsSpanIsRefusedByBeamSpanAndLoad) {
+// What the editor mends is read as stored, so that the beam opens there: a load
+// outside its span (from 0 to the span's horizontal length, which a displaced joint
+// lengthens or shortens) or a value beyond its column's bounds. Saving refuses it
+// naming the beam, the place and the load or field, and leaves the file as it was;
+// a copy takes it as stored.
+TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
   struct Caso {
     const char* sql;
-    const char* fragmento;  // empty: read
+    const char* fragmento;  // empty: a beam that saves
+    int error = ErrDatosNoValidos;
   };
   // Spans of 3.25, 3.5 and 3.75 m; joint 1 displaced by 0.01 m and joint 4 by -0.02 m
   // make them 3.24, 3.5 and 3.73 m along X.
   const Caso casos[] = {
-      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2", "el campo LT vale -4 y debe ser 0 o mayor"},
+      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2", "el campo LT vale -4 y debe ser 0 o mayor (tabla Tramos, viga \"D\", tramo 2)"},
       {"UPDATE CargasTramos SET LP1 = 1e6 WHERE Tramo = 2",
-       "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 y 3.5"},
+       "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 y 3.5, la "
+       "longitud horizontal del tramo (tabla CargasTramos, viga \"D\", tramo 2)"},
       {"UPDATE CargasTramos SET LP3 = -0.1 WHERE Tramo = 1", "la carga 3 del tipo 2"},
       {"UPDATE CargasTramos SET Lb3_10 = 3.51 WHERE Tramo = 2", "la carga 10 del tipo 3"},
       {"UPDATE CargasTramos SET La6_5 = -0.001 WHERE Tramo = 3", "la carga 5 del tipo 6"},
       {"UPDATE CargasTramos SET Lb7_1 = 3.74 WHERE Tramo = 3", "la carga 1 del tipo 7"},
       {"UPDATE CargasTramos SET La8_2 = 100 WHERE Tramo = 1", "la carga 2 del tipo 8"},
       {"UPDATE CargasTramos SET la5 = 9 WHERE Tramo = 1", "la carga del tipo 5 está fuera de su tramo"},
+      {"UPDATE GeneralViga SET FMayoracion = 1e999", "el campo FMayoracion vale inf", ErrDesbordamiento},
+      {"UPDATE GeneralViga SET FMayoracion = 1e308", "el campo FMayoracion vale 1e+308"},
+      {"UPDATE GeneralViga SET FMayoracionTC = -1", "el campo FMayoracionTC vale -1"},
+      {"UPDATE Juntasrestringidas SET Apoyo = 9", "el campo Apoyo vale 9 y debe estar entre 1 y 4"},
       {"UPDATE CargasTramos SET LP1 = 3.5 WHERE Tramo = 2", ""},
       {"UPDATE CargasTramos SET Lb7_1 = 3.73 WHERE Tramo = 3", ""},
       {"UPDATE CargasTramos SET la5 = 9, W5 = 0 WHERE Tramo = 1", ""},  // no load, no place
@@ -190,22 +194,32 @@ TEST_F(LeerDanada, ALoadOutsideItsSpanIsRefusedByBeamSpanAndLoad) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.sql);
     Transaccion t(p_.BDProyecto);
-    const ModeloViga antes = VigaCompleta("Otra", 2);
-    ModeloViga m = Danada(c.sql, antes);
-    try {
-      LeerViga(p_.BDProyecto, m);
-      EXPECT_EQ(*c.fragmento, '\0') << "read";
+    ModeloViga m = Danada(c.sql, VigaCompleta("Otra", 2));
+    LeerViga(p_.BDProyecto, m);
+    const auto antes = Volcado();
+    p_.NombreVigaCopia = "Copia";
+    CopiarViga(p_, m);
+    ModeloViga copia = Leer("Copia");
+    copia.NombreVigaActual = "D";
+    EXPECT_EQ(copia, m) << "the copy reads back as the stored beam";
+    BorrarViga(p_, "Copia");
+    if (*c.fragmento == '\0') {
+      EXPECT_NO_THROW(ComprobarModelo(m));
       EXPECT_NO_THROW(SalvarViga(p_, m));
-    } catch (const ErrorQor& e) {
-      EXPECT_NE(*c.fragmento, '\0') << e.Descripcion();
-      EXPECT_EQ(e.Numero(), ErrDatosNoValidos);
-      for (const char* parte : {c.fragmento, "tabla ", "viga \"D\", tramo "})
-        EXPECT_NE(e.Descripcion().find(parte), std::string::npos) << e.Descripcion();
-      m.NombreVigaActual = "Otra";
-      EXPECT_EQ(m, antes);
+      continue;
     }
+    try {
+      SalvarViga(p_, m);
+      ADD_FAILURE() << "saved";
+    } catch (const ErrorQor& e) {
+      EXPECT_EQ(e.Numero(), c.error);
+      EXPECT_NE(e.Descripcion().find(c.fragmento), std::string::npos) << e.Descripcion();
+      EXPECT_NE(e.Descripcion().find("viga \"D\""), std::string::npos) << e.Descripcion();
+    }
+    EXPECT_EQ(Volcado(), antes);
+    EXPECT_EQ(NumeroError([&] { ComprobarModelo(m); }), c.error);
   }
-  // The same beam is refused on saving.
+  // A beam the editor made the same way is refused on saving too.
   ModeloViga fuera = VigaCompleta("F", 3);
   fuera.Lp[2][1] = 1e6;
   EXPECT_EQ(NumeroError([&] { Nueva(fuera); }), ErrDatosNoValidos);

@@ -143,35 +143,82 @@ TEST(SizingOperations, StopWithOverflowWhenTheJointCountLeaves16Bits) {
   EXPECT_EQ(m.HC.size(), 32768u);
 }
 
+// ComprobarModeloLeido refuses what a beam in memory cannot hold; ComprobarModelo
+// also what the editor mends before the beam can be stored or analysed.
 TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
   struct Caso {
     const char* que;
     void (*estropear)(ModeloViga&);
     int error;
+    int leido;  // ComprobarModeloLeido
   };
+  constexpr int Igual = -1;  // leido: as ComprobarModelo
   const Caso casos[] = {
-      {"sano", [](ModeloViga&) {}, 0},
-      {"junta 0 aún sin dar", [](ModeloViga& m) { m.R3[1] = 0; }, 0},
-      {"tipo 0 aún sin dar", [](ModeloViga& m) { m.VT[2] = 0; }, 0},
-      {"NT negativo", [](ModeloViga& m) { m.NT = -1; }, ErrSubindice},
-      {"NT + 1 desborda", [](ModeloViga& m) { m.NT = 32767; }, ErrDesbordamiento},
-      {"arreglo corto", [](ModeloViga& m) { m.LT.pop_back(); }, ErrSubindice},
-      {"lista corta", [](ModeloViga& m) { m.NumAccionesNodales = 4; }, ErrSubindice},
-      {"11 cargas puntuales", [](ModeloViga& m) { m.CantW2[1] = 11; }, ErrDatosNoValidos},
-      {"6 trapecios", [](ModeloViga& m) { m.CantW8[2] = 6; }, ErrDatosNoValidos},
-      {"cuenta negativa", [](ModeloViga& m) { m.CantW6[1] = -1; }, ErrDatosNoValidos},
-      {"junta fuera", [](ModeloViga& m) { m.R1[2] = 5; }, ErrDatosNoValidos},
-      {"resorte fuera", [](ModeloViga& m) { m.R10[1] = -1; }, ErrDatosNoValidos},
-      {"acción fuera", [](ModeloViga& m) { m.R2[1] = 99; }, ErrDatosNoValidos},
-      {"apoyo 5", [](ModeloViga& m) { m.Apoyo[1] = 5; }, ErrDatosNoValidos},
-      {"tipo 4 de 3", [](ModeloViga& m) { m.VT[1] = 4; }, ErrDatosNoValidos},
-      {"tipo enorme", [](ModeloViga& m) { m.VT[1] = 1e12; }, ErrDesbordamiento},
+      {"sano", [](ModeloViga&) {}, 0, Igual},
+      {"junta 0 aún sin dar", [](ModeloViga& m) { m.R3[1] = 0; }, 0, Igual},
+      {"tipo 0 aún sin dar", [](ModeloViga& m) { m.VT[2] = 0; }, 0, Igual},
+      {"NT negativo", [](ModeloViga& m) { m.NT = -1; }, ErrSubindice, Igual},
+      {"NT + 1 desborda", [](ModeloViga& m) { m.NT = 32767; }, ErrDesbordamiento, Igual},
+      {"arreglo corto", [](ModeloViga& m) { m.LT.pop_back(); }, ErrSubindice, Igual},
+      {"lista corta", [](ModeloViga& m) { m.NumAccionesNodales = 4; }, ErrSubindice, Igual},
+      {"11 cargas puntuales", [](ModeloViga& m) { m.CantW2[1] = 11; }, ErrDatosNoValidos, Igual},
+      {"6 trapecios", [](ModeloViga& m) { m.CantW8[2] = 6; }, ErrDatosNoValidos, Igual},
+      {"cuenta negativa", [](ModeloViga& m) { m.CantW6[1] = -1; }, ErrDatosNoValidos, Igual},
+      {"junta fuera", [](ModeloViga& m) { m.R1[2] = 5; }, ErrDatosNoValidos, Igual},
+      {"resorte fuera", [](ModeloViga& m) { m.R10[1] = -1; }, ErrDatosNoValidos, Igual},
+      {"acción fuera", [](ModeloViga& m) { m.R2[1] = 99; }, ErrDatosNoValidos, Igual},
+      {"tipo 4 de 3", [](ModeloViga& m) { m.VT[1] = 4; }, ErrDatosNoValidos, Igual},
+      {"tipo enorme", [](ModeloViga& m) { m.VT[1] = 1e12; }, ErrDesbordamiento, Igual},
+      {"tipo infinito", [](ModeloViga& m) { m.VT[1] = INFINITY; }, ErrDesbordamiento, Igual},
+      {"apoyo 5", [](ModeloViga& m) { m.Apoyo[1] = 5; }, ErrDatosNoValidos, 0},
+      {"longitud negativa", [](ModeloViga& m) { m.LT[3] = -1; }, ErrDatosNoValidos, 0},
+      {"desplazamiento infinito", [](ModeloViga& m) { m.XX[1] = -INFINITY; }, ErrDesbordamiento, 0},
+      {"puntual fuera", [](ModeloViga& m) { m.Lp[2][1] = 99; }, ErrDatosNoValidos, 0},
+      {"rampa fuera", [](ModeloViga& m) { m.W5[1] = 10, m.la5[1] = -1; }, ErrDatosNoValidos, 0},
+      {"rampa sin trapecio", [](ModeloViga& m) { m.W5[1] = 0, m.la5[1] = -1; }, 0, Igual},
   };
   for (const Caso& c : casos) {
     ModeloViga m = VigaCompleta("C", 3);
     c.estropear(m);
     EXPECT_EQ(NumeroError([&] { ComprobarModelo(m); }), c.error) << c.que;
+    EXPECT_EQ(NumeroError([&] { ComprobarModeloLeido(m); }), c.leido == Igual ? c.error : c.leido) << c.que;
   }
+}
+
+// The first load outside its span, span by span, as the editor names it: its kind,
+// slot, field and the place among its kind's fields, its value and the span's length
+// along X.
+TEST(PrimeraCargaFuera, NamesTheFirstLoadByKindSlotAndField) {
+  ModeloViga m = VigaCompleta("C", 3);
+  ASSERT_FALSE(PrimeraCargaFuera(m));
+  const double largo2 = LargosHorizontales(m)[2];
+  m.La8_[3][1] = -0.25;
+  m.Lb3_[2][2] = largo2 + 0.5;
+  auto f = PrimeraCargaFuera(m);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->tramo, 2);
+  EXPECT_EQ(f->tipo, CargaUniformeParcial);
+  EXPECT_EQ(f->carga, 2);
+  EXPECT_EQ(f->columna, 3);
+  EXPECT_EQ(f->campo, "Lb3_2");
+  EXPECT_EQ(f->valor, largo2 + 0.5);
+  EXPECT_EQ(f->largo, largo2);
+  m.Lb3_[2][2] = largo2;
+  f = PrimeraCargaFuera(m);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->tramo, 3);
+  EXPECT_EQ(f->tipo, CargaTrapezoidalParcial);
+  EXPECT_EQ(f->columna, 3);
+  EXPECT_EQ(f->campo, "La8_1");
+  m.W5[1] = 700;
+  m.la5[1] = 1e6;
+  f = PrimeraCargaFuera(m);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->tramo, 1);
+  EXPECT_EQ(f->tipo, CargaTrapezoidal);
+  EXPECT_EQ(f->carga, 0);
+  EXPECT_EQ(f->columna, 0);
+  EXPECT_EQ(f->campo, "la5");
 }
 
 }  // namespace
