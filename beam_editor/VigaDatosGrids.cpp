@@ -8,6 +8,7 @@
 #include "Grid.h"
 #include "ModeloEditor.h"
 #include "Sesion.h"
+#include "TablasProyecto.h"
 #include "VigaDatos.h"
 
 namespace {
@@ -27,6 +28,9 @@ struct DisenoGrid {
   double anchoEtiquetas;  // column 0; 0 keeps the default
   std::vector<ColumnaGrid> columnas;
 };
+
+// The stored numbers the checks take are those these cells hold.
+static_assert(MaximoCeldaNumerica == MaximoEntrada && MinimoCeldaNumerica == MinimoEntrada);
 
 const FormatoCelda kJunta = FormatoEntero(0, 99999999);
 const FormatoCelda kNumero{};  // formatted at load by FormatoCeldaNumerica
@@ -123,6 +127,11 @@ void VigaDatos::ConfigurarSpread() {
     FormatoCeldaNumerica(*spreads_[size_t(c.n)], c.columna1, -1, c.columna2, -1, c.decimales,
                          c.alineacion, c.negativos, sesion_.SeparadorDecimal,
                          sesion_.SeparadorMiles);
+  // A span no longer than the drawings take.
+  Grid& largos = *spreads_[Spread2];
+  FormatoCelda largo = largos.Formato(1, -1);
+  largo.maximo = LongitudMaximaTramo;
+  largos.FijarFormato(1, -1, 1, -1, largo);
   for (int n = Spread1; n <= Spread12; ++n) {
     Grid& g = *spreads_[size_t(n)];
     g.FijarAltoFila(-1, 18);

@@ -1,6 +1,7 @@
 // The project data row of GeneralProyecto.
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "CeldasArchivo.h"
 #include "ErrorQor.h"
@@ -75,19 +76,44 @@ void ComprobarDatosProyecto(const DatosProyecto& d) {
   }
 }
 
-void LeerDatosGuardados(BaseDatos& bd, DatosProyecto& datos) {
-  Sentencia s(bd, "SELECT * FROM " + std::string(TablaDatosProyecto) + " ORDER BY rowid LIMIT 1");
-  if (!s.Paso())
+namespace {
+
+// The project data row, at its first row.
+std::unique_ptr<Sentencia> FilaDatos(BaseDatos& bd) {
+  auto s = std::make_unique<Sentencia>(bd, "SELECT * FROM " + std::string(TablaDatosProyecto) +
+                                               " ORDER BY rowid LIMIT 1");
+  if (!s->Paso())
     throw ErrorQor(ErrSinRegistroActual, "No hay registro actual: el proyecto no tiene datos generales.");
+  return s;
+}
+
+}  // namespace
+
+void LeerDatosGuardados(BaseDatos& bd, DatosProyecto& datos) {
+  const auto s = FilaDatos(bd);
   DatosProyecto d;
   for (const ColumnaDatos& c : tablas::GeneralProyecto)
-    std::visit([&](auto p) { LeerCelda(s, s.IndiceColumna(c.nombre), d.*p); }, c.campo);
+    std::visit([&](auto p) { LeerCelda(*s, s->IndiceColumna(c.nombre), d.*p); }, c.campo);
   datos = std::move(d);
+}
+
+void ComprobarSiNoGuardados(BaseDatos& bd) {
+  const auto s = FilaDatos(bd);
+  for (const ColumnaDatos& c : tablas::GeneralProyecto) {
+    if (c.clase() != Clase::SiNo) continue;
+    // The program writes -1 and 0; other writers 1. Any other number reads as yes.
+    const double v = ValorDoble(s->Columna(s->IndiceColumna(c.nombre)), c.nombre);
+    if (v == 0 || v == -1 || v == 1) continue;
+    throw ErrorQor(ErrDatosNoValidos, "Los datos del proyecto no son válidos: el campo " + std::string(c.nombre) +
+                                          " vale " + TextoNumero(v) + " y debe ser 0, -1 o 1 (tabla " +
+                                          std::string(TablaDatosProyecto) + ").");
+  }
 }
 
 void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& datos) {
   DatosProyecto d;
   LeerDatosGuardados(bd, d);
+  ComprobarSiNoGuardados(bd);
   ComprobarDatosProyecto(d);
   datos = std::move(d);
 }

@@ -22,9 +22,9 @@ void UnTipo(ModeloViga& m, double b, double t) {
 }
 
 // Checks the model against the columns of one table, naming the table, the field
-// and the row of the first value it refuses. `valores`: every value within its
-// column's bounds too, else only the counts and the joint and type numbers the
-// arrays are indexed by.
+// and the row of the first value it refuses: the counts, the joint and type numbers
+// the arrays are indexed by, and numbers that are not finite (no cell shows them);
+// with `valores`, every value within its column's bounds too.
 class Comprobacion {
  public:
   Comprobacion(const TablaViga& t, const ModeloViga& m, size_t juntas, bool valores)
@@ -62,18 +62,18 @@ class Comprobacion {
   // Entries 1 to n of field c; a slot field of `carga` at the slots 1 to each span's count.
   void Columna(const ColumnaViga& c, size_t n, const CargaConLista* carga) {
     const bool numero = c.trato == Trato::Junta || c.trato == Trato::TipoViga;
-    if (!valores_ && !numero) return;
+    const bool acota = valores_ && c.intervalo.Acota();
     std::visit(
         [&](auto p) {
           using E = typename ElementoDe<typename MiembroDe<decltype(p)>::tipo>::tipo;
           if constexpr (std::is_arithmetic_v<E>) {
             // A whole number is finite: only its bounds, if any, are checked.
-            if (std::is_integral_v<E> && !numero && !c.intervalo.Acota()) return;
+            if (std::is_integral_v<E> && !numero && !acota) return;
             for (size_t i = 1; i <= n; ++i) {
               const int slots = carga ? CuentaDe(*carga, m_, i) : 0;
               for (int k = carga ? 1 : 0; k <= slots; ++k) {
                 const double v = static_cast<double>(Celda(m_, p, i, k));
-                if (numero || !c.intervalo.Contiene(v)) Numero(c, i, k, v);
+                if (numero || !std::isfinite(v) || (acota && !c.intervalo.Contiene(v))) Numero(c, i, k, v);
               }
             }
           }
@@ -93,7 +93,7 @@ class Comprobacion {
     fila_ = Fila(i);
     const bool junta = c.trato == Trato::Junta && (v < 0 || v > static_cast<double>(juntas_));
     const bool tipo = c.trato == Trato::TipoViga && !(std::nearbyint(v) >= 0 && std::nearbyint(v) <= m_.NumTiposDivuz);
-    if (std::isfinite(v) && !junta && !tipo && c.intervalo.Contiene(v)) return;
+    if (std::isfinite(v) && !junta && !tipo && (!valores_ || c.intervalo.Contiene(v))) return;
     const std::string campo = std::string(c.nombre) + (k ? std::to_string(k) : "");
     if (!std::isfinite(v))
       throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el campo " + campo + " vale " + TextoNumero(v) +

@@ -73,8 +73,9 @@ struct Indices {
 // column columna[k - desde] (one dispatch on the field's type for all of them).
 void LeerCampo(const Sentencia& s, const ColumnaViga& c, ModeloViga& m, size_t i, int desde, int hasta,
                const int* columna) {
-  // An empty type size counts as not given, like a size of 0.
-  const bool nulaEsCero = c.trato == Trato::MedidaTipo;
+  // An empty type size of a steel beam counts as not given, like a size of 0; a
+  // concrete type's default would hide that its size is missing.
+  const bool nulaEsCero = c.trato == Trato::MedidaTipo && m.OpcionConcreto != 0;
   std::visit(
       [&](auto p) {
         for (int k = desde; k <= hasta; ++k) {
@@ -197,7 +198,8 @@ void Completar(const TablaViga& t, bool hayFilas, ModeloViga& m) {
     for (int i = 1; i <= m.NT; ++i) m.FMTramo[i] = m.FMayoracion;
   if (columnas == tablas::Juntas && !hayFilas) ApoyosPorDefecto(m);
   if (columnas == tablas::TiposDivuz) {
-    // A type size not greater than 0 is 0.30 x 0.50 for concrete and stays 0 for steel.
+    // A type size not greater than 0 is 0.30 x 0.50 for concrete and stays 0 for steel;
+    // one that is no finite number stays, for the checks to name it.
     const bool concreto = m.OpcionConcreto == 0;
     if (!hayFilas) {
       m.NumTiposDivuz = 1;
@@ -206,8 +208,9 @@ void Completar(const TablaViga& t, bool hayFilas, ModeloViga& m) {
       m.Designacion.emplace_back();
     }
     for (int k = 1; k <= m.NumTiposDivuz; ++k) {
-      if (!(m.B1[k] > 0)) m.B1[k] = concreto ? 0.3 : 0.0;
-      if (!(m.T1[k] > 0)) m.T1[k] = concreto ? 0.5 : 0.0;
+      auto noDada = [](double medida) { return std::isfinite(medida) && medida <= 0; };
+      if (noDada(m.B1[k])) m.B1[k] = concreto ? 0.3 : 0.0;
+      if (noDada(m.T1[k])) m.T1[k] = concreto ? 0.5 : 0.0;
     }
   }
 }

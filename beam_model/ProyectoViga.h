@@ -64,14 +64,18 @@ void RenombrarViga(ProyectoAbierto& p, std::string_view nombre, std::string_view
 bool ExisteViga(BaseDatos& bd, std::string_view nombre);
 
 // Reads the project data row (the first GeneralProyecto row). `d` changes only when
-// the whole row was read and passed ComprobarDatosProyecto; an empty table raises
-// ErrSinRegistroActual.
+// the whole row was read and passed ComprobarSiNoGuardados and
+// ComprobarDatosProyecto; an empty table raises ErrSinRegistroActual.
 void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& d);
 // The row as stored, unchecked: for the project data dialog, which mends it.
 void LeerDatosGuardados(BaseDatos& bd, DatosProyecto& d);
+// Raises ErrDatosNoValidos naming the first yes/no field of the stored row that
+// holds a number other than 0, -1 or 1 (read as yes, it would hide the fault).
+void ComprobarSiNoGuardados(BaseDatos& bd);
 // Raises ErrorQor naming the field of the first number of the project data that no
-// analysis can take: NaN or infinite (ErrDesbordamiento), or outside its column's
-// bounds (ErrDatosNoValidos), as FC, FY or ModuloAcero not above 0.
+// analysis can take or no field of the project data dialog holds: NaN or infinite
+// (ErrDesbordamiento), or outside its column's bounds (ErrDatosNoValidos), as FC,
+// FY or ModuloAcero not above 0, or any of them above 9999999999.99.
 void ComprobarDatosProyecto(const DatosProyecto& d);
 // Replaces the project data row with `d`, in one transaction.
 void EscribirDatosProyecto(BaseDatos& bd, const DatosProyecto& d);

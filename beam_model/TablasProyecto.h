@@ -24,11 +24,29 @@ enum class Clase : uint8_t { Texto, Entero, Largo, Byte, Doble, SiNo, Fecha };
 struct Intervalo {
   double desde = -DBL_MAX, hasta = DBL_MAX;
   bool sinDesde = false;  // desde itself is excluded
-  constexpr bool Contiene(double v) const { return (sinDesde ? v > desde : v >= desde) && v <= hasta; }
-  constexpr bool Acota() const { return sinDesde || desde != -DBL_MAX || hasta != DBL_MAX; }
+  double menorNoNulo = 0;  // a value other than 0 is at least this far from 0
+  constexpr bool Contiene(double v) const {
+    return (sinDesde ? v > desde : v >= desde) && v <= hasta &&
+           (v == 0 || v >= menorNoNulo || v <= -menorNoNulo);
+  }
+  constexpr bool Acota() const {
+    return sinDesde || desde != -DBL_MAX || hasta != DBL_MAX || menorNoNulo != 0;
+  }
 };
-// What the analysis divides by or takes the root of: above 0.
-inline constexpr Intervalo Positivo{0, DBL_MAX, true};
+
+// The numbers the program's own entry holds: the editor's number cells (at most
+// 9,999,999,999.99, and no less than -99,999,999.99 where they take negatives) and
+// the project data dialog's fields (0 to 9,999,999,999).
+inline constexpr double MaximoEntrada = 9999999999.99;
+inline constexpr double MinimoEntrada = -99999999.99;
+inline constexpr Intervalo Entrada{MinimoEntrada, MaximoEntrada};
+inline constexpr Intervalo EntradaSinSigno{0, MaximoEntrada};
+inline constexpr double MaximoDatos = 9999999999;
+inline constexpr Intervalo DatoSinSigno{0, MaximoDatos};
+// What the analysis divides by or takes the root of: above 0, as entered.
+inline constexpr Intervalo Positivo{0, MaximoDatos, true};
+// The longest span the drawings take: its stations, 10 a metre, count in 16 bits.
+inline constexpr double LongitudMaximaTramo = 3276;
 
 // Columns whose values the readers and writers treat beyond their kind.
 enum class Trato : uint8_t {
@@ -147,19 +165,20 @@ using M = ModeloViga;
 using D = DatosProyecto;
 
 inline constexpr ColumnaViga GeneralViga[] = {
-    {"NT", &M::NT},
-    {"OpcionConcreto", &M::OpcionConcreto},
+    {"NT", &M::NT, {1, INT16_MAX - 1}},
+    {"OpcionConcreto", &M::OpcionConcreto, {0, 1}},
     {"OpcionCarga", &M::OpcionCarga},
     {"FMayoracionTC", &M::FMayoracionTC, {0, 1000}},
-    {"FMayoracion", &M::FMayoracion, {0, 1000}}};  // the editor's load-factor range
-inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT, {0, DBL_MAX}},
+    // The editor's load factor: two decimals, 0 and above 5 taken as 1.5.
+    {"FMayoracion", &M::FMayoracion, {0, 5, false, 0.01}}};
+inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT, EntradaSinSigno},
                                          {"VT", &M::VT, {}, Trato::TipoViga}};
 inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},
                                          {"LDer", &M::LDer, {}, Trato::MedidaApoyo},
                                          {"LIzq", &M::LIzq, {}, Trato::MedidaApoyo},
                                          {"HC", &M::HC, {}, Trato::MedidaApoyo}};
 inline constexpr ColumnaViga JuntasDesplazadas[] = {
-    {"R3", &M::R3, {}, Trato::Junta}, {"XX", &M::XX}, {"YY", &M::YY}};
+    {"R3", &M::R3, {}, Trato::Junta}, {"XX", &M::XX, Entrada}, {"YY", &M::YY, Entrada}};
 inline constexpr ColumnaViga JuntasRestringidas[] = {{"R1", &M::R1, {}, Trato::Junta},
                                                      {"Apoyo", &M::Apoyo, {ApoyoFijo, Empotramiento}}};
 inline constexpr ColumnaViga JuntasResortes[] = {
@@ -172,7 +191,7 @@ inline constexpr ColumnaViga AccionesNodales[] = {
 
 // CargasTramos: the kinds without slots, then the kinds held in slots.
 constexpr Trato EnTramo = Trato::Posicion;
-inline constexpr ColumnaViga CargasTramos[] = {{"W1", &M::W1}, {"Gravedad", &M::Gravedad},
+inline constexpr ColumnaViga CargasTramos[] = {{"W1", &M::W1}, {"Gravedad", &M::Gravedad, {0, 1}},
                                                {"W4", &M::W4}, {"W5", &M::W5},
                                                {"la5", &M::la5, {}, EnTramo}};
 inline constexpr ColumnaViga Cargas2[] = {{"P", &M::P}, {"LP", &M::Lp, {}, EnTramo}};
@@ -204,9 +223,9 @@ inline constexpr ColumnaDatos GeneralProyecto[] = {
     {"Comentario", &D::Comentario},     {"Cliente", &D::Cliente},
     {"PPV", &D::PPV},                   {"DEFCOR", &D::DEFCOR},
     {"FC", &D::FC, Positivo},           {"FY", &D::FY, Positivo},
-    {"D8", &D::D8},                     {"PesoConcreto", &D::PesoConcreto},
-    {"CFormaConcreto", &D::CFormaConcreto}, {"ModuloAcero", &D::ModuloAcero, Positivo},
-    {"PesoAcero", &D::PesoAcero},       {"CFormaAcero", &D::CFormaAcero},
+    {"D8", &D::D8, {0, 100}},           {"PesoConcreto", &D::PesoConcreto, DatoSinSigno},
+    {"CFormaConcreto", &D::CFormaConcreto, DatoSinSigno}, {"ModuloAcero", &D::ModuloAcero, Positivo},
+    {"PesoAcero", &D::PesoAcero, DatoSinSigno}, {"CFormaAcero", &D::CFormaAcero, DatoSinSigno},
     {"OpcionEstribos", &D::OpcionEstribos}};
 
 }  // namespace tablas
@@ -253,7 +272,7 @@ size_t EntradasDe(const TablaViga& t, const ModeloViga& m);
 // A number as messages write it: the shortest text that reads back as it.
 std::string TextoNumero(double v);
 // What a value must be to lie in r, as messages end: "ser mayor que 0",
-// "ser 0 o mayor", "estar entre 0 y 1000".
+// "ser 0 o mayor", "estar entre 0 y 1000", "ser 0 o estar entre 0.01 y 5".
 std::string TextoIntervalo(const Intervalo& r);
 
 // Calls fn(column) for every column of a beam table: its own columns, then for

@@ -23,4 +23,6 @@ struct ContextoDibujo {
   EstadoVista& vista;
   ResumenAcero& resumen;
   InformeError informe;  // when empty, the failure goes to the standard error stream
+  // A beam ComprobarModelo refuses is not drawn: the refusal is reported as a failure.
+  bool comprobarViga = false;
 };

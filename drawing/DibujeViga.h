@@ -7,9 +7,9 @@
 // results and the view state: grid, span bodies, axis lines, span lengths, supports
 // and springs, section labels, span loads, axis names, nodal actions, title, joint
 // numbers, then the result drawings chosen by the view flags. Writes the view
-// state's outputs. Outside the editor's sketch (VistaEditor 0), a beam that
-// ComprobarModelo refuses is not drawn: the picture keeps its grid and the refusal
-// is reported as a failure. A failure while drawing stops the drawing, releases the
+// state's outputs. With ctx.comprobarViga, a beam that ComprobarModelo refuses is
+// not drawn: the picture keeps its grid and the refusal is reported as a failure.
+// A failure while drawing stops the drawing, releases the
 // picture's update freeze, refreshes it and is reported through ctx.informe; the
 // call then returns normally.
 void DibujeViga(Lienzo& lienzo, ContextoDibujo& ctx);

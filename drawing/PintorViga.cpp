@@ -89,9 +89,7 @@ void Pinte(Lienzo& lienzo, ContextoDibujo& ctx) {
   lienzo.FontUnderline(false);
   EstadoVista& v = ctx.vista;
   if (v.DibujoPantalla) DibujeCuadriculaFondo(lienzo, v, 45);
-  // The editor's sketch shows what it is mending; every other picture only a beam
-  // that could be stored and analysed.
-  if (v.VistaEditor == 0) ComprobarModelo(ctx.viga);
+  if (ctx.comprobarViga) ComprobarModelo(ctx.viga);
   CalculeCoordenadasJuntas(ctx.viga, v);
   if (v.AnchoViga == 0 || ctx.viga.NT <= 0 || lienzo.ScaleWidth() < 1 || lienzo.ScaleHeight() < 1)
     return;

@@ -15,6 +15,9 @@ void DibujeVigaSesion(Sesion& sesion, CuadroDibujo& cuadro) {
                                                 IconoMensaje::Exclamacion,
                                                 QString::fromStdString(titulo));
                      }};
+  // The editor's sketch shows a beam being mended; the other windows draw only a beam
+  // that could be stored and analysed.
+  ctx.comprobarViga = sesion.Vista.VistaEditor == 0;
   DibujeViga(cuadro.Lienzo(), ctx);
   cuadro.Mostrar();
 }

@@ -37,20 +37,19 @@ const int kLargosTexto[5] = {100, 70, 70, 100, 70};
 struct CampoNumero {
   const char* etiqueta;
   int decimales;
-  double maximo;  // every field runs from 0 to its maximum
   bool agrupar;
 };
 
-// Double1 to Double8, in their numbering: the one table of their ranges.
+// Double1 to Double8, in their numbering; their ranges are their columns'.
 const CampoNumero kNumeros[8] = {
-    {"Concreto (kgf/cm2)  F'c =", 0, 9999999999.0, true},
-    {"Refuerzo (kgf/cm2)  Fy =", 0, 9999999999.0, true},
-    {"Recubrimiento (m) D' =", 3, 100, false},
-    {"Peso del Concreto (kgf/m3) =", 0, 9999999999.0, true},
-    {"Módulo Elasticidad (kgf/cm2) =", 0, 9999999999.0, true},
-    {"Peso del Acero (kgf/m3) =", 0, 9999999999.0, true},
-    {"Coeficiente de Forma =", 2, 9999999999.0, true},
-    {"Coeficiente de Forma =", 2, 9999999999.0, true},
+    {"Concreto (kgf/cm2)  F'c =", 0, true},
+    {"Refuerzo (kgf/cm2)  Fy =", 0, true},
+    {"Recubrimiento (m) D' =", 3, false},
+    {"Peso del Concreto (kgf/m3) =", 0, true},
+    {"Módulo Elasticidad (kgf/cm2) =", 0, true},
+    {"Peso del Acero (kgf/m3) =", 0, true},
+    {"Coeficiente de Forma =", 2, true},
+    {"Coeficiente de Forma =", 2, true},
 };
 
 QString Etiqueta(int i) { return QString(kNumeros[i].etiqueta).remove('=').trimmed(); }
@@ -61,8 +60,8 @@ double DatosProyecto::*const kMiembros[8] = {
     &DatosProyecto::PesoConcreto, &DatosProyecto::ModuloAcero, &DatosProyecto::PesoAcero,
     &DatosProyecto::CFormaConcreto, &DatosProyecto::CFormaAcero};
 
-// The bounds the project file sets beyond the field's own: F'c, fy and the steel
-// modulus above 0, for the analysis divides by them.
+// The bounds of the field's column: every field runs from 0 to its maximum, and
+// F'c, fy and the steel modulus lie above 0, for the analysis divides by them.
 const Intervalo& IntervaloColumna(int i) {
   for (const ColumnaDatos& c : tablas::GeneralProyecto)
     if (const auto* p = std::get_if<double DatosProyecto::*>(&c.campo); p && *p == kMiembros[i])
@@ -72,7 +71,7 @@ const Intervalo& IntervaloColumna(int i) {
 
 FormatoCelda FormatoCampo(int i, const Sesion& sesion) {
   const CampoNumero& c = kNumeros[i];
-  return FormatoNumerico(0, c.maximo, c.decimales, sesion.SeparadorDecimal,
+  return FormatoNumerico(0, IntervaloColumna(i).hasta, c.decimales, sesion.SeparadorDecimal,
                          sesion.SeparadorMiles, c.agrupar);
 }
 
@@ -243,6 +242,7 @@ void DatosG::Form_Load() {
   PunteroPantalla(Puntero::Normal);
   // A stored number no analysis can take is named as the dialog opens to mend it.
   try {
+    ComprobarSiNoGuardados(bd);
     ComprobarDatosProyecto(sesion_.Datos);
   } catch (const ErrorQor& error) {
     InformeFallaLista(*sesion_.Dialogos, error);

@@ -272,20 +272,16 @@ TEST(AnalizarViga, StraightBeamOnRollersTakesVerticalLoads) {
   EXPECT_EQ(cero.MomentoInicial[1], 0);
 }
 
-TEST(AnalizarViga, BeamWithoutSpansHasOnlyItsJoint) {
+// A beam without spans is no beam the editor makes: it is refused naming its span
+// count, and the results are all zero, sized for its one joint.
+TEST(AnalizarViga, BeamWithoutSpansIsRefusedByItsSpanCount) {
   ModeloViga v = VigaDeTramos({});
   Apoyar(v, 1, Empotramiento);
   PonerAccion(v, 1, 250, 1000, 400);
   ResultadosAnalisis r;
-  AnalizarViga(v, DatosDePrueba(), r);
+  EsperarError([&] { AnalizarViga(v, DatosDePrueba(), r); }, ErrDatosNoValidos,
+               "el campo NT vale 0 y debe estar entre 1 y");
   ASSERT_EQ(r.NumeroJuntas, 1);
-  EXPECT_EQ(r.MomentoInicial.size(), 1u);
-  EXPECT_NEAR(r.ReaccionVertical[1], 1000, 1e-9);
-  EXPECT_NEAR(r.ReaccionHorizontal[1], -400, 1e-9);
-  EXPECT_NEAR(r.ReaccionMomento[1], 250, 1e-9);
-  EXPECT_EQ(r.DesplazamientoJuntaY[1], 0);
-
-  AnalizarViga(VigaDeTramos({}), DatosDePrueba(), r);  // nothing at all: all zero
   EXPECT_EQ(r.ReaccionVertical[1], 0);
 }
 

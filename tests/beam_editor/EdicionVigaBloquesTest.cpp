@@ -38,6 +38,7 @@ auto Bloque(int c1, int f1, int c2, int f2) {
 
 const char* const kLongitud = "Longitud de los Tramos|\n\n\n\n\nEntre la Longitud de los Tramos (m):";
 const char* const kTipos = "Tipos de Viga|\n\n\n\n\nTipos de Divuz:";
+const char* const kLargoMaximo = "Longitud de los Tramos|El Valor debe estar entre 0.00 y 3,276.00    ";
 const char* const kMayor = "Tipos de Viga|El Tipo de Viga no puede ser mayor que 2      ";
 
 // "V-1 AZOTEA": lengths 4.5, 5, 5.5, 5, 4.5, types 1, 1, 2, 1, 1 of two; "V-2
@@ -49,9 +50,14 @@ const CasoBloque kCasos[] = {
     {"cancelled", 1, 1, Spread2, Columna(1), std::nullopt, kLongitud, "", LT, {}, false, false},
     {"not a number", 1, 1, Spread2, Columna(1), "abc", kLongitud,
      "Longitud de los Tramos|Debe Introducir un Número...    ", LT, {}, false, false},
-    {"negative length", 1, 1, Spread2, Columna(1), "-1", kLongitud,
-     "Longitud de los Tramos|El Valor debe estar entre 0.00 y 9,999,999,999.99    ", LT, {}, false,
-     false},
+    {"negative length", 1, 1, Spread2, Columna(1), "-1", kLongitud, kLargoMaximo, LT, {}, false, false},
+    // A span the drawings take, and none longer.
+    {"length beyond the drawings", 1, 1, Spread2, Columna(1), "9999999999", kLongitud, kLargoMaximo, LT, {},
+     false, false},
+    {"length just beyond the drawings", 1, 1, Spread2, Bloque(1, 2, 1, 3), "3276.01", kLongitud, kLargoMaximo,
+     LT, {}, false, false},
+    {"the longest span drawn", 1, 1, Spread2, Bloque(1, 2, 1, 3), "3,276", kLongitud, "", LT,
+     {0, 4.5, 3276, 3276, 5, 4.5}, true, false},
     {"type halves to even", 1, 5, Spread7, Columna(1), "2.5", kTipos, "", VT, {0, 2, 2, 2, 2, 2}, true, false},
     {"type above the count", 1, 5, Spread7, Columna(1), "3.5", kTipos, kMayor, VT, {}, false, false},
     {"type beyond 16 bits", 1, 5, Spread7, Columna(1), "99999", kTipos, kMayor, VT, {}, false, false},

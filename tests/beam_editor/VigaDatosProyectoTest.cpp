@@ -264,6 +264,11 @@ TEST_F(VigaDatosProyecto, ABeamWithALoadOutsideItsSpanOpensInTheEditorAndIsCopie
   ModeloViga copia = Almacenada("V-2 Copia");
   copia.NombreVigaActual = guardada.NombreVigaActual;
   EXPECT_EQ(copia, guardada);
+  ASSERT_FALSE(guion.Llamadas().empty());
+  const QString aviso = guion.Llamadas().back().mensaje.texto;
+  EXPECT_TRUE(aviso.contains("viga \"V-2 COPIA\", tramo 2")) << "the copy is refused as the beam: "
+                                                              << aviso.toStdString();
+  guion = DialogosGuion();
 }
 
 TEST_F(VigaDatosProyecto, EditAndCopyDoNothingWithoutBeams) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "OperacionesModelo.h"
 #include "ProyectoPrueba.h"
 #include "VigaCompleta.h"
 
@@ -114,6 +115,18 @@ TEST_F(Datos, ImpossibleNumbersAreRefusedByField) {
       {"FC", -210.0, ErrDatosNoValidos, "el campo FC vale -210"},
       {"FY", 0.0, ErrDatosNoValidos, "el campo FY vale 0 y debe ser mayor que 0"},
       {"ModuloAcero", -1.0, ErrDatosNoValidos, "el campo ModuloAcero vale -1"},
+      // Beyond what the project data dialog's fields hold, with the bound named.
+      {"FY", 1e300, ErrDatosNoValidos, "el campo FY vale 1e+300 y debe ser mayor que 0 y a lo sumo 9999999999"},
+      {"FC", 1e308, ErrDatosNoValidos, "el campo FC vale 1e+308"},
+      {"PesoConcreto", -2147483649.0, ErrDatosNoValidos,
+       "el campo PesoConcreto vale -2147483649 y debe estar entre 0 y 9999999999"},
+      {"PesoAcero", 1e10, ErrDatosNoValidos, "el campo PesoAcero vale 1e+10"},
+      {"D8", 100.5, ErrDatosNoValidos, "el campo D8 vale 100.5 y debe estar entre 0 y 100"},
+      {"CFormaConcreto", -0.5, ErrDatosNoValidos, "el campo CFormaConcreto vale -0.5"},
+      // A yes/no field holds 0, -1 or 1: anything else would read as yes.
+      {"PPV", inf, ErrDatosNoValidos, "el campo PPV vale inf y debe ser 0, -1 o 1"},
+      {"DEFCOR", -inf, ErrDatosNoValidos, "el campo DEFCOR vale -inf"},
+      {"OpcionEstribos", 2.0, ErrDatosNoValidos, "el campo OpcionEstribos vale 2"},
   };
   DatosProyecto guardados;
   LeerDatosProyecto(p_.BDProyecto, guardados);
@@ -275,10 +288,29 @@ TEST_F(Datos, EveryBeamOfTheShippedProjectsLoads) {
       ModeloViga m;
       m.NombreVigaActual = p.RsDivuz.Texto("NombreViga");
       EXPECT_NO_THROW(LeerViga(p.BDProyecto, m)) << m.NombreVigaActual;
+      EXPECT_NO_THROW(ComprobarModelo(m)) << m.NombreVigaActual;
       EXPECT_EQ(m.NT, p.RsDivuz.Corto("NT")) << m.NombreVigaActual;
     }
   }
   if (proyectos == 0) GTEST_SKIP() << "no project ships yet";
+}
+
+// Every value the project data dialog's fields hold, at their edges, is read; so
+// are the yes/no values other writers store.
+TEST_F(Datos, TheEdgesOfTheDialogsFieldsAreRead) {
+  const std::vector<std::pair<const char*, Valor>> bordes = {
+      {"FC", 0.001},          {"FC", 9999999999.0},   {"FY", 1.0},          {"FY", 9999999999.0},
+      {"D8", 0.0},            {"D8", 100.0},          {"PesoConcreto", 0.0}, {"PesoConcreto", 9999999999.0},
+      {"ModuloAcero", 1.0},   {"PesoAcero", 0.0},     {"CFormaConcreto", 0.0}, {"CFormaAcero", 9999999999.0},
+      {"PPV", int64_t{1}},    {"PPV", int64_t{-1}},   {"DEFCOR", 0.0},      {"OpcionEstribos", -1.0},
+  };
+  for (const auto& [columna, valor] : bordes) {
+    SCOPED_TRACE(std::string(columna) + " " + ValorTexto(valor, ""));
+    Transaccion t(p_.BDProyecto);
+    p_.BDProyecto.Ejecutar("UPDATE GeneralProyecto SET " + std::string(columna) + " = ?1", {valor});
+    DatosProyecto d;
+    EXPECT_NO_THROW(LeerDatosProyecto(p_.BDProyecto, d));
+  }
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(LeerDanada, GapsAndMissingRowsLoadAsTheFileHoldsThem) {
          }
        }},
       {"tipo de concreto sin medidas", {"UPDATE TiposDivuz SET B1 = 0, T1 = -1 WHERE Tipo = 2",
-                                        "UPDATE TiposDivuz SET B1 = NULL WHERE Tipo = 3"},
+                                        "UPDATE TiposDivuz SET B1 = -0.5 WHERE Tipo = 3"},
        [](const ModeloViga& m, const ModeloViga& o) {
          EXPECT_EQ(m.B1[2], 0.3);
          EXPECT_EQ(m.T1[2], 0.5);
@@ -59,10 +59,12 @@ TEST_F(LeerDanada, GapsAndMissingRowsLoadAsTheFileHoldsThem) {
          EXPECT_EQ(m.T1[3], o.T1[3]);
        }},
       {"tipo de acero sin medidas", {"UPDATE GeneralViga SET OpcionConcreto = 1",
-                                     "UPDATE TiposDivuz SET B1 = 0, T1 = -1 WHERE Tipo = 2"},
+                                     "UPDATE TiposDivuz SET B1 = 0, T1 = -1 WHERE Tipo = 2",
+                                     "UPDATE TiposDivuz SET B1 = NULL WHERE Tipo = 3"},
        [](const ModeloViga& m, const ModeloViga&) {
          EXPECT_EQ(m.B1[2], 0);
          EXPECT_EQ(m.T1[2], 0);
+         EXPECT_EQ(m.B1[3], 0);
        }},
       {"sin tipos, concreto", {"DELETE FROM TiposDivuz", "UPDATE Tramos SET VT = 1"},
        [](const ModeloViga& m, const ModeloViga&) {
@@ -132,6 +134,9 @@ TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
       {"NT de 32767", "UPDATE GeneralViga SET NT = 32767", ErrDesbordamiento},
       {"NT negativo", "UPDATE GeneralViga SET NT = -2", ErrDatosNoValidos},
       {"OpcionConcreto de 256", "UPDATE GeneralViga SET OpcionConcreto = 256", ErrDesbordamiento},
+      {"factor infinito", "UPDATE GeneralViga SET FMayoracion = 1e999", ErrDesbordamiento},
+      {"ancho de concreto nulo", "UPDATE TiposDivuz SET B1 = NULL WHERE Tipo = 2", ErrTipo},
+      {"canto de concreto infinito", "UPDATE TiposDivuz SET T1 = -1e999 WHERE Tipo = 1", ErrDesbordamiento},
       {"faltan tramos", "DELETE FROM Tramos WHERE Tramo = 3", ErrSinRegistroActual},
       {"faltan juntas", "DELETE FROM Juntas WHERE Numero = 4", ErrSinRegistroActual},
       {"faltan cargas", "DELETE FROM CargasTramos WHERE Tramo > 1", ErrSinRegistroActual},
@@ -172,7 +177,7 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
   // Spans of 3.25, 3.5 and 3.75 m; joint 1 displaced by 0.01 m and joint 4 by -0.02 m
   // make them 3.24, 3.5 and 3.73 m along X.
   const Caso casos[] = {
-      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2", "el campo LT vale -4 y debe ser 0 o mayor (tabla Tramos, viga \"D\", tramo 2)"},
+      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2", "el campo LT vale -4 y debe estar entre 0 y 9999999999.99 (tabla Tramos, viga \"D\", tramo 2)"},
       {"UPDATE CargasTramos SET LP1 = 1e6 WHERE Tramo = 2",
        "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 y 3.5, la "
        "longitud horizontal del tramo (tabla CargasTramos, viga \"D\", tramo 2)"},
@@ -182,8 +187,15 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
       {"UPDATE CargasTramos SET Lb7_1 = 3.74 WHERE Tramo = 3", "la carga 1 del tipo 7"},
       {"UPDATE CargasTramos SET La8_2 = 100 WHERE Tramo = 1", "la carga 2 del tipo 8"},
       {"UPDATE CargasTramos SET la5 = 9 WHERE Tramo = 1", "la carga del tipo 5 está fuera de su tramo"},
-      {"UPDATE GeneralViga SET FMayoracion = 1e999", "el campo FMayoracion vale inf", ErrDesbordamiento},
       {"UPDATE GeneralViga SET FMayoracion = 1e308", "el campo FMayoracion vale 1e+308"},
+      {"UPDATE GeneralViga SET FMayoracion = 1e-320",
+       "el campo FMayoracion vale 1e-320 y debe ser 0 o estar entre 0.01 y 5 (tabla GeneralViga"},
+      {"UPDATE Tramos SET LT = 1e308 WHERE Tramo = 2",
+       "el campo LT vale 1e+308 y debe estar entre 0 y 9999999999.99 (tabla Tramos, viga \"D\", tramo 2)"},
+      {"UPDATE JuntasDesplazadas SET XX = 9.2e18 WHERE R3 = 1",
+       "el campo XX vale 9.2e+18 y debe estar entre -99999999.99 y 9999999999.99 (tabla JuntasDesplazadas, "
+       "viga \"D\", fila 1)"},
+      {"UPDATE JuntasDesplazadas SET YY = 1e308 WHERE R3 = 4", "el campo YY vale 1e+308"},
       {"UPDATE GeneralViga SET FMayoracionTC = -1", "el campo FMayoracionTC vale -1"},
       {"UPDATE Juntasrestringidas SET Apoyo = 9", "el campo Apoyo vale 9 y debe estar entre 1 y 4"},
       {"UPDATE CargasTramos SET LP1 = 3.5 WHERE Tramo = 2", ""},

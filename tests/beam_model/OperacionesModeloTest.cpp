@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ErrorPrueba.h"
 #include "VigaCompleta.h"
 
@@ -172,10 +174,29 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
       {"tipo infinito", [](ModeloViga& m) { m.VT[1] = INFINITY; }, ErrDesbordamiento, Igual},
       {"apoyo 5", [](ModeloViga& m) { m.Apoyo[1] = 5; }, ErrDatosNoValidos, 0},
       {"longitud negativa", [](ModeloViga& m) { m.LT[3] = -1; }, ErrDatosNoValidos, 0},
-      {"desplazamiento infinito", [](ModeloViga& m) { m.XX[1] = -INFINITY; }, ErrDesbordamiento, 0},
+      {"desplazamiento infinito", [](ModeloViga& m) { m.XX[1] = -INFINITY; }, ErrDesbordamiento, Igual},
       {"puntual fuera", [](ModeloViga& m) { m.Lp[2][1] = 99; }, ErrDatosNoValidos, 0},
       {"rampa fuera", [](ModeloViga& m) { m.W5[1] = 10, m.la5[1] = -1; }, ErrDatosNoValidos, 0},
       {"rampa sin trapecio", [](ModeloViga& m) { m.W5[1] = 0, m.la5[1] = -1; }, 0, Igual},
+      // Values no field of the editor holds: read to be mended there, refused after.
+      {"sin tramos",
+       [](ModeloViga& m) {
+         m.NT = 0;
+         m.NumJuntasDesplazadas = m.NumJuntasRestringidas = m.NumJuntasResortes = m.NumAccionesNodales = 0;
+       },
+       ErrDatosNoValidos, 0},
+      {"factor 1e-320", [](ModeloViga& m) { m.FMayoracion = 1e-320; }, ErrDatosNoValidos, 0},
+      {"factor 0.009", [](ModeloViga& m) { m.FMayoracion = 0.009; }, ErrDatosNoValidos, 0},
+      {"factor 5.01", [](ModeloViga& m) { m.FMayoracion = 5.01; }, ErrDatosNoValidos, 0},
+      {"acero 2", [](ModeloViga& m) { m.OpcionConcreto = 2; }, ErrDatosNoValidos, 0},
+      {"tramo de 1e308 m", [](ModeloViga& m) { m.LT[2] = 1e308; }, ErrDatosNoValidos, 0},
+      {"tramo de 1e10 m", [](ModeloViga& m) { m.LT[2] = 1e10; }, ErrDatosNoValidos, 0},
+      {"XX de 9.2e18", [](ModeloViga& m) { m.XX[2] = 9.2e18; }, ErrDatosNoValidos, 0},
+      {"YY de 1e308", [](ModeloViga& m) { m.YY[1] = 1e308; }, ErrDatosNoValidos, 0},
+      {"YY de -1e8", [](ModeloViga& m) { m.YY[1] = -1e8; }, ErrDatosNoValidos, 0},
+      {"gravedad 2", [](ModeloViga& m) { m.Gravedad[1] = 2; }, ErrDatosNoValidos, 0},
+      {"canto infinito", [](ModeloViga& m) { m.T1[1] = -INFINITY; }, ErrDesbordamiento, Igual},
+      {"ancho sin número", [](ModeloViga& m) { m.B1[1] = NAN; }, ErrDesbordamiento, Igual},
   };
   for (const Caso& c : casos) {
     ModeloViga m = VigaCompleta("C", 3);
@@ -183,6 +204,35 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
     EXPECT_EQ(NumeroError([&] { ComprobarModelo(m); }), c.error) << c.que;
     EXPECT_EQ(NumeroError([&] { ComprobarModeloLeido(m); }), c.leido == Igual ? c.error : c.leido) << c.que;
   }
+}
+
+// Ordinary beams at the edges of what the editor's cells hold pass every check.
+TEST(ComprobarModelo, TakesEveryValueTheEditorHolds) {
+  struct Caso {
+    const char* que;
+    void (*poner)(ModeloViga&);
+  };
+  const Caso casos[] = {
+      {"factor 0", [](ModeloViga& m) { m.FMayoracion = 0; }},
+      {"factor 0.01", [](ModeloViga& m) { m.FMayoracion = 0.01; }},
+      {"factor 5", [](ModeloViga& m) { m.FMayoracion = 5; }},
+      {"acero", [](ModeloViga& m) { m.OpcionConcreto = 1; }},
+      {"tramo de 9999999999.99 m", [](ModeloViga& m) { m.LT[3] = 9999999999.99; }},
+      {"tramo de 1.8 m", [](ModeloViga& m) { m.LT[2] = 1.8; }},
+      {"desplazamientos extremos", [](ModeloViga& m) { m.XX[1] = -99999999.99, m.YY[2] = 9999999999.99; }},
+      {"resortes extremos", [](ModeloViga& m) { m.SH10[1] = 9999999999.99, m.SM10[2] = -99999999.99; }},
+      {"acciones extremas", [](ModeloViga& m) { m.QC1[1] = -99999999.99, m.QC3[3] = 9999999999.99; }},
+      {"secciones extremas", [](ModeloViga& m) { m.B1[1] = 9999999999.99, m.T1[3] = 0.01; }},
+      {"apoyos extremos", [](ModeloViga& m) { m.LIzq[1] = 0, m.HC[2] = 9999999999.99; }},
+      {"perpendicular", [](ModeloViga& m) { m.Gravedad[2] = 1; }},
+      {"tipo 3 de 3", [](ModeloViga& m) { m.VT[1] = 3; }},
+  };
+  for (const Caso& c : casos) {
+    ModeloViga m = VigaCompleta("C", 3);
+    c.poner(m);
+    EXPECT_NO_THROW(ComprobarModelo(m)) << c.que;
+  }
+  EXPECT_NO_THROW(ComprobarModelo(VigaCompleta("Uno", 1)));
 }
 
 // The first load outside its span, span by span, as the editor names it: its kind,

@@ -62,6 +62,9 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
       {"spans too long to draw their design stations",
        [](BaseDatos& bd) { bd.Ejecutar("UPDATE Tramos SET LT = 1e6"); }, {}, diseno,
        "Desbordamiento: el tramo 1 de la viga \"V1\" mide 1000000.00 m"},
+      {"a span longer than its cell takes",
+       [](BaseDatos& bd) { bd.Ejecutar("UPDATE Tramos SET LT = 1e308"); }, estaciones, diseno,
+       "el campo LT vale 1e+308 y debe estar entre 0 y 9999999999.99 (tabla Tramos, viga \"V1\", tramo 1)"},
       {"stations beyond the bound", [](BaseDatos&) {}, {"LARGA", "--estaciones", "100000"}, {},
        "1000000"},
       {"a name beginning with -- before the --", [](BaseDatos&) {}, {"--V2"},
@@ -103,41 +106,55 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
 TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
   struct Caso {
     const char* nombre;
-    const char* sql;
+    std::vector<const char*> sql;
     std::string fragmento;
   };
   const Caso casos[] = {
-      {"infinite fy", "UPDATE GeneralProyecto SET FY = 9e999", "el campo FY vale inf"},
-      {"infinite concrete weight", "UPDATE GeneralProyecto SET PesoConcreto = 9e999",
+      {"infinite fy", {"UPDATE GeneralProyecto SET FY = 9e999"}, "el campo FY vale inf"},
+      {"infinite concrete weight", {"UPDATE GeneralProyecto SET PesoConcreto = 9e999"},
        "el campo PesoConcreto vale inf"},
-      {"zero f'c", "UPDATE GeneralProyecto SET FC = 0", "el campo FC vale 0"},
-      {"negative steel modulus", "UPDATE GeneralProyecto SET ModuloAcero = -2", "el campo ModuloAcero"},
-      {"negative span", "UPDATE Tramos SET LT = -4 WHERE Tramo = 1", "el campo LT vale -4"},
+      {"zero f'c", {"UPDATE GeneralProyecto SET FC = 0"}, "el campo FC vale 0"},
+      {"negative steel modulus", {"UPDATE GeneralProyecto SET ModuloAcero = -2"}, "el campo ModuloAcero"},
+      {"fy beyond its field", {"UPDATE GeneralProyecto SET FY = 1e300"},
+       "el campo FY vale 1e+300 y debe ser mayor que 0 y a lo sumo 9999999999 (tabla GeneralProyecto)"},
+      {"a concrete weight below the whole numbers", {"UPDATE GeneralProyecto SET PesoConcreto = -2147483649"},
+       "el campo PesoConcreto vale -2147483649 y debe estar entre 0 y 9999999999"},
+      {"self weight asked for by infinity", {"UPDATE GeneralProyecto SET PPV = 9e999"},
+       "el campo PPV vale inf y debe ser 0, -1 o 1"},
+      {"a beam of no spans", {"UPDATE GeneralViga SET NT = 0", "DELETE FROM Juntasrestringidas WHERE R1 > 1"},
+       "el campo NT vale 0 y debe estar entre 1 y"},
+      {"a load factor below its field's decimals", {"UPDATE GeneralViga SET FMayoracion = 1e-320"},
+       "el campo FMayoracion vale 1e-320 y debe ser 0 o estar entre 0.01 y 5 (tabla GeneralViga, viga \"V1\")"},
+      {"a joint displaced beyond its cell", {"INSERT INTO JuntasDesplazadas VALUES ('V1', 2, 9.2e18, 0)"},
+       "el campo XX vale 9.2e+18 y debe estar entre -99999999.99 y 9999999999.99"},
+      {"a joint raised beyond its cell", {"INSERT INTO JuntasDesplazadas VALUES ('V1', 2, 0, 1e308)"},
+       "el campo YY vale 1e+308"},
+      {"negative span", {"UPDATE Tramos SET LT = -4 WHERE Tramo = 1"}, "el campo LT vale -4"},
       {"point load beyond its span",
-       "UPDATE CargasTramos SET CantW2 = 1, P1 = 500, LP1 = 1e6 WHERE Tramo = 2",
+       {"UPDATE CargasTramos SET CantW2 = 1, P1 = 500, LP1 = 1e6 WHERE Tramo = 2"},
        "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 "
        "y 4"},
       {"partial load before its span",
-       "UPDATE CargasTramos SET CantW3 = 1, W3_1 = 500, La3_1 = -0.5, Lb3_1 = 2 WHERE Tramo = 1",
+       {"UPDATE CargasTramos SET CantW3 = 1, W3_1 = 500, La3_1 = -0.5, Lb3_1 = 2 WHERE Tramo = 1"},
        "el campo La3_1 vale -0.5"},
       {"a self weight beyond the whole numbers",
-       "UPDATE GeneralProyecto SET PPV = -1, PesoConcreto = 1e300",
+       {"UPDATE GeneralProyecto SET PPV = -1, PesoConcreto = 9999999999", "UPDATE TiposDivuz SET T1 = 2"},
        "Desbordamiento: el peso propio (B1 x T1 x PesoConcreto) del tramo 1 de la viga \"V1\""},
       {"a partial trapezoid from the least whole number to the largest",
-       "UPDATE CargasTramos SET CantW8 = 1, WIzq8_1 = -2147483648, WDer8_1 = 2147483647, La8_1 = 0, "
-       "Lb8_1 = 1 WHERE Tramo = 2",
+       {"UPDATE CargasTramos SET CantW8 = 1, WIzq8_1 = -2147483648, WDer8_1 = 2147483647, La8_1 = 0, "
+        "Lb8_1 = 1 WHERE Tramo = 2"},
        "Desbordamiento: la diferencia WDer8_1 - WIzq8_1 del tramo 2 de la viga \"V1\""},
       {"a span the arithmetic cannot resolve beside one of 4 m",
-       "UPDATE Tramos SET LT = 9999999999 WHERE Tramo = 1",
+       {"UPDATE Tramos SET LT = 9999999999 WHERE Tramo = 1"},
        "La viga \"V1\" no se puede calcular con precisión"},
       {"a span's loads row repeated (span 2 would take span 1's loads)",
-       "INSERT INTO CargasTramos SELECT * FROM CargasTramos WHERE Tramo = 1",
+       {"INSERT INTO CargasTramos SELECT * FROM CargasTramos WHERE Tramo = 1"},
        "La viga no es válida: el campo Tramo vale 1 en más de una fila (tabla CargasTramos, viga \"V1\")."},
-      {"a span numbered 1.5", "UPDATE Tramos SET Tramo = 1.5 WHERE Tramo = 1",
+      {"a span numbered 1.5", {"UPDATE Tramos SET Tramo = 1.5 WHERE Tramo = 1"},
        "el campo Tramo vale 1.5 y debe ser un número entero entre 1 y 32767 (tabla Tramos, viga \"V1\")"},
-      {"a joint numbered by text", "UPDATE Juntas SET Numero = 'dos' WHERE Numero = 2",
+      {"a joint numbered by text", {"UPDATE Juntas SET Numero = 'dos' WHERE Numero = 2"},
        "el campo Numero de una fila no contiene un número"},
-      {"a beam type without its number", "UPDATE TiposDivuz SET Tipo = NULL",
+      {"a beam type without its number", {"UPDATE TiposDivuz SET Tipo = NULL"},
        "el campo Tipo de una fila no tiene valor"},
   };
   p_.BDProyecto.Cerrar();
@@ -146,7 +163,9 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     std::ofstream(ruta_, std::ios::binary | std::ios::trunc) << limpio;
-    AbrirProyecto(ruta_).Ejecutar(c.sql);
+    BaseDatos bd = AbrirProyecto(ruta_);
+    for (const char* sql : c.sql) bd.Ejecutar(sql);
+    bd.Cerrar();
     ExpectFallo(TRAVENOR_ANALISIS, {ruta_, "V1"}, c.fragmento);
     ExpectFallo(TRAVENOR_DIBUJO, {ruta_, "V1", Png(), "--vista", "diseno"}, c.fragmento);
     ExpectFallo(TRAVENOR_REPORTE, {ruta_, pdf, "--viga", "V1"}, c.fragmento);
