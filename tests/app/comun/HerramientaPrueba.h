@@ -9,6 +9,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -26,42 +30,82 @@ struct Corrida {
 struct EntornoCorrida {
   std::vector<std::string> variables;  // "NAME=value" set for the run
   long limiteArchivo = 0;              // bytes a file may grow to (0: no limit)
+  int segundos = 120;                  // a tool still running then is killed, and the test fails
 };
 
+// The environment of a run: the test's own without XDG_RUNTIME_DIR (as a login
+// without one) and without the variables the run sets, then those.
+inline std::vector<std::string> EntornoDelHijo(const EntornoCorrida& entorno) {
+  std::set<std::string> quitar{"XDG_RUNTIME_DIR"};
+  for (const std::string& v : entorno.variables) quitar.insert(v.substr(0, v.find('=')));
+  std::vector<std::string> r;
+  for (char** e = environ; *e; ++e) {
+    const std::string v = *e;
+    if (!quitar.count(v.substr(0, v.find('=')))) r.push_back(v);
+  }
+  r.insert(r.end(), entorno.variables.begin(), entorno.variables.end());
+  return r;
+}
+
+inline std::vector<char*> Punteros(std::vector<std::string>& textos) {
+  std::vector<char*> r;
+  for (std::string& t : textos) r.push_back(t.data());
+  r.push_back(nullptr);
+  return r;
+}
+
+// Starts `programa` with its output and error on the write ends given. The test may
+// run threads, so everything the child needs is built before the fork, and the
+// child only makes system calls until it runs the tool.
+inline pid_t Lance(const std::string& programa, std::vector<std::string> argumentos,
+                   const EntornoCorrida& entorno, int salida, int error) {
+  argumentos.insert(argumentos.begin(), programa);
+  std::vector<std::string> variables = EntornoDelHijo(entorno);
+  const std::vector<char*> argv = Punteros(argumentos), envp = Punteros(variables);
+  const rlim_t bytes = static_cast<rlim_t>(entorno.limiteArchivo);
+  const rlimit limite{bytes, bytes};
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    ::setpgid(0, 0);  // a group of its own, so that a kill reaches what it started
+    ::dup2(salida, STDOUT_FILENO);
+    ::dup2(error, STDERR_FILENO);
+    if (entorno.limiteArchivo > 0) ::setrlimit(RLIMIT_FSIZE, &limite);
+    ::execve(programa.c_str(), argv.data(), envp.data());
+    ::_exit(127);
+  }
+  if (hijo > 0) ::setpgid(hijo, hijo);  // set on both sides, so it holds before any kill
+  return hijo;
+}
+
 // Runs `programa` with `argumentos` and the test's environment, without
-// XDG_RUNTIME_DIR (as a login without one): what Qt would say about it shows.
+// XDG_RUNTIME_DIR: what Qt would say about it shows. A signal that interrupts the
+// wait loses nothing; a tool still running after `entorno.segundos` is killed, and
+// the test fails naming it.
 inline Corrida Corra(const std::string& programa, const std::vector<std::string>& argumentos,
                      const EntornoCorrida& entorno = {}) {
   int salida[2], error[2];
   if (::pipe2(salida, O_CLOEXEC) != 0 || ::pipe2(error, O_CLOEXEC) != 0) return {};
-  const pid_t hijo = ::fork();
-  if (hijo == 0) {
-    ::dup2(salida[1], STDOUT_FILENO);
-    ::dup2(error[1], STDERR_FILENO);
-    ::unsetenv("XDG_RUNTIME_DIR");
-    for (const std::string& v : entorno.variables) ::putenv(const_cast<char*>(v.c_str()));
-    if (entorno.limiteArchivo > 0) {
-      const rlimit limite{static_cast<rlim_t>(entorno.limiteArchivo),
-                          static_cast<rlim_t>(entorno.limiteArchivo)};
-      ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    std::vector<char*> argv{const_cast<char*>(programa.c_str())};
-    for (const std::string& a : argumentos) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    ::execv(programa.c_str(), argv.data());
-    ::_exit(127);
-  }
+  const pid_t hijo = Lance(programa, argumentos, entorno, salida[1], error[1]);
   ::close(salida[1]);
   ::close(error[1]);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(entorno.segundos);
+  const auto restante = [&limite] {
+    const auto falta = std::chrono::duration_cast<std::chrono::milliseconds>(
+        limite - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<long long>(falta.count(), 0));
+  };
   Corrida c;
   pollfd abiertos[2] = {{salida[0], POLLIN, 0}, {error[0], POLLIN, 0}};
   std::string* destinos[2] = {&c.salida, &c.error};
-  for (int quedan = 2; quedan > 0;) {
-    if (::poll(abiertos, 2, -1) < 0) break;
+  for (int quedan = hijo > 0 ? 2 : 0; quedan > 0;) {
+    const int listos = ::poll(abiertos, 2, restante());
+    if (listos < 0 && errno == EINTR) continue;
+    if (listos <= 0) break;
     for (int k = 0; k < 2; ++k) {
       if (abiertos[k].fd < 0 || !abiertos[k].revents) continue;
       char bloque[4096];
       const ssize_t n = ::read(abiertos[k].fd, bloque, sizeof bloque);
+      if (n < 0 && errno == EINTR) continue;
       if (n > 0) {
         destinos[k]->append(bloque, static_cast<size_t>(n));
       } else {
@@ -71,9 +115,24 @@ inline Corrida Corra(const std::string& programa, const std::vector<std::string>
       }
     }
   }
+  for (const pollfd& a : abiertos)
+    if (a.fd >= 0) ::close(a.fd);
+  // A tool may close its output and go on running: it gets the rest of its time.
+  bool matado = false;
+  pid_t fin = -1;
   int estado = 0;
-  ::waitpid(hijo, &estado, 0);
-  c.estado = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  while (hijo > 0) {
+    fin = ::waitpid(hijo, &estado, matado ? 0 : WNOHANG);
+    if (fin == hijo || (fin < 0 && errno != EINTR)) break;
+    if (fin == 0 && restante() > 0) {
+      ::poll(nullptr, 0, 10);
+    } else if (fin == 0) {
+      ::kill(-hijo, SIGKILL);
+      matado = true;
+      ADD_FAILURE() << programa << " still ran after " << entorno.segundos << " s and was killed";
+    }
+  }
+  c.estado = fin == hijo && !matado && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   return c;
 }
 
