@@ -93,10 +93,9 @@ QImage Dibuje(const Opciones& o) {
   vista.DibujoPantalla = !o.reporte;
   ResumenAcero resumen;
   std::string error;
+  // The window's box title ("Error Número: ...") is no word for a tool's line.
   ContextoDibujo ctx{a.viga, a.datos, a.resultados, vista, resumen,
-                     [&](const std::string& mensaje, const std::string& titulo) {
-                       error = titulo + ": " + mensaje;
-                     }};
+                     [&](const std::string& mensaje, const std::string&) { error = mensaje; }};
   LienzoImagen lienzo(o.ancho, o.alto);
   // Symbols keep the size of the zoom-1 view, as in the windows.
   if (o.zoom != 1) DibujeViga(lienzo, ctx);

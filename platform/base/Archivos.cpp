@@ -13,7 +13,7 @@
 namespace {
 
 [[noreturn]] void FallaSistema(const std::string& que, const std::string& ruta, int error) {
-  throw ErrorQor(ErrRuta, que + " \"" + ruta + "\": " + std::strerror(error));
+  throw ErrorQor(ErrRuta, que + " \"" + ruta + "\": " + MotivoDelSistema(error));
 }
 
 std::string Carpeta(const std::string& ruta) {
@@ -44,10 +44,24 @@ void SincroniceCarpeta(const std::string& ruta) {
 
 }  // namespace
 
+std::string MotivoDelSistema(int error) {
+  switch (error) {
+    case ENOENT: return "no existe el archivo o la carpeta";
+    case EACCES: return "permiso denegado";
+    case ENOSPC: return "no queda espacio en el disco";
+    case EROFS: return "el sistema de archivos es de sólo lectura";
+    case EFBIG: return "el archivo excede el tamaño permitido";
+    default: return std::strerror(error);
+  }
+}
+
+bool MismoArchivo(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
 bool MismoArchivo(const std::string& a, const std::string& b) {
   struct stat da {}, db {};
-  return ::stat(a.c_str(), &da) == 0 && ::stat(b.c_str(), &db) == 0 && da.st_dev == db.st_dev &&
-         da.st_ino == db.st_ino;
+  return ::stat(a.c_str(), &da) == 0 && ::stat(b.c_str(), &db) == 0 && MismoArchivo(da, db);
 }
 
 bool EsDeSoloLectura(const std::string& ruta) {

@@ -13,6 +13,8 @@
 // cannot block). An existing destination the user may not write is refused before
 // anything is made (CompruebeDestino). Failures raise ErrorQor(ErrRuta) with a
 // Spanish description naming the destination.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -20,9 +22,16 @@
 #include <string_view>
 #include <vector>
 
+// The system's reason for a failed call (an errno value), in Spanish for the
+// common ones (no such file or folder, no permission, a full disk, a read-only
+// file system, a file beyond its size limit), else in the system's own words.
+std::string MotivoDelSistema(int error);
+
 // Whether `a` and `b` are one file: the same device and inode, so that a link or
 // another spelling of the path counts. False when either is missing.
 bool MismoArchivo(const std::string& a, const std::string& b);
+// The rule on the files' status: an inode number says nothing without its device.
+bool MismoArchivo(const struct stat& a, const struct stat& b);
 
 // A regular file at `ruta` the user may not write: refused by the system, or
 // without its owner's write permission (which the administrator keeps too).

@@ -16,36 +16,38 @@ bool Contiene(const char* texto, const char* parte) {
   return texto && std::string_view(texto).find(parte) != std::string_view::npos;
 }
 
-// The engine's failure as a Spanish message; its own text follows as detail.
-[[noreturn]] void ErrorMotor(sqlite3* db, int rc) {
+// The engine's failure as a Spanish message naming the file (when it has a name);
+// the engine's own text follows as detail.
+[[noreturn]] void ErrorMotor(sqlite3* db, int rc, const std::string& archivo) {
   const char* detalle = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
   const std::string cola = std::string(" (") + (detalle ? detalle : "") + ")";
+  const std::string nombre = archivo.empty() ? "" : " \"" + archivo + "\"";
   switch (rc & 0xff) {
     case SQLITE_NOTADB:
-      throw ErrorQor(ErrArchivoNoValido, "El archivo no es una base de datos válida" + cola);
+      throw ErrorQor(ErrArchivoNoValido, "El archivo" + nombre + " no es una base de datos válida" + cola);
     case SQLITE_CORRUPT:
-      throw ErrorQor(ErrArchivoNoValido, "El archivo de la base de datos está dañado" + cola);
+      throw ErrorQor(ErrArchivoNoValido, "El archivo de la base de datos" + nombre + " está dañado" + cola);
     case SQLITE_READONLY:
     case SQLITE_PERM:
-      throw ErrorQor(ErrBaseDatos, "La base de datos es de sólo lectura" + cola);
+      throw ErrorQor(ErrBaseDatos, "La base de datos" + nombre + " es de sólo lectura" + cola);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      throw ErrorQor(ErrBaseDatos, "La base de datos está bloqueada por otro proceso" + cola);
+      throw ErrorQor(ErrBaseDatos, "La base de datos" + nombre + " está bloqueada por otro proceso" + cola);
     case SQLITE_FULL:
-      throw ErrorQor(ErrBaseDatos, "No queda espacio en el disco" + cola);
+      throw ErrorQor(ErrBaseDatos, "No queda espacio en el disco para la base de datos" + nombre + cola);
     case SQLITE_CONSTRAINT:
-      throw ErrorQor(ErrBaseDatos, "La tabla no acepta el valor dado" + cola);
+      throw ErrorQor(ErrBaseDatos, "Una tabla de la base de datos" + nombre + " no acepta el valor dado" + cola);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
-      throw ErrorQor(ErrBaseDatos, "No se puede leer o escribir el archivo de la base de datos" + cola);
+      throw ErrorQor(ErrBaseDatos, "No se puede leer o escribir el archivo de la base de datos" + nombre + cola);
     default:
       break;
   }
   if (Contiene(detalle, "no such table"))
-    throw ErrorQor(ErrTablaNoEncontrada, "No se encuentra una tabla de la base de datos" + cola);
+    throw ErrorQor(ErrTablaNoEncontrada, "No se encuentra una tabla de la base de datos" + nombre + cola);
   if (Contiene(detalle, "no such column") || Contiene(detalle, "has no column"))
-    throw ErrorQor(ErrBaseDatos, "No se encuentra un campo de la base de datos" + cola);
-  throw ErrorQor(ErrBaseDatos, "Error de la base de datos" + cola);
+    throw ErrorQor(ErrBaseDatos, "No se encuentra un campo de la base de datos" + nombre + cola);
+  throw ErrorQor(ErrBaseDatos, "Error de la base de datos" + nombre + cola);
 }
 
 int ColacionNombre(void*, int na, const void* a, int nb, const void* b) {
@@ -55,8 +57,9 @@ int ColacionNombre(void*, int na, const void* a, int nb, const void* b) {
 
 }  // namespace
 
-BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> tablas)
-    : ruta_(ruta) {
+BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> tablas,
+                     const std::string& nombre)
+    : ruta_(ruta), nombre_(nombre.empty() ? ruta : nombre) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(ruta, ec))
     throw ErrorQor(ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + ruta + "\".");
@@ -65,14 +68,14 @@ BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> 
   const int rc =
       sqlite3_open_v2(ruta.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   try {
-    if (rc != SQLITE_OK) ErrorMotor(db_, rc);
+    if (rc != SQLITE_OK) ErrorMotor(db_, rc, nombre_);
     sqlite3_busy_timeout(db_, 2000);
     // Reading the schema is what tells a database from any other file.
     const int leido = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if ((leido & 0xff) == SQLITE_NOTADB)
       throw ErrorQor(ErrArchivoNoValido,
-                     "El archivo \"" + ruta + "\" no es una base de datos de Travenor.");
-    if (leido != SQLITE_OK) ErrorMotor(db_, leido);
+                     "El archivo \"" + nombre_ + "\" no es una base de datos de Travenor.");
+    if (leido != SQLITE_OK) ErrorMotor(db_, leido, nombre_);
     sqlite3_create_collation(db_, ColacionNombres, SQLITE_UTF8, nullptr, ColacionNombre);
     ComprobarTablas(tablas);
   } catch (...) {
@@ -84,13 +87,14 @@ BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> 
 BaseDatos::~BaseDatos() { Cerrar(); }
 
 BaseDatos::BaseDatos(BaseDatos&& otra) noexcept
-    : db_(std::exchange(otra.db_, nullptr)), ruta_(std::move(otra.ruta_)) {}
+    : db_(std::exchange(otra.db_, nullptr)), ruta_(std::move(otra.ruta_)), nombre_(std::move(otra.nombre_)) {}
 
 BaseDatos& BaseDatos::operator=(BaseDatos&& otra) noexcept {
   if (this != &otra) {
     Cerrar();
     db_ = std::exchange(otra.db_, nullptr);
     ruta_ = std::move(otra.ruta_);
+    nombre_ = std::move(otra.nombre_);
   }
   return *this;
 }
@@ -115,7 +119,7 @@ bool BaseDatos::ExisteTabla(std::string_view tabla) {
 void BaseDatos::ComprobarTablas(std::span<const std::string_view> tablas) {
   for (std::string_view t : tablas)
     if (!ExisteTabla(t))
-      throw ErrorQor(ErrTablaNoEncontrada, "El archivo \"" + ruta_ + "\" no es válido: le falta la tabla " +
+      throw ErrorQor(ErrTablaNoEncontrada, "El archivo \"" + nombre_ + "\" no es válido: le falta la tabla " +
                                                std::string(t) + ".");
 }
 
@@ -141,10 +145,10 @@ int BaseDatos::Ejecutar(std::string_view sql, std::initializer_list<Valor> param
 
 int64_t BaseDatos::UltimoRowid() const { return sqlite3_last_insert_rowid(Manejador()); }
 
-Sentencia::Sentencia(BaseDatos& bd, std::string_view sql) : db_(bd.Manejador()) {
+Sentencia::Sentencia(BaseDatos& bd, std::string_view sql) : db_(bd.Manejador()), archivo_(bd.Nombre()) {
   const char* resto = nullptr;
   const int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st_, &resto);
-  if (rc != SQLITE_OK) ErrorMotor(db_, rc);
+  if (rc != SQLITE_OK) ErrorMotor(db_, rc, archivo_);
   // One statement per call: a second one in the text would run unseen.
   for (const char* p = resto; p && p < sql.data() + sql.size(); ++p)
     if (*p != ' ' && *p != '\n' && *p != '\t' && *p != ';' && *p != '\r') {
@@ -173,7 +177,7 @@ Sentencia& Sentencia::Enlazar(int i, const Valor& v) {
   } else {
     rc = sqlite3_bind_null(st_, i);
   }
-  if (rc != SQLITE_OK) ErrorMotor(db_, rc);
+  if (rc != SQLITE_OK) ErrorMotor(db_, rc, archivo_);
   return *this;
 }
 
@@ -187,7 +191,7 @@ bool Sentencia::Paso() {
   const int rc = sqlite3_step(st_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;
-  ErrorMotor(db_, rc);
+  ErrorMotor(db_, rc, archivo_);
 }
 
 int Sentencia::Ejecutar() {

@@ -18,8 +18,11 @@ class BaseDatos {
   // Opens an existing file for reading and writing; never creates one. A missing
   // path raises ErrArchivoNoEncontrado; a file that is not an SQLite database
   // ErrArchivoNoValido; a missing table of `tablas` ErrTablaNoEncontrada. The file
-  // is left untouched in every case.
-  explicit BaseDatos(const std::string& ruta, std::span<const std::string_view> tablas = {});
+  // is left untouched in every case. Every failure of the database and of its
+  // statements names the file: `nombre` when given (the user's file, for a database
+  // built in a temporary file beside it), else `ruta`.
+  explicit BaseDatos(const std::string& ruta, std::span<const std::string_view> tablas = {},
+                     const std::string& nombre = {});
   ~BaseDatos();
   BaseDatos(BaseDatos&& otra) noexcept;
   BaseDatos& operator=(BaseDatos&& otra) noexcept;
@@ -29,6 +32,7 @@ class BaseDatos {
   bool Abierta() const { return db_ != nullptr; }
   void Cerrar();
   const std::string& Ruta() const { return ruta_; }
+  const std::string& Nombre() const { return nombre_; }  // the file its failures name
 
   // Table names match without regard to case.
   bool ExisteTabla(std::string_view tabla);
@@ -43,7 +47,7 @@ class BaseDatos {
 
  private:
   sqlite3* db_ = nullptr;
-  std::string ruta_;
+  std::string ruta_, nombre_;
 };
 
 // A table's or column's name as SQL reads it: in double quotes, each quote in it
@@ -96,6 +100,7 @@ class Sentencia {
   template <typename T>
   T Entero(int i, T (*convertir)(const Valor&, std::string_view)) const;
   sqlite3* db_;
+  std::string archivo_;  // named in its failures
   sqlite3_stmt* st_ = nullptr;
 };
 

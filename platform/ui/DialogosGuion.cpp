@@ -80,10 +80,17 @@ QString DialogosGuion::AbrirArchivo(const PeticionArchivo& peticion) {
   return r ? r->texto : QString();
 }
 
+// As the real dialog: a file the request refuses is named in a box (which takes
+// its scripted answer) and the dialog is shown again.
 QString DialogosGuion::GuardarArchivo(const PeticionArchivo& peticion) {
-  llamadas_.push_back({TipoDialogo::GuardarArchivo, {}, peticion, {}, 0});
-  const auto r = Tome(TipoDialogo::GuardarArchivo, peticion.titulo);
-  return r ? r->texto : QString();
+  for (;;) {
+    llamadas_.push_back({TipoDialogo::GuardarArchivo, {}, peticion, {}, 0});
+    const auto r = Tome(TipoDialogo::GuardarArchivo, peticion.titulo);
+    if (!r || r->texto.isEmpty() || !peticion.rechazo) return r ? r->texto : QString();
+    const QString motivo = peticion.rechazo(r->texto);
+    if (motivo.isEmpty()) return r->texto;
+    Mensaje(motivo, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, peticion.titulo);
+  }
 }
 
 QString DialogosGuion::ElegirCarpeta(const QString& titulo, const QString& carpetaInicial) {
@@ -110,5 +117,5 @@ bool DialogosGuion::ElegirImpresora(QPrinter& impresora) {
 
 void DialogosGuion::AbrirConEscritorio(const QString& ruta) {
   abiertos_ << ruta;
-  if (!escritorioExito_) NoSePudoAbrir(ruta);
+  if (!escritorioExito_) NoSePudoAbrir(ruta, causaEscritorio_);
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "Puntero.h"
 #include "ServicioDialogos.h"
 
 enum class TipoDialogo { Mensaje, Entrada, AbrirArchivo, GuardarArchivo, Carpeta, Color, Impresora };
@@ -17,6 +18,7 @@ struct LlamadaDialogo {
   PeticionArchivo archivo;    // AbrirArchivo, GuardarArchivo, Carpeta
   QString valorInicial;       // Entrada
   uint32_t colorInicial = 0;  // Color
+  Puntero puntero = PunteroActual();  // the mouse pointer as the dialog came up
 };
 
 class DialogosGuion : public ServicioDialogos {
@@ -30,8 +32,12 @@ class DialogosGuion : public ServicioDialogos {
   void ResponderColor(std::optional<uint32_t> color);
   // The print dialog prints to this PDF file; "" cancels.
   void ResponderImpresora(const QString& rutaPdf);
-  // Whether the desktop opens what AbrirConEscritorio is given (true by default).
-  void EscritorioResponde(bool exito) { escritorioExito_ = exito; }
+  // Whether the desktop opens what AbrirConEscritorio is given (true by default);
+  // when it does not, for want of a launcher unless a cause is given.
+  void EscritorioResponde(bool exito, CausaNoAbierto causa = CausaNoAbierto::SinLanzador) {
+    escritorioExito_ = exito;
+    causaEscritorio_ = causa;
+  }
 
   const std::vector<LlamadaDialogo>& Llamadas() const { return llamadas_; }
   const QStringList& Abiertos() const { return abiertos_; }  // AbrirConEscritorio paths
@@ -67,4 +73,5 @@ class DialogosGuion : public ServicioDialogos {
   QStringList errores_;
   int pitidos_ = 0;
   bool escritorioExito_ = true;
+  CausaNoAbierto causaEscritorio_ = CausaNoAbierto::SinLanzador;
 };

@@ -98,6 +98,12 @@ QString ElijaArchivo(const PeticionArchivo& p, QFileDialog::AcceptMode modo) {
   if (!p.nombre.isEmpty()) dialogo.selectFile(p.nombre);
   while (dialogo.exec() == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()) {
     const QString ruta = RutaElegida(dialogo, modo);
+    if (const QString motivo = p.rechazo ? p.rechazo(ruta) : QString(); !motivo.isEmpty()) {
+      QMessageBox aviso(QMessageBox::Warning, p.titulo, motivo, QMessageBox::NoButton, &dialogo);
+      aviso.addButton("Aceptar", QMessageBox::AcceptRole);
+      aviso.exec();
+      continue;
+    }
     if (!p.preguntarReemplazo || !QFileInfo::exists(ruta)) return ruta;
     QMessageBox pregunta(QMessageBox::Warning, p.titulo,
                          "El archivo " + QFileInfo(ruta).fileName() +
@@ -195,17 +201,18 @@ bool DialogosQt::ElegirImpresora(QPrinter& impresora) {
 void DialogosQt::AbrirConEscritorio(const QString& ruta) {
   const QString lanzador = QStandardPaths::findExecutable("xdg-open");
   if (lanzador.isEmpty()) {
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) NoSePudoAbrir(ruta);
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(ruta))) NoSePudoAbrir(ruta, CausaNoAbierto::SinLanzador);
     return;
   }
   auto* proceso = new QProcess;
   proceso->setProcessChannelMode(QProcess::ForwardedChannels);
   QObject::connect(proceso, &QProcess::finished, &avisos_,
                    [this, ruta](int codigo, QProcess::ExitStatus estado) {
-                     if (estado != QProcess::NormalExit || codigo != 0) NoSePudoAbrir(ruta);
+                     if (estado != QProcess::NormalExit) NoSePudoAbrir(ruta, CausaNoAbierto::FinAnormal);
+                     else if (codigo != 0) NoSePudoAbrir(ruta, CausaDeLanzador(codigo));
                    });
   QObject::connect(proceso, &QProcess::errorOccurred, &avisos_, [this, ruta](QProcess::ProcessError error) {
-    if (error == QProcess::FailedToStart) NoSePudoAbrir(ruta);
+    if (error == QProcess::FailedToStart) NoSePudoAbrir(ruta, CausaNoAbierto::SinLanzador);
   });
   // finished comes only after a start.
   QObject::connect(proceso, &QProcess::finished, proceso, &QObject::deleteLater);

@@ -5,9 +5,10 @@
 // modal flow headless with the scripted DialogosGuion.
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QPrinter;
-#include <optional>
 
 // Buttons of a message box, by the numbers the windows store and compare.
 enum class BotonesMensaje : int {
@@ -46,6 +47,21 @@ struct PeticionMensaje {
   int predeterminado = 1;  // 1 first button, 2 second, 3 third
 };
 
+// Why the desktop did not open a file or folder: no launcher (xdg-open) to ask, or
+// how the launcher ended (its documented statuses 1 to 4, or anything else).
+enum class CausaNoAbierto {
+  SinLanzador,
+  OrdenRechazada,    // status 1: the launcher refused its command line
+  NoEncontrado,      // status 2: the file is not there
+  SinPrograma,       // status 3: a tool the desktop needs is missing
+  AccionFallida,     // status 4: the program that opens it failed
+  FinAnormal,        // another status, or ended by a signal
+};
+
+// The cause of a launcher that ended with `estado` (its exit status, -1 when a
+// signal ended it).
+CausaNoAbierto CausaDeLanzador(int estado);
+
 struct PeticionArchivo {
   QString titulo;
   QString carpeta;  // folder shown first
@@ -57,6 +73,9 @@ struct PeticionArchivo {
   // Save dialogs: ask in Spanish before an existing file is replaced, and give a
   // bare name the suffix of the filter's first pattern.
   bool preguntarReemplazo = false;
+  // Save dialogs: why a chosen file cannot be written, empty when it can. A refused
+  // file is named with that reason before any question, and the dialog comes back.
+  std::function<QString(const QString&)> rechazo = {};
 };
 
 class ServicioDialogos {
@@ -98,8 +117,8 @@ class ServicioDialogos {
   }
 
  protected:
-  // The message naming a file or folder the desktop could not open.
-  void NoSePudoAbrir(const QString& ruta);
+  // The message naming a file or folder the desktop could not open, and why.
+  void NoSePudoAbrir(const QString& ruta, CausaNoAbierto causa);
 };
 
 // The suffix of the first pattern of a file filter ("*.pdf (*.pdf)" gives "pdf"); the

@@ -144,14 +144,13 @@ ResultadoCad ExportarVigasCAD(BaseDatos& proyecto, const std::vector<FilaExporta
                               const PedidoCad& pedido) {
   ResultadoCad resultado;
   try {
-    std::vector<std::string> entradas = pedido.entradas;
-    entradas.insert(entradas.end(), {proyecto.Ruta(), pedido.plantilla});
-    CompruebeDestino(pedido.destino, entradas);
+    CompruebeDestinoCad(proyecto, pedido);
     // Appending to a file that is not there makes it as a new CAD project, general row included.
     const bool nuevo = pedido.modo == ModoCad::Nuevo || !std::filesystem::exists(pedido.destino);
     std::unique_ptr<ReemplazoArchivo> trabajo;
     if (nuevo) trabajo = CopiaDePlantilla(pedido.destino, pedido.plantilla);
-    BaseDatos cad = nuevo ? BaseDatos(trabajo->Temporal(), TablasCad) : AbrirIntacta(pedido.destino, TablasCad);
+    BaseDatos cad = nuevo ? BaseDatos(trabajo->Temporal(), TablasCad, pedido.destino)
+                           : AbrirIntacta(pedido.destino, TablasCad);
     // A file nobody else sees until it is complete need not reach the disk at each
     // beam: it is flushed once, before it takes the target's name.
     if (nuevo) cad.Ejecutar("PRAGMA synchronous = OFF");
@@ -182,6 +181,12 @@ ResultadoCad ExportarVigasCAD(BaseDatos& proyecto, const std::vector<FilaExporta
     resultado.falla = ErrorQor(ErrBaseDatos, error.what());
   }
   return resultado;
+}
+
+void CompruebeDestinoCad(const BaseDatos& proyecto, const PedidoCad& pedido) {
+  std::vector<std::string> entradas = pedido.entradas;
+  entradas.insert(entradas.end(), {proyecto.Ruta(), pedido.plantilla});
+  CompruebeDestino(pedido.destino, entradas);
 }
 
 Registros AbrirRegistrosExportar(BaseDatos& proyecto) {

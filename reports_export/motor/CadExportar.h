@@ -59,6 +59,11 @@ struct ResultadoCad {
 ResultadoCad ExportarVigasCAD(BaseDatos& proyecto, const std::vector<FilaExportar>& filas,
                               const PedidoCad& pedido);
 
+// Refuses a target that is one of the files the export reads (the project, the
+// template, `entradas`), a folder or read-only, naming it: what the export checks
+// first, for the window to ask before any question.
+void CompruebeDestinoCad(const BaseDatos& proyecto, const PedidoCad& pedido);
+
 // The concrete beams of the project in the project window's list order.
 Registros AbrirRegistrosExportar(BaseDatos& proyecto);
 

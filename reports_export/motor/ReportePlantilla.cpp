@@ -7,8 +7,10 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 #include <set>
 
+#include "Archivos.h"
 #include "ErrorQor.h"
 
 namespace {
@@ -227,9 +229,12 @@ PlantillaReporte AbrirPlantilla(const QString& ruta) {
   QFile archivo(ruta);
   if (!archivo.exists())
     throw ErrorQor(ErrArchivoNoEncontrado, ("No se encuentra la plantilla del reporte: " + ruta).toStdString());
-  if (!archivo.open(QIODevice::ReadOnly))
-    throw ErrorQor(ErrArchivoNoEncontrado,
-                   ("No se puede leer la plantilla del reporte: " + ruta + " (" + archivo.errorString() + ")").toStdString());
+  errno = 0;
+  if (!archivo.open(QIODevice::ReadOnly)) {
+    const int motivo = errno ? errno : EACCES;  // the system's reason, as Qt's open leaves it
+    throw ErrorQor(ErrArchivoNoEncontrado, "No se puede leer la plantilla del reporte: " + ruta.toStdString() +
+                                               " (" + MotivoDelSistema(motivo) + ")");
+  }
   QJsonParseError error;
   const QByteArray texto = archivo.readAll();
   const QJsonDocument doc = QJsonDocument::fromJson(texto, &error);

@@ -18,6 +18,7 @@ class QorButton;
 class QorFrame;
 class QorOption;
 class QorPanel;
+struct PedidoCad;
 class QorToolTip;
 class TablaComandos;
 struct ContextoComando;
@@ -63,7 +64,7 @@ class ExportarCAD : public VentanaDesmontable<QDialog> {
   int FilaDeVigaSeleccionada() const;
   void DibujePrevia();
   void Informe(const std::exception& error);
-  QString ElijaDestino();
+  bool ElijaDestino(PedidoCad& pedido);
   void Progreso(double valor);
 
   Sesion& sesion_;

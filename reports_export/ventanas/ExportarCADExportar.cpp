@@ -24,13 +24,22 @@ QString ConExtension(const QString& ruta) {
   return QFileInfo(ruta).suffix().isEmpty() ? ruta + ".Cad" : ruta;
 }
 
+// The failure box of the export: its description, and its number in the title.
+void InformeFallaCad(ServicioDialogos& dialogos, const ErrorQor& falla) {
+  dialogos.Mensaje(QString::fromStdString(falla.Descripcion()) + "       ", BotonesMensaje::Aceptar,
+                   IconoMensaje::Exclamacion, "Error:" + QString::number(falla.Numero()));
+}
+
 }  // namespace
 
-// Asks until the user settles on a target or cancels (the empty text). Nothing is
-// written or removed here: a new project replaces the file only once it is complete.
-QString ExportarCAD::ElijaDestino() {
+// Asks until the user settles on a target (into `pedido.destino`) or cancels
+// (false). A target the export may not write (a file it reads, a folder, a
+// read-only file) is refused before any question, and the dialog comes back.
+// Nothing is written or removed here: a new project replaces the file only once
+// it is complete.
+bool ExportarCAD::ElijaDestino(PedidoCad& pedido) {
   ServicioDialogos& dialogos = *sesion_.Dialogos;
-  const bool nuevo = Opcion(2)->Valor();
+  const bool nuevo = pedido.modo == ModoCad::Nuevo;
   const PeticionArchivo peticion{
       nuevo ? "Crear Nuevo Proyecto en Marbelo 8.0" : "Abrir un Proyecto en Marbelo 8.0",
       QString::fromStdString(CarpetaProyectosCad()),
@@ -38,9 +47,16 @@ QString ExportarCAD::ElijaDestino() {
       FiltroCad, true};
   for (;;) {
     const QString elegida = nuevo ? dialogos.GuardarArchivo(peticion) : dialogos.AbrirArchivo(peticion);
-    if (elegida.isEmpty()) return {};
+    if (elegida.isEmpty()) return false;
     const QString ruta = ConExtension(elegida);
     const QString nombre = QFileInfo(ruta).fileName();
+    pedido.destino = ruta.toStdString();
+    try {
+      CompruebeDestinoCad(sesion_.Proyecto.BDProyecto, pedido);
+    } catch (const ErrorQor& rechazo) {
+      InformeFallaCad(dialogos, rechazo);
+      continue;
+    }
     if (nuevo && QFileInfo::exists(ruta)) {
       if (dialogos.Mensaje("El Proyecto: " + nombre + "  Ya Existe...       \n"
                            "¿Desea Usted Reemplazarlo?        \n",
@@ -54,15 +70,23 @@ QString ExportarCAD::ElijaDestino() {
                            "Abrir un Proyecto en Marbelo 8.0") != RespuestaSi)
         continue;
     }
-    return ruta;
+    return true;
   }
 }
 
+// A new project was confirmed by its own dialog (and the replace question): only
+// beams added to an existing project ask before they go in.
 void ExportarCAD::ExportarCAD70() {
-  const QString destino = ElijaDestino();
-  if (destino.isEmpty()) return PunteroPantalla(Puntero::Normal);
+  PedidoCad pedido;
+  pedido.plantilla = QDir(sesion_.CarpetaPrograma).filePath("Imagen/ImagenCAD8.qor").toStdString();
+  pedido.entradas = {RutaTemporal(sesion_.CarpetaDatos).toStdString()};
+  pedido.modo = Opcion(2)->Valor() ? ModoCad::Nuevo : ModoCad::Anexar;
+  pedido.apoyo = Opcion(3)->Valor() ? ApoyoCad::SobreDivuz : ApoyoCad::SobreColumnas;
+  pedido.progreso = [this](double valor) { Progreso(valor); };
+  if (!ElijaDestino(pedido)) return PunteroPantalla(Puntero::Normal);
   ServicioDialogos& dialogos = *sesion_.Dialogos;
-  if (dialogos.Mensaje(QFileInfo(destino).fileName() + "       \n" +
+  if (pedido.modo == ModoCad::Anexar &&
+      dialogos.Mensaje(QFileInfo(QString::fromStdString(pedido.destino)).fileName() + "       \n" +
                            "Anexar las Divuz Seleccionadas a Marbelo?       ",
                        BotonesMensaje::SiNo, IconoMensaje::Pregunta, "Exportar a Marbelo 8.0") != RespuestaSi)
     return spread1_->setFocus(Qt::OtherFocusReason);
@@ -76,13 +100,6 @@ void ExportarCAD::ExportarCAD70() {
   }
   if (posicion >= 0) rsDivuzExportar_.FijarPosicion(posicion);
 
-  PedidoCad pedido;
-  pedido.destino = destino.toStdString();
-  pedido.plantilla = QDir(sesion_.CarpetaPrograma).filePath("Imagen/ImagenCAD8.qor").toStdString();
-  pedido.entradas = {RutaTemporal(sesion_.CarpetaDatos).toStdString()};
-  pedido.modo = Opcion(2)->Valor() ? ModoCad::Nuevo : ModoCad::Anexar;
-  pedido.apoyo = Opcion(3)->Valor() ? ApoyoCad::SobreDivuz : ApoyoCad::SobreColumnas;
-  pedido.progreso = [this](double valor) { Progreso(valor); };
   const ResultadoCad r = [&] {
     PunteroEspera espera;
     panelP_->raise();
@@ -93,9 +110,7 @@ void ExportarCAD::ExportarCAD70() {
     return resultado;
   }();
   if (r.falla) {
-    dialogos.Mensaje(QString::fromStdString(r.falla->Descripcion()) + "       ",
-                     BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
-                     "Error:" + QString::number(r.falla->Numero()));
+    InformeFallaCad(dialogos, *r.falla);
   } else {
     dialogos.Mensaje("Se Exportaron (" + QString::number(r.exportadas) +
                          ") Viga(s) con Éxito a Marbelo8.0!        \n",

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "Archivos.h"
 #include "ControlesQor.h"
+#include "ErrorQor.h"
 #include "ImpreDatos.h"
 #include "Puntero.h"
 #include "ReportePlantilla.h"
@@ -30,14 +32,32 @@ const FormatoGuardado Formatos[] = {
 
 const FormatoGuardado& DatosFormato(FormatoReporte formato) { return Formatos[static_cast<int>(formato) - 1]; }
 
-QString PidaArchivo(ServicioDialogos& dialogos, FormatoReporte formato, const QString& carpeta) {
+namespace {
+
+// The files a report is made from: the open project, the work database, the template.
+std::vector<std::string> EntradasReporte(const Sesion& sesion) {
+  return {sesion.Proyecto.BDProyecto.Ruta(), QFile::encodeName(RutaTemporal(sesion.CarpetaDatos)).toStdString(),
+          QFile::encodeName(RutaPlantillaReporte(sesion.CarpetaPrograma)).toStdString()};
+}
+
+}  // namespace
+
+QString PidaArchivo(Sesion& sesion, FormatoReporte formato, const QString& carpeta) {
   const FormatoGuardado& f = DatosFormato(formato);
   PeticionArchivo p;
   p.titulo = QString::fromUtf8(f.titulo);
   p.carpeta = carpeta;
   p.filtro = f.filtro;
   p.preguntarReemplazo = true;
-  return dialogos.GuardarArchivo(p);
+  p.rechazo = [&sesion](const QString& ruta) {
+    try {
+      CompruebeDestino(QFile::encodeName(ruta).toStdString(), EntradasReporte(sesion));
+    } catch (const ErrorQor& e) {
+      return QString::fromStdString(e.Descripcion());
+    }
+    return QString();
+  };
+  return sesion.Dialogos->GuardarArchivo(p);
 }
 
 int ElijaFormato(QWidget* padre) {
@@ -70,17 +90,14 @@ int ElijaFormato(QWidget* padre) {
 }
 
 void ExporteReporte(Sesion& sesion, const DocumentoReporte& doc, FormatoReporte formato, const QString& ruta) {
-  const std::vector<std::string> entradas = {
-      sesion.Proyecto.BDProyecto.Ruta(), QFile::encodeName(RutaTemporal(sesion.CarpetaDatos)).toStdString(),
-      QFile::encodeName(RutaPlantillaReporte(sesion.CarpetaPrograma)).toStdString()};
-  ExportarDocumento(doc, formato, QFile::encodeName(ruta).toStdString(), entradas);
+  ExportarDocumento(doc, formato, QFile::encodeName(ruta).toStdString(), EntradasReporte(sesion));
 }
 
 void ExporteConAsistente(Sesion& sesion, const DocumentoReporte& doc, const QString& carpeta, QWidget* padre) {
   const int numero = ElijaFormato(padre);
   if (numero == 0) return;
   const auto formato = static_cast<FormatoReporte>(numero);
-  const QString ruta = PidaArchivo(*sesion.Dialogos, formato, carpeta);
+  const QString ruta = PidaArchivo(sesion, formato, carpeta);
   if (ruta.isEmpty()) return;
   PunteroEspera espera;
   ExporteReporte(sesion, doc, formato, ruta);

@@ -6,7 +6,6 @@
 #include "ReporteArchivos.h"
 
 class QWidget;
-class ServicioDialogos;
 class Sesion;
 struct DocumentoReporte;
 
@@ -21,7 +20,9 @@ struct FormatoGuardado {
 const FormatoGuardado& DatosFormato(FormatoReporte formato);
 
 // The save dialog of a format, opening in `carpeta`; the empty text when cancelled.
-QString PidaArchivo(ServicioDialogos& dialogos, FormatoReporte formato, const QString& carpeta);
+// A file the report is made from, a folder or a read-only file is refused, named,
+// before the question whether to replace it.
+QString PidaArchivo(Sesion& sesion, FormatoReporte formato, const QString& carpeta);
 
 // Writes the session's report at `ruta`, refusing before anything is written a
 // file the report is made from (the open project, the work database, the

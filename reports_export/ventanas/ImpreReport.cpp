@@ -91,7 +91,7 @@ void ImpreReport::TxButton8_Click() {
     if (opciones_[i]->Valor()) OpcionSalida = static_cast<uint8_t>(i);
   const QString exportados = QDir(sesion_.CarpetaDatos).filePath("ReportesExportados");
   if (OpcionSalida >= 1 && OpcionSalida <= 4) {
-    const QString ruta = PidaArchivo(*sesion_.Dialogos, static_cast<FormatoReporte>(OpcionSalida), exportados);
+    const QString ruta = PidaArchivo(sesion_, static_cast<FormatoReporte>(OpcionSalida), exportados);
     if (ruta.isEmpty()) {
       PunteroPantalla(Puntero::Normal);
       return;

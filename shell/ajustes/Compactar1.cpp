@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "ControlesQor.h"
@@ -74,7 +73,7 @@ const char* const kTitulo = "Mantenimientos de Archivos";
 [[noreturn]] void ErrorSistema(int numero, const QString& que, const QString& ruta) {
   throw ErrorQor(
       numero,
-      (que + " \"" + ruta + "\": " + QString::fromLocal8Bit(std::strerror(errno))).toStdString());
+      (que + " \"" + ruta + "\": " + QString::fromStdString(MotivoDelSistema(errno))).toStdString());
 }
 
 void CompruebeIntegridad(const QString& ruta) {

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "Archivos.h"
 #include "DatosG.h"
@@ -71,7 +70,7 @@ void CierreProyectoAbierto(Sesion& s) {
 
 [[noreturn]] void FallaArchivo(const QString& que, const QString& ruta) {
   throw ErrorQor(ErrRuta,
-                 (que + " \"" + ruta + "\": " + QString::fromLocal8Bit(std::strerror(errno)))
+                 (que + " \"" + ruta + "\": " + QString::fromStdString(MotivoDelSistema(errno)))
                      .toStdString());
 }
 

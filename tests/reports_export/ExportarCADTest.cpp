@@ -244,7 +244,6 @@ TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
   const std::string previa = sesion_.Viga.NombreVigaActual;  // the last row entered
   EXPECT_EQ(previa, "e");
   guion_.ResponderGuardar(QString::fromStdString((dir_ / "Obra").string()));
-  guion_.ResponderMensaje(RespuestaSi);
   guion_.ResponderMensaje(RespuestaAceptar);
   Boton(w, "TxButton1");
   const auto& pedido = guion_.Llamadas().front().archivo;
@@ -253,9 +252,8 @@ TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
   EXPECT_EQ(pedido.carpeta, QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos"));
   EXPECT_FALSE(QFileInfo::exists(pedido.carpeta)) << "the CAD program's folder is never made";
   EXPECT_EQ(pedido.filtro, "Marbelo (*.Cad)");
-  EXPECT_EQ(Mensajes(), (QStringList{
-                            "Exportar a Marbelo 8.0|Obra.Cad       \nAnexar las Divuz Seleccionadas a Marbelo?       ",
-                            "Exportar a Marbelo 8.0|Se Exportaron (3) Viga(s) con Éxito a Marbelo8.0!        \n"}));
+  EXPECT_EQ(Mensajes(), QStringList{"Exportar a Marbelo 8.0|Se Exportaron (3) Viga(s) con Éxito a Marbelo8.0!        \n"})
+      << "a new project asks nothing about appending";
   EXPECT_EQ(Consulta("SELECT Nombre FROM VigaDatos ORDER BY rowid"), (std::vector<std::string>{"A", "c", "e"}));
   EXPECT_EQ(Consulta("SELECT DISTINCT OpcionColInf FROM VigaEjes"), std::vector<std::string>{"-1"});
   EXPECT_EQ(Consulta("SELECT count(*) FROM Proyecto")[0], "1");
@@ -280,8 +278,8 @@ TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
   EXPECT_EQ(sesion_.Vista.DivisionesDiseno, 7);
 }
 
-// No to the replace question shows the dialog again; Yes then No at the
-// confirmation, or a cancel, leave the file as it was.
+// No to the replace question shows the dialog again, and a cancel then leaves the
+// file as it was; Yes makes the new project there, with no question about appending.
 TEST_F(ExportarCADPrueba, AnExistingFileIsKeptUntilTheNewProjectIsWritten) {
   ExportarCAD& w = Abrir();
   Clic(w, 1, 1);
@@ -299,14 +297,16 @@ TEST_F(ExportarCADPrueba, AnExistingFileIsKeptUntilTheNewProjectIsWritten) {
   EXPECT_EQ(guion_.Llamadas()[0].mensaje.predeterminado, 1);
   EXPECT_EQ(guion_.Llamadas()[1].mensaje.predeterminado, 2) << "No is the default";
   EXPECT_EQ(guion_.Llamadas()[2].archivo.nombre, "Edificio A.cad");
-  // Yes, then No at the confirmation.
+  EXPECT_EQ(Bytes(destino_), "el proyecto de otra obra");
+  // Yes.
   guion_.ResponderGuardar(destino);
   guion_.ResponderMensaje(RespuestaSi);
-  guion_.ResponderMensaje(RespuestaNo);
+  guion_.ResponderMensaje(RespuestaAceptar);
   Boton(w, "TxButton1");
-  EXPECT_EQ(Bytes(destino_), "el proyecto de otra obra");
+  EXPECT_EQ(Mensajes(), (QStringList{reemplazar, reemplazar,
+                                     "Exportar a Marbelo 8.0|Se Exportaron (1) Viga(s) con Éxito a Marbelo8.0!        \n"}));
+  EXPECT_EQ(Consulta("SELECT Nombre FROM VigaDatos"), std::vector<std::string>{"A"});
   EXPECT_EQ(Archivos(), (std::vector<std::string>{"Obra.Cad", "Prueba.vig"}));
-  EXPECT_EQ(Mensajes().size(), 3);
 }
 
 // Appending to a missing name asks to create it, and makes a whole new project.
@@ -349,10 +349,11 @@ TEST_F(ExportarCADPrueba, AFailureIsReportedAndNothingIsClaimed) {
   EXPECT_FALSE(w.PanelP()->isVisible());
 }
 
-// Appending onto a file the export reads (the open project, the work database), a
-// read-only CAD project or a damaged one (SQLite's quick check) is refused in the
-// error box naming it; nothing is written to any of them.
-TEST_F(ExportarCADPrueba, AppendingOntoAFileItReadsOrMayNotTouchIsRefusedNamingIt) {
+// A target the export reads (the open project, the work database) or a read-only
+// one is refused in the error box naming it before any question, whether appending
+// or making a new project, and the dialog comes back; a damaged CAD project (SQLite's
+// quick check) is refused once opened. Nothing is written to any of them.
+TEST_F(ExportarCADPrueba, ATargetItReadsOrMayNotTouchIsRefusedNamingIt) {
   sesion_.CarpetaDatos = QString::fromStdString(dir_.string());
   const std::string trabajo = (dir_ / "Trabajo" / "Temporal.mdb").string();
   std::filesystem::create_directories(dir_ / "Trabajo");
@@ -376,24 +377,31 @@ TEST_F(ExportarCADPrueba, AppendingOntoAFileItReadsOrMayNotTouchIsRefusedNamingI
   struct Caso {
     const char* nombre;
     std::string destino, razon;
+    bool nuevo;         // "Crear un Nuevo Proyecto", else appending
+    bool antesDeAbrir;  // refused before any question
   };
   const Caso casos[] = {
-      {"el proyecto abierto", ruta_, "es el mismo archivo que"},
-      {"la base de trabajo", trabajo, "es el mismo archivo que"},
-      {"un proyecto de sólo lectura", protegido, "es de sólo lectura"},
-      {"un proyecto dañado", destino_, "está dañado"},
+      {"anexar al proyecto abierto", ruta_, "es el mismo archivo que", false, true},
+      {"anexar a la base de trabajo", trabajo, "es el mismo archivo que", false, true},
+      {"anexar a un proyecto de sólo lectura", protegido, "es de sólo lectura", false, true},
+      {"crear sobre el proyecto abierto", ruta_, "es el mismo archivo que", true, true},
+      {"crear sobre un proyecto de sólo lectura", protegido, "es de sólo lectura", true, true},
+      {"anexar a un proyecto dañado", destino_, "está dañado", false, false},
   };
   ExportarCAD& w = Abrir();
   Clic(w, 1, 1);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
+    if (!w.Opcion(c.nuevo ? 2 : 1)->Valor()) QTest::mouseClick(w.Opcion(c.nuevo ? 2 : 1), Qt::LeftButton);
     const std::string proyecto = Bytes(ruta_), temporal = Bytes(trabajo), antes = Bytes(c.destino);
     const qsizetype mensajes = Mensajes().size();
-    guion_.ResponderAbrir(QString::fromStdString(c.destino));
-    guion_.ResponderMensaje(RespuestaSi);
+    const QString destino = QString::fromStdString(c.destino);
+    c.nuevo ? guion_.ResponderGuardar(destino) : guion_.ResponderAbrir(destino);
+    if (!c.antesDeAbrir) guion_.ResponderMensaje(RespuestaSi);
     guion_.ResponderMensaje(RespuestaAceptar);
+    if (c.antesDeAbrir) c.nuevo ? guion_.ResponderGuardar("") : guion_.ResponderAbrir("");
     Boton(w, "TxButton1");
-    ASSERT_EQ(Mensajes().size(), mensajes + 2);
+    ASSERT_EQ(Mensajes().size(), mensajes + (c.antesDeAbrir ? 1 : 2));
     EXPECT_TRUE(Mensajes().back().startsWith("Error:")) << Mensajes().back().toStdString();
     EXPECT_TRUE(Mensajes().back().contains(QString::fromStdString("\"" + c.destino + "\" " + c.razon)))
         << Mensajes().back().toStdString();

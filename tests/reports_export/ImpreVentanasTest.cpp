@@ -15,6 +15,7 @@
 #include "DialogosGuion.h"
 #include "ImpreDivuz.h"
 #include "ImpreReport.h"
+#include "Puntero.h"
 #include "ReporteArchivos.h"
 #include "ReporteDocumento.h"
 #include "ReportePlantilla.h"
@@ -238,6 +239,34 @@ TEST_F(VentanasReporte, ElAsistenteEligeFormatoYArchivoSinPreguntar) {
   EXPECT_EQ(QDir(s_.CarpetaDatos + "/ReportesExportados").entryList(QDir::Files).size(), 1);
 }
 
+// The wizard's export that fails shows its error box with the arrow, not the
+// hourglass, and leaves the arrow; one that works leaves it too.
+TEST_F(VentanasReporte, ElAsistenteQueFallaDejaLaFlecha) {
+  ImpreReport& w = Abra();
+  const auto acepte = [](QWidget* asistente) {
+    QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  };
+  for (const QString& destino : {QString("/proc/reporte.pdf"), Exportados("bien.pdf")}) {
+    SCOPED_TRACE(destino.toStdString());
+    const bool falla = destino.startsWith("/proc");
+    const size_t antes = Llamadas(TipoDialogo::Mensaje).size();
+    guion_.ResponderGuardar(destino);
+    if (falla) guion_.ResponderMensaje(RespuestaAceptar);
+    Corra(w, 5, "AsistenteExportacion", acepte);
+    const auto mensajes = Llamadas(TipoDialogo::Mensaje);
+    ASSERT_EQ(mensajes.size(), antes + (falla ? 1 : 0));
+    if (falla) {
+      const LlamadaDialogo& caja = mensajes.back();
+      EXPECT_EQ(caja.mensaje.titulo, "Error en Reporte");
+      EXPECT_TRUE(caja.mensaje.texto.contains("/proc/reporte.pdf")) << caja.mensaje.texto.toStdString();
+      EXPECT_EQ(caja.puntero, Puntero::Normal) << "the box shows the arrow";
+    }
+    EXPECT_EQ(PunteroActual(), Puntero::Normal);
+    EXPECT_TRUE(w.isVisible());
+  }
+  EXPECT_TRUE(QFile::exists(Exportados("bien.pdf")));
+}
+
 // Every failure: one box "Error en Reporte", no question, the old file intact.
 TEST_F(VentanasReporte, CadaFallaUnMensajeYElArchivoAnteriorIntacto) {
   const QString programaMalo = s_.CarpetaDatos + "/programa";
@@ -318,8 +347,10 @@ TEST_F(VentanasReporte, CadaFallaUnMensajeYElArchivoAnteriorIntacto) {
 }
 
 // A destination the report is made from (the open project, the work database) or
-// one the user may not write is refused in the failure box naming it, before
-// anything is written: every file keeps its bytes.
+// one the user may not write is refused as it is chosen, in a box naming it, before
+// the question whether to replace it and before anything is written; the save
+// dialog comes back. Every file keeps its bytes, whether chosen in the dialog's own
+// save or in the wizard's.
 TEST_F(VentanasReporte, ExportarSobreUnArchivoQueSeLeeOQueNoSePuedeEscribir) {
   s_.Proyecto.BDProyecto = AbrirProyecto(ruta_);
   const QString protegido = Exportados("protegido.pdf");
@@ -330,12 +361,14 @@ TEST_F(VentanasReporte, ExportarSobreUnArchivoQueSeLeeOQueNoSePuedeEscribir) {
     const char* nombre;
     QString destino;
     const char* razon;
+    bool asistente;
   };
   const std::vector<Caso> casos = {
-      {"el proyecto abierto", QString::fromStdString(ruta_), "es el mismo archivo que"},
-      {"un enlace al proyecto abierto", Exportados("enlace.pdf"), "es el mismo archivo que"},
-      {"la base de trabajo", QString::fromStdString(temporal_), "es el mismo archivo que"},
-      {"un archivo de sólo lectura", protegido, "es de sólo lectura"},
+      {"el proyecto abierto", QString::fromStdString(ruta_), "es el mismo archivo que", false},
+      {"un enlace al proyecto abierto", Exportados("enlace.pdf"), "es el mismo archivo que", false},
+      {"la base de trabajo", QString::fromStdString(temporal_), "es el mismo archivo que", false},
+      {"un archivo de sólo lectura", protegido, "es de sólo lectura", false},
+      {"el proyecto abierto, en el asistente", QString::fromStdString(ruta_), "es el mismo archivo que", true},
   };
   ImpreReport& w = Abra();
   for (const Caso& c : casos) {
@@ -343,15 +376,29 @@ TEST_F(VentanasReporte, ExportarSobreUnArchivoQueSeLeeOQueNoSePuedeEscribir) {
     const QByteArray proyecto = Contenido(QString::fromStdString(ruta_));
     const QByteArray trabajo = Contenido(QString::fromStdString(temporal_));
     const QByteArray anterior = Contenido(protegido);
+    const size_t antes = guion_.Llamadas().size();
     guion_.ResponderGuardar(c.destino);
     guion_.ResponderMensaje(RespuestaAceptar);
-    Corra(w, 1);
-    const PeticionMensaje& m = guion_.Llamadas().back().mensaje;
-    EXPECT_EQ(m.titulo, "Error en Reporte");
+    guion_.ResponderGuardar("");
+    if (c.asistente) {
+      Corra(w, 5, "AsistenteExportacion", [](QWidget* asistente) {
+        QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+      });
+    } else {
+      Corra(w, 1);
+    }
+    const auto& llamadas = guion_.Llamadas();
+    ASSERT_EQ(llamadas.size(), antes + 3);
+    EXPECT_EQ(llamadas[antes].tipo, TipoDialogo::GuardarArchivo);
+    const PeticionMensaje& m = llamadas[antes + 1].mensaje;
+    EXPECT_EQ(m.titulo, "Exportar el Reporte a formato: Adobe Acrobat(PDF)");
+    EXPECT_EQ(m.icono, IconoMensaje::Exclamacion);
     EXPECT_TRUE(m.texto.contains("\"" + c.destino + "\" " + QString::fromUtf8(c.razon))) << m.texto.toStdString();
+    EXPECT_EQ(llamadas[antes + 2].tipo, TipoDialogo::GuardarArchivo) << "the dialog comes back";
     EXPECT_EQ(Contenido(QString::fromStdString(ruta_)), proyecto);
     EXPECT_EQ(Contenido(QString::fromStdString(temporal_)), trabajo);
     EXPECT_EQ(Contenido(protegido), anterior);
+    EXPECT_EQ(PunteroActual(), Puntero::Normal);
   }
   EXPECT_EQ(QDir(Exportados("")).entryList(QDir::Files | QDir::System),
             (QStringList{"enlace.pdf", "protegido.pdf"}));

@@ -214,4 +214,19 @@ TEST_F(ArchivosDelUsuario, AppendingToADamagedCadProjectIsRefused) {
   }
 }
 
+// A CAD project the disk cannot hold (a file size limit stands for the full disk)
+// is reported naming the file the user named, never the new file beside it, with
+// the system's reason in Spanish, in one line; nothing is left behind.
+TEST_F(ArchivosDelUsuario, ACadProjectTheDiskCannotHoldNamesTheUsersFile) {
+  const std::string cad = Ruta("Obra.Cad");
+  const auto plantilla = fs::file_size(std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/ImagenCAD8.qor");
+  const auto entradas = Entradas();
+  EntornoCorrida entorno;
+  entorno.limiteArchivo = static_cast<long>(plantilla / 2);
+  const Corrida c = Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo"}, entorno);
+  ExpectRechazo(c, "No se pudo escribir el archivo \"" + cad + "\": el archivo excede el tamaño permitido");
+  EXPECT_EQ(c.error.find(cad + "."), std::string::npos) << c.error;
+  EXPECT_EQ(Entradas(), entradas);
+}
+
 }  // namespace

@@ -140,6 +140,24 @@ TEST_F(TravenorDibujo, FallasConEstadoUnoYUnaLinea) {
   EXPECT_EQ(linea, "esto no es un proyecto");
 }
 
+// A drawing that fails is said in the tool's one line, in the drawing's own words:
+// no box title, no error number.
+TEST_F(TravenorDibujo, UnaFallaDelDibujoSeDiceEnPalabrasDelDibujo) {
+  ModeloViga v = VigaDeTramos({4000.0});
+  v.NombreVigaActual = "Larga";
+  v.W1[1] = 10;
+  Apoyar(v, 1, ApoyoFijo);
+  Apoyar(v, 2, RodilloEnX);
+  Nueva(v);
+  const Salida s = Corra({ruta_, "Larga", Png(), "--vista", "diagramas"});
+  EXPECT_EQ(s.estado, 1);
+  EXPECT_EQ(s.error.rfind("No se pudo dibujar la viga: Desbordamiento: el tramo 1 de la viga \"Larga\"", 0), 0u)
+      << s.error;
+  EXPECT_EQ(s.error.find("Número"), std::string::npos) << s.error;
+  EXPECT_EQ(s.error.find('\n'), s.error.size() - 1) << s.error;
+  EXPECT_FALSE(fs::exists(Png()));
+}
+
 // Pixels of one colour in the picture, and rows where that colour runs across
 // at least `tramo` pixels.
 struct Cuenta {
@@ -215,7 +233,7 @@ TEST_F(TravenorDibujo, CadaZoomOfrecidoDibuja) {
       EXPECT_TRUE(dibujada);
       fs::remove(Png());
     }
-  for (const char* zoom : {"800.01", "820", "1000", "1e9"}) {
+  for (const char* zoom : {"800.01", "820", "1000", "1e9", "inf", "nan", "0", "-0", "-1", "-800"}) {
     SCOPED_TRACE(zoom);
     const Salida s = Corra({ruta_, "V-1 Ñ", Png(), "--zoom", zoom});
     EXPECT_EQ(s.estado, 1);

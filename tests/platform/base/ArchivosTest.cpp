@@ -1,9 +1,13 @@
 #include "Archivos.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,7 +93,9 @@ TEST_F(CarpetaPrueba, FailureBeforeTheRenameLeavesTheOldFileByteForByte) {
   EXPECT_EQ(Lea(ruta), kViejo);
   EXPECT_EQ(Entradas(), std::set<std::string>{"Proyecto.vig"});
 
-  // A folder in the place of the file cannot be replaced: reported, nothing left.
+  // A folder in the place of the file cannot be replaced: the failed rename is
+  // reported naming the user's file, not the new file beside it (already removed),
+  // and nothing is left.
   const std::string carpeta = Ruta("carpeta");
   fs::create_directory(carpeta);
   Escriba(carpeta + "/dentro", "x");
@@ -98,7 +104,9 @@ TEST_F(CarpetaPrueba, FailureBeforeTheRenameLeavesTheOldFileByteForByte) {
     ADD_FAILURE() << "a folder was replaced";
   } catch (const ErrorQor& e) {
     EXPECT_EQ(e.Numero(), ErrRuta);
-    EXPECT_NE(e.Descripcion().find(carpeta), std::string::npos) << e.Descripcion();
+    EXPECT_EQ(e.Descripcion().rfind("No se pudo reemplazar el archivo \"" + carpeta + "\": ", 0), 0u)
+        << e.Descripcion();
+    EXPECT_EQ(e.Descripcion().find(carpeta + "."), std::string::npos) << e.Descripcion();
   }
   EXPECT_EQ(Entradas(), (std::set<std::string>{"Proyecto.vig", "carpeta"}));
 }
@@ -133,4 +141,69 @@ TEST_F(CarpetaPrueba, OnlyARegularFileIsRead) {
   EXPECT_EQ(LeaArchivoRegular(carpeta_.string(), 100), std::nullopt);
   EXPECT_EQ(LeaArchivoRegular("/dev/null", 100), std::nullopt);
   EXPECT_EQ(LeaArchivoRegular(Ruta("falta"), 100), std::nullopt);
+}
+
+// The system's reason for a failed write is given in Spanish, after the file it
+// names: a missing folder, and a file beyond the size the process may write.
+TEST_F(CarpetaPrueba, TheSystemsReasonIsGivenInSpanish) {
+  struct Caso {
+    const char* nombre;
+    std::string ruta;
+    long limite;  // bytes a file may grow to while the case runs (0: as it was)
+    std::string mensaje;
+  };
+  const std::string grande = Ruta("grande.bin");
+  const Caso casos[] = {
+      {"carpeta que falta", Ruta("falta/Obra.vig"), 0,
+       "No se pudo crear un archivo junto a \"" + Ruta("falta/Obra.vig") + "\": no existe el archivo o la carpeta"},
+      {"archivo más allá del límite", grande, 1000,
+       "No se pudo escribir el archivo \"" + grande + "\": el archivo excede el tamaño permitido"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    rlimit antes{};
+    ::getrlimit(RLIMIT_FSIZE, &antes);
+    const auto senal = ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails with EFBIG
+    if (c.limite) {
+      const rlimit limite{static_cast<rlim_t>(c.limite), antes.rlim_max};
+      ::setrlimit(RLIMIT_FSIZE, &limite);
+    }
+    try {
+      ReemplaceArchivo(c.ruta, std::string(5000, 'x'));
+      ADD_FAILURE() << "written";
+    } catch (const ErrorQor& e) {
+      EXPECT_EQ(e.Descripcion(), c.mensaje);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    ::signal(SIGXFSZ, senal);
+  }
+  EXPECT_TRUE(Entradas().empty());
+  // The other common reasons are Spanish words too, never the system's English ones.
+  for (int error : {ENOENT, EACCES, ENOSPC, EROFS, EFBIG})
+    EXPECT_NE(MotivoDelSistema(error), std::strerror(error)) << error;
+}
+
+// One file is one device and one inode: the same inode number on another device
+// (another file system, a tmpfs) is another file, and so is another inode on the
+// same device.
+TEST(MismoArchivo, TakesTheDeviceAndTheInodeTogether) {
+  struct Caso {
+    dev_t dispositivoA;
+    ino_t inodoA;
+    dev_t dispositivoB;
+    ino_t inodoB;
+    bool mismo;
+  };
+  const Caso casos[] = {{2049, 131, 2049, 131, true},
+                        {2049, 131, 41, 131, false},
+                        {2049, 131, 2049, 132, false},
+                        {41, 7, 2049, 131, false}};
+  for (const Caso& c : casos) {
+    struct stat a {}, b {};
+    a.st_dev = c.dispositivoA;
+    a.st_ino = c.inodoA;
+    b.st_dev = c.dispositivoB;
+    b.st_ino = c.inodoB;
+    EXPECT_EQ(MismoArchivo(a, b), c.mismo) << c.dispositivoA << ":" << c.inodoA << " " << c.dispositivoB << ":" << c.inodoB;
+  }
 }

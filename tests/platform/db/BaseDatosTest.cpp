@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -208,4 +209,84 @@ TEST_F(Carpeta, AbandonedReplacementTakesItsDatabaseJournalAlong) {
     ASSERT_TRUE(fs::exists(temporal + "-journal"));
   }
   EXPECT_TRUE(fs::is_empty(dir_)) << "left: " << fs::directory_iterator(dir_)->path();
+}
+
+// Every failure of the engine names the file it met, once: on opening, in a
+// statement's preparation and in its steps; a database built in a temporary file
+// names the user's file instead, never the temporary one.
+TEST_F(Carpeta, EveryFailureNamesItsFileOnce) {
+  const std::string ruta = Crear("Obra \"Sur\".vig",
+                                 "CREATE TABLE Uno (a NOT NULL); CREATE TABLE Dos (b);"
+                                 "INSERT INTO Dos VALUES (1);");
+  const std::string usuario = (dir_ / "Obra.Cad").string();
+  struct Caso {
+    const char* nombre;
+    std::string nombrado;  // empty: the database's own path
+    std::function<void(BaseDatos&)> accion;
+    std::string frase;
+  };
+  const Caso casos[] = {
+      {"campo que falta", "", [](BaseDatos& bd) { Sentencia(bd, "SELECT Area FROM Uno"); },
+       "No se encuentra un campo de la base de datos"},
+      {"tabla que falta", "", [](BaseDatos& bd) { Sentencia(bd, "SELECT a FROM Tres"); },
+       "No se encuentra una tabla de la base de datos"},
+      {"valor que la tabla no acepta", "", [](BaseDatos& bd) { bd.Ejecutar("INSERT INTO Uno VALUES (NULL)"); },
+       "no acepta el valor dado"},
+      {"disco lleno", "",
+       [](BaseDatos& bd) {
+         Sentencia(bd, "PRAGMA max_page_count = 3").Paso();
+         bd.Ejecutar("INSERT INTO Dos SELECT zeroblob(100000)");
+       },
+       "No queda espacio en el disco"},
+      {"disco lleno en un archivo temporal", usuario,
+       [](BaseDatos& bd) {
+         Sentencia(bd, "PRAGMA max_page_count = 3").Paso();
+         bd.Ejecutar("INSERT INTO Dos SELECT zeroblob(100000)");
+       },
+       "No queda espacio en el disco"},
+      {"campo que falta en un archivo temporal", usuario,
+       [](BaseDatos& bd) { Sentencia(bd, "SELECT Area FROM Uno"); },
+       "No se encuentra un campo de la base de datos"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    BaseDatos bd(ruta, kTablas, c.nombrado);
+    const std::string nombrado = "\"" + (c.nombrado.empty() ? ruta : c.nombrado) + "\"";
+    try {
+      c.accion(bd);
+      ADD_FAILURE() << "no failure";
+    } catch (const ErrorQor& e) {
+      const std::string& d = e.Descripcion();
+      EXPECT_NE(d.find(c.frase), std::string::npos) << d;
+      const size_t primera = d.find(nombrado);
+      EXPECT_NE(primera, std::string::npos) << d;
+      EXPECT_EQ(d.find(nombrado, primera + 1), std::string::npos) << "named once: " << d;
+      if (!c.nombrado.empty()) {
+        EXPECT_EQ(d.find("\"" + ruta + "\""), std::string::npos) << d;
+      }
+    }
+  }
+  // Opening: a file missing a table, and one that is no database, whether opened
+  // alone or with SQLite's quick check.
+  const std::string incompleto = Crear("incompleto.vig", "CREATE TABLE Uno (a);");
+  const std::string texto = (dir_ / "texto.vig").string();
+  std::ofstream(texto) << "Proyecto de vigas, no una base de datos\n" << std::string(5000, 'x');
+  for (const std::string& archivo : {incompleto, texto}) {
+    for (bool intacta : {false, true}) {
+      SCOPED_TRACE(archivo + (intacta ? " intacta" : ""));
+      try {
+        if (intacta) {
+          AbrirIntacta(archivo, kTablas);
+        } else {
+          BaseDatos bd(archivo, kTablas);
+        }
+        ADD_FAILURE() << "opened";
+      } catch (const ErrorQor& e) {
+        const std::string& d = e.Descripcion();
+        const size_t primera = d.find("\"" + archivo + "\"");
+        EXPECT_NE(primera, std::string::npos) << d;
+        EXPECT_EQ(d.find(archivo, primera + 2), std::string::npos) << "named once: " << d;
+      }
+    }
+  }
 }

@@ -183,25 +183,30 @@ class LanzadorSustituto {
 
 // The launcher ends in failure, as it does when no program can open the file, at
 // once or after a while: the call has returned long before, and the message naming
-// the file comes when the launcher ends. One that ends well, or is still running
-// when its service is gone, says nothing.
+// the file comes when the launcher ends, with what its status means. Only a missing
+// launcher asks for xdg-utils. One that ends well, or is still running when its
+// service is gone, says nothing.
 TEST(DialogosQt, ALauncherThatEndsInFailureIsReportedWhenItEnds) {
   AplicacionVentanas();
   struct Caso {
     QByteArray guion;
-    bool falla;
+    QString motivo;  // empty: no message
   };
-  const Caso casos[] = {{"exit 3", true},
-                        {"sleep 0.5; exit 3", true},
-                        {"kill -9 $$", true},
-                        {"sleep 0.5; touch fin; exit 0", false}};
+  const Caso casos[] = {{"exit 1", "el lanzador del escritorio (xdg-open) no aceptó la orden."},
+                        {"exit 2", "no se encuentra."},
+                        {"exit 3", "falta en el escritorio un programa que se necesita para abrirlo."},
+                        {"sleep 0.5; exit 4", "el programa que debía abrirlo falló o se negó a abrirlo."},
+                        {"exit 9", "el lanzador del escritorio (xdg-open) terminó con una falla."},
+                        {"kill -9 $$", "el lanzador del escritorio (xdg-open) terminó con una falla."},
+                        {"sleep 0.5; touch fin; exit 0", ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.guion.toStdString());
     LanzadorSustituto lanzador(c.guion);
     const QString archivo = lanzador.Ruta("Reporte Viga.pdf");
+    QFile(archivo).open(QIODevice::WriteOnly);
     bool devuelto = false, trasDevolver = false;
     QString texto;
-    if (c.falla) {
+    if (!c.motivo.isEmpty()) {
       AlAbrirseModal("QMessageBox", [&](QWidget* w) {
         trasDevolver = devuelto;
         texto = qobject_cast<QMessageBox*>(w)->text();
@@ -213,10 +218,11 @@ TEST(DialogosQt, ALauncherThatEndsInFailureIsReportedWhenItEnds) {
     DialogosQt dialogos;
     dialogos.AbrirConEscritorio(archivo);
     devuelto = true;
-    if (c.falla) {
+    if (!c.motivo.isEmpty()) {
       QTRY_VERIFY_WITH_TIMEOUT(!texto.isEmpty(), 5000);
       EXPECT_TRUE(trasDevolver);
-      EXPECT_TRUE(texto.startsWith("No se pudo abrir \"" + archivo + "\":")) << texto.toStdString();
+      EXPECT_TRUE(texto.startsWith("No se pudo abrir \"" + archivo + "\":    \n" + c.motivo)) << texto.toStdString();
+      EXPECT_FALSE(texto.contains("xdg-utils")) << texto.toStdString();
     } else {
       QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lanzador.Ruta("fin")), 5000);
     }
@@ -351,6 +357,48 @@ TEST(DialogosQt, FileDialogsTakeTheNamesTheirCallersAskAbout) {
     EXPECT_EQ(elegido, c.devuelto ? carpeta.filePath(c.nombre) : QString());
     EXPECT_FALSE(otraVentana && c.devuelto);
   }
+}
+
+// A file the caller refuses is named in a box with the caller's reason, before
+// Qt's or our question whether to replace it, and the dialog comes back for
+// another name.
+TEST(DialogosQt, ASaveDialogRefusesAFileBeforeAskingToReplaceIt) {
+  AplicacionVentanas();
+  QTemporaryDir carpeta;
+  const QString protegido = carpeta.filePath("Obra.Cad");
+  QFile existente(protegido);
+  ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
+  existente.close();
+  PeticionArchivo peticion{"Exportar", carpeta.path(), {}, "Marbelo (*.Cad)"};
+  peticion.preguntarReemplazo = true;
+  QStringList rechazados;
+  peticion.rechazo = [&](const QString& ruta) {
+    rechazados << ruta;
+    return ruta == protegido ? "El archivo \"" + ruta + "\" es de sólo lectura." : QString();
+  };
+  const auto elija = [](const QString& nombre) {
+    return [nombre](QWidget* w) {
+      auto* texto = w->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(texto, nullptr);
+      texto->setText(nombre);
+      QTest::keyClick(texto, Qt::Key_Return);
+    };
+  };
+  QString aviso, titulo;
+  AlAbrirseModal("QFileDialog", [&](QWidget* w) {
+    AlAbrirseModal("QMessageBox", [&](QWidget* caja) {
+      aviso = qobject_cast<QMessageBox*>(caja)->text();
+      titulo = caja->windowTitle();
+      AlAbrirseModal("QFileDialog", elija("Nueva.Cad"));
+      QTest::keyClick(caja, Qt::Key_Return);
+    });
+    elija("Obra.Cad")(w);
+  });
+  DialogosQt dialogos;
+  EXPECT_EQ(dialogos.GuardarArchivo(peticion), carpeta.filePath("Nueva.Cad"));
+  EXPECT_EQ(aviso, "El archivo \"" + protegido + "\" es de sólo lectura.");
+  EXPECT_EQ(titulo, "Exportar");
+  EXPECT_EQ(rechazados, (QStringList{protegido, carpeta.filePath("Nueva.Cad")}));
 }
 
 }  // namespace
