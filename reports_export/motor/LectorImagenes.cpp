@@ -190,6 +190,10 @@ void LectorImagenes::Complete() {
       return p;
     }));
   }
+  int64_t adelanto = 0;
+  for (size_t k = siguiente_; k < siguiente_ + enCurso_.size(); ++k)
+    adelanto += int64_t(orden_[k].anchoPx) * orden_[k].altoPx * BytesPorPixel;
+  mayorAdelanto_ = std::max(mayorAdelanto_, adelanto);
 }
 
 std::optional<LectorImagenes::Preparada> LectorImagenes::Siguiente(const ImagenDocumento& imagen) {

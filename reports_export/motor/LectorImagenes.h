@@ -42,6 +42,9 @@ class LectorImagenes {
   QByteArray Png(const ImagenDocumento& imagen);
   // How many pictures were asked out of the announced order and read then.
   int LeidasAlPedir() const { return leidasAlPedir_; }
+  // The most memory the pictures held ahead at once could take (six bytes a pixel):
+  // within the read-ahead's fixed amount, or one picture when that alone is larger.
+  int64_t MayorAdelanto() const { return mayorAdelanto_; }
 
  private:
   struct Preparada {
@@ -60,4 +63,5 @@ class LectorImagenes {
   size_t ventana_ = 1;                 // how many pictures the read-ahead holds
   Forma forma_ = Forma::Imagen;
   int leidasAlPedir_ = 0;
+  int64_t mayorAdelanto_ = 0;
 };

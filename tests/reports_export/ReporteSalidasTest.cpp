@@ -18,6 +18,7 @@
 #include "CausaLibro.h"
 #include "ErrorQor.h"
 #include "ImpresoraReporte.h"
+#include "LectorImagenes.h"
 #include "ReporteArchivos.h"
 #include "ReporteDocumento.h"
 #include "ReporteHtml.h"
@@ -47,6 +48,23 @@ class SalidasReporte : public TrabajoReporte {
   }
   // The stored picture k (from 0), as pixels.
   QImage Guardada(int k) const { return QImage::fromData(graficos_[k].bmp).convertToFormat(QImage::Format_RGB32); }
+  // The shipped template with each of the four margins different (left, right, top,
+  // bottom: MargenesDistintos inches), so that a margin written on the wrong side shows.
+  QString PlantillaConMargenes() const {
+    QFile original(Plantilla());
+    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+    QJsonObject raiz = QJsonDocument::fromJson(original.readAll()).object();
+    QJsonObject pagina = raiz["pagina"].toObject();
+    for (int k = 0; k < 4; ++k) pagina[CamposMargen[k]] = MargenesDistintos[k] * 1440;
+    raiz["pagina"] = pagina;
+    QFile plantilla(Ruta("Margenes.rpt"));
+    EXPECT_TRUE(plantilla.open(QIODevice::WriteOnly));
+    plantilla.write(QJsonDocument(raiz).toJson());
+    return plantilla.fileName();
+  }
+  static constexpr const char* CamposMargen[4] = {"margenIzquierdo", "margenDerecho", "margenSuperior",
+                                                  "margenInferior"};
+  static constexpr double MargenesDistintos[4] = {0.25, 0.5, 1.0, 1.25};
 
   std::vector<Grafico> graficos_;
 };
@@ -119,7 +137,8 @@ TEST_F(SalidasReporte, HtmlConTextosYCadaGraficoIgualAlGuardado) {
 }
 
 // Printed from a browser, each of the report's pages starts a printed page (its page
-// header on top, not at the foot of the page before), on the template's paper and margins.
+// header on top, not at the foot of the page before), on the template's paper and
+// margins, each margin on its own side (CSS lists them top, right, bottom, left).
 TEST_F(SalidasReporte, HtmlImpresaPaginaAPagina) {
   const QJsonObject leido = LeaConPython("html", Exporte(FormatoReporte::Html, "reporte.htm"));
   EXPECT_EQ(leido["paginas"].toInt(), static_cast<int>(Documento().paginas.size()));
@@ -127,6 +146,12 @@ TEST_F(SalidasReporte, HtmlImpresaPaginaAPagina) {
   EXPECT_EQ(reglas["div.pagina + div.pagina"]["page-break-before"].toString(), "always");
   EXPECT_EQ(reglas["@page"]["size"].toString(), "8.5in 11in");
   EXPECT_EQ(reglas["@page"]["margin"].toString(), "0.5in 0.5in 0.5in 0.5in");
+
+  const QString html = Ruta("margenes.htm");
+  ExportarDocumento(DocumentoDeReporte(PlantillaConMargenes(), QString::fromStdString(temporal_)),
+                    FormatoReporte::Html, html.toStdString(), {});
+  const QJsonObject distintas = LeaConPython("html", html)["reglas"].toObject();
+  EXPECT_EQ(distintas["@page"]["margin"].toString(), "1in 0.5in 1.25in 0.25in");
 }
 
 TEST_F(SalidasReporte, XlsxConDatosEnCeldasYLosGraficosComoPng) {
@@ -154,23 +179,36 @@ TEST_F(SalidasReporte, XlsxConDatosEnCeldasYLosGraficosComoPng) {
 }
 
 // Each picture keeps its proportions in every reader: its extent is its size on the
-// PDF's page or smaller, and it ends in the column it starts in, so its width is in
-// absolute units rather than in column widths each reader measures in its own font. Printed,
-// the sheet is the report's paper, one page wide, a page break above every picture
-// and none across one: as many pages as the PDF.
+// PDF's page, or the width of its column less two pixels when that is narrower, and it
+// ends in the column it starts in, so its width is in absolute units rather than in
+// column widths each reader measures in its own font. Printed, the sheet is the
+// report's paper, one page wide, a page break above every picture and none across
+// one: as many pages as the PDF.
 TEST_F(SalidasReporte, XlsxGraficosEnSuProporcionYUnaPaginaPorGrafico) {
   constexpr double EmuPorPixel = 9525;
   const QJsonObject leido = LeaConPython("xlsx", Exporte(FormatoReporte::Excel, "reporte.xlsx"));
   const QJsonArray anclas = leido["anclas"].toArray();
   const QJsonArray saltos = leido["impresion"].toObject()["saltos"].toArray();
+  std::vector<double> columnas;  // pixels: the stored width counts seven a digit, padding included
+  for (const QJsonValue c : leido["columnas"].toArray()) columnas.push_back(std::round(c.toDouble() * 7));
+  std::vector<double> enPagina;  // each body picture's width on the PDF's page, in pixels, in reading order
+  for (const PaginaDocumento& pagina : Documento().paginas) {
+    std::vector<QRectF> cajas;
+    for (const ElementoDocumento& e : pagina.elementos)
+      if (e.tipo == TipoDibujo::Imagen && e.zona == ZonaPagina::Cuerpo) cajas.push_back(e.caja);
+    std::sort(cajas.begin(), cajas.end(), [](const QRectF& a, const QRectF& b) { return a.top() < b.top(); });
+    for (const QRectF& c : cajas) enPagina.push_back(c.width() / 15);
+  }
   ASSERT_EQ(anclas.size(), 9);
+  ASSERT_EQ(enPagina.size(), 9u);
   int hastaAnterior = -1;
   for (int k = 0; k < 9; ++k) {
     SCOPED_TRACE("picture " + std::to_string(k + 1));
     const QJsonObject a = anclas[k].toObject();
     const QJsonObject desde = a["desde"].toObject(), hasta = a["hasta"].toObject();
     const double cx = a["cx"].toDouble(), cy = a["cy"].toDouble();
-    EXPECT_GT(cx, 500 * EmuPorPixel);
+    const double ajustado = std::min(enPagina[k], columnas.at(desde["col"].toInt()) - 2);
+    EXPECT_NEAR(cx, ajustado * EmuPorPixel, EmuPorPixel) << "fitted width " << ajustado << " px";
     EXPECT_NEAR(cx / cy, 710.0 / 810.0, 1e-3);
     EXPECT_EQ(hasta["col"].toInt(), desde["col"].toInt());
     EXPECT_NEAR(hasta["colOff"].toDouble() - desde["colOff"].toDouble(), cx, EmuPorPixel);
@@ -200,25 +238,12 @@ TEST_F(SalidasReporte, XlsxGraficosEnSuProporcionYUnaPaginaPorGrafico) {
 // The sheet prints with the template's margins, each on its own side: a template
 // whose four margins differ (the shipped one has four equal ones).
 TEST_F(SalidasReporte, XlsxConCadaMargenDeLaPlantillaEnSuLado) {
-  QFile original(Plantilla());
-  ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-  QJsonObject raiz = QJsonDocument::fromJson(original.readAll()).object();
-  QJsonObject pagina = raiz["pagina"].toObject();
-  const std::pair<const char*, const char*> lados[] = {
-      {"margenIzquierdo", "left"}, {"margenDerecho", "right"}, {"margenSuperior", "top"}, {"margenInferior", "bottom"}};
-  const double pulgadas[] = {0.25, 0.5, 1.0, 1.25};
-  for (int k = 0; k < 4; ++k) pagina[lados[k].first] = pulgadas[k] * 1440;
-  raiz["pagina"] = pagina;
-  QFile plantilla(Ruta("Margenes.rpt"));
-  ASSERT_TRUE(plantilla.open(QIODevice::WriteOnly));
-  plantilla.write(QJsonDocument(raiz).toJson());
-  plantilla.close();
-
   const QString xlsx = Ruta("margenes.xlsx");
-  ExportarDocumento(DocumentoDeReporte(plantilla.fileName(), QString::fromStdString(temporal_)), FormatoReporte::Excel,
-                    xlsx.toStdString(), {});
+  ExportarDocumento(DocumentoDeReporte(PlantillaConMargenes(), QString::fromStdString(temporal_)),
+                    FormatoReporte::Excel, xlsx.toStdString(), {});
   const QJsonObject margenes = LeaConPython("xlsx", xlsx)["impresion"].toObject()["margenes"].toObject();
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(margenes[lados[k].second].toString().toDouble(), pulgadas[k]) << lados[k].second;
+  const char* lados[] = {"left", "right", "top", "bottom"};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(margenes[lados[k]].toString().toDouble(), MargenesDistintos[k]) << lados[k];
 }
 
 // Printed, the sheet is about the PDF's size: its columns together are the page's printing
@@ -352,18 +377,22 @@ TEST_F(SalidasReporte, RtfConTabuladoresEncabezadoYPieDePagina) {
   EXPECT_FALSE(bordes.contains(true));
 }
 
-// A template with a picture in its page header and one in its footer: the painter
-// takes them before the page's body, the RTF writes them once, first, in its own header
-// and footer groups. Each writer reads ahead in the order it takes the pictures, so
-// none is read outside the read-ahead.
+// A template with a picture in its page header and another stored picture in its
+// footer: the painter takes them before the page's body, the RTF writes them once,
+// first, each in its own header or footer group. Each writer reads ahead in the
+// order it takes the pictures, so none is read outside the read-ahead.
 TEST_F(SalidasReporte, CadaSalidaLeePorAdelantadoLosGraficosEnSuOrden) {
   QFile original(Plantilla());
   ASSERT_TRUE(original.open(QIODevice::ReadOnly));
   QByteArray texto = original.readAll();
-  const QByteArray imagen = R"({"tipo": "imagen", "campo": "Graficos.Grafico", "x": 0, "y": 0}, )";
-  for (const QByteArray linea : {R"({"tipo": "linea", "x": 0, "y": 360)", R"({"tipo": "linea", "x": 0, "y": 120)"}) {
+  // The footer's picture is the fifth stored one, in a column of its own.
+  BaseDatos(temporal_).Ejecutar("ALTER TABLE Graficos ADD COLUMN Pie BLOB");
+  BaseDatos(temporal_).Ejecutar("UPDATE Graficos SET Pie = (SELECT Grafico FROM Graficos ORDER BY rowid LIMIT 1 OFFSET 4)");
+  const std::pair<QByteArray, QByteArray> zonas[] = {{R"({"tipo": "linea", "x": 0, "y": 360)", "Graficos.Grafico"},
+                                                     {R"({"tipo": "linea", "x": 0, "y": 120)", "Graficos.Pie"}};
+  for (const auto& [linea, campo] : zonas) {
     ASSERT_TRUE(texto.contains(linea));
-    texto.replace(linea, imagen + linea);
+    texto.replace(linea, R"({"tipo": "imagen", "campo": ")" + campo + R"(", "x": 0, "y": 0}, )" + linea);
   }
   const QString plantilla = Ruta("con_graficos.rpt");
   QFile copia(plantilla);
@@ -403,8 +432,47 @@ TEST_F(SalidasReporte, CadaSalidaLeePorAdelantadoLosGraficosEnSuOrden) {
   ASSERT_EQ(imagenes.size(), 2 + 9) << "the header's and footer's once, then the body's";
   for (int k = 0; k < 2 + 9; ++k) {
     const QImage png = QImage::fromData(QByteArray::fromBase64(imagenes[k].toObject()["png"].toString().toLatin1()));
-    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Guardada(std::max(0, k - 2))) << "picture " << k;
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), Guardada(k == 1 ? 4 : std::max(0, k - 2))) << "picture " << k;
   }
+}
+
+// However large the pictures, the read-ahead holds no more of them at once than its
+// fixed amount of memory takes (or one, when one alone is larger), with the pool as
+// wide as it may be; each picture still comes from the read-ahead.
+TEST_F(TrabajoReporte, LaLecturaAdelantadaCabeEnSuMemoria) {
+  constexpr int64_t Memoria = 24 << 20, BytesPorPixel = 6;
+  QThreadPool& pool = *QThreadPool::globalInstance();
+  const int hilos = pool.maxThreadCount();
+  pool.setMaxThreadCount(16);
+  const QSize tamanos[] = {{3000, 2000}, {1500, 1000}, {200, 100}};
+  for (const QSize& t : tamanos) {
+    SCOPED_TRACE(std::to_string(t.width()) + "x" + std::to_string(t.height()));
+    QImage imagen(t, QImage::Format_RGB32);
+    imagen.fill(Qt::white);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(imagen.save(&buffer, "PNG"));
+    std::vector<ImagenDocumento> orden;
+    {
+      BaseDatos bd(temporal_);
+      bd.Ejecutar("DELETE FROM Graficos");
+      for (int k = 1; k <= 6; ++k) {
+        bd.Ejecutar("INSERT INTO Graficos (Numero, Grafico) VALUES (?1, ?2)",
+                    {int64_t(k), Blob(png.begin(), png.end())});
+        orden.push_back({QString::fromStdString(temporal_), "Graficos", "Grafico", bd.UltimoRowid(), t.width(),
+                         t.height()});
+      }
+    }
+    LectorImagenes lector;
+    lector.Anticipe(orden, LectorImagenes::Forma::Imagen);
+    for (const ImagenDocumento& i : orden) EXPECT_EQ(lector.Imagen(i).size(), t);
+    EXPECT_EQ(lector.LeidasAlPedir(), 0);
+    const int64_t una = int64_t(t.width()) * t.height() * BytesPorPixel;
+    EXPECT_GE(lector.MayorAdelanto(), una) << "one read ahead at least";
+    EXPECT_LE(lector.MayorAdelanto(), std::max(Memoria, una));
+  }
+  pool.setMaxThreadCount(hilos);
 }
 
 // Every failure raises; an existing file survives it byte for byte.
