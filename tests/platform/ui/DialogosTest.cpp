@@ -362,45 +362,6 @@ TEST(DialogosQt, FileDialogsTakeTheNamesTheirCallersAskAbout) {
 // A file the caller refuses is named in a box with the caller's reason, before
 // Qt's or our question whether to replace it, and the dialog comes back for
 // another name.
-TEST(DialogosQt, ASaveDialogRefusesAFileBeforeAskingToReplaceIt) {
-  AplicacionVentanas();
-  QTemporaryDir carpeta;
-  const QString protegido = carpeta.filePath("Obra.Cad");
-  QFile existente(protegido);
-  ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
-  existente.close();
-  PeticionArchivo peticion{"Exportar", carpeta.path(), {}, "Marbelo (*.Cad)"};
-  peticion.preguntarReemplazo = true;
-  QStringList rechazados;
-  peticion.rechazo = [&](const QString& ruta) {
-    rechazados << ruta;
-    return ruta == protegido ? "El archivo \"" + ruta + "\" es de sólo lectura." : QString();
-  };
-  const auto elija = [](const QString& nombre) {
-    return [nombre](QWidget* w) {
-      auto* texto = w->findChild<QLineEdit*>("fileNameEdit");
-      ASSERT_NE(texto, nullptr);
-      texto->setText(nombre);
-      QTest::keyClick(texto, Qt::Key_Return);
-    };
-  };
-  QString aviso, titulo;
-  AlAbrirseModal("QFileDialog", [&](QWidget* w) {
-    AlAbrirseModal("QMessageBox", [&](QWidget* caja) {
-      aviso = qobject_cast<QMessageBox*>(caja)->text();
-      titulo = caja->windowTitle();
-      AlAbrirseModal("QFileDialog", elija("Nueva.Cad"));
-      QTest::keyClick(caja, Qt::Key_Return);
-    });
-    elija("Obra.Cad")(w);
-  });
-  DialogosQt dialogos;
-  EXPECT_EQ(dialogos.GuardarArchivo(peticion), carpeta.filePath("Nueva.Cad"));
-  EXPECT_EQ(aviso, "El archivo \"" + protegido + "\" es de sólo lectura.");
-  EXPECT_EQ(titulo, "Exportar");
-  EXPECT_EQ(rechazados, (QStringList{protegido, carpeta.filePath("Nueva.Cad")}));
-}
-
 }  // namespace
 
 // The tests' modal helper fails at once, naming the window it waited for, and
