@@ -55,7 +55,7 @@ void VigaDatos::Button2_Click() {
   const int pagina = Pagina();
   if (pagina == 1 && !LongitudesValidas(false)) return;
   CongelarDibujo congelado(this);
-  const bool acero = sesion_.Viga.OpcionConcreto == 1;
+  const bool acero = sesion_.Viga.OpcionConcreto != 0;
   switch (pagina) {
     case 1: IrAPagina(2, 1); button1_->setEnabled(true); break;
     case 2: IrAPagina(3, 1); break;
@@ -77,7 +77,7 @@ void VigaDatos::Button2_Click() {
 
 void VigaDatos::Button1_Click() {
   CongelarDibujo congelado(this);
-  const bool acero = sesion_.Viga.OpcionConcreto == 1;
+  const bool acero = sesion_.Viga.OpcionConcreto != 0;
   switch (Pagina()) {
     case 2:
       MuestrePagina1();

@@ -33,6 +33,12 @@ year_month_day FechaDeTexto(const std::string& texto) {
   FechaNoValida(texto);
 }
 
+[[noreturn]] void NoFinito(std::string_view campo, double v) {
+  throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el campo " + std::string(campo) + " vale " + TextoNumero(v) +
+                                        ", que no es un número finito (tabla " + std::string(TablaDatosProyecto) +
+                                        ").");
+}
+
 }  // namespace
 
 std::string TextoFecha(year_month_day f) {
@@ -61,18 +67,15 @@ year_month_day FechaDeValor(const Valor& v) {
 }
 
 void ComprobarDatosProyecto(const DatosProyecto& d) {
-  const std::string lugar = " (tabla " + std::string(TablaDatosProyecto) + ")";
   for (const ColumnaDatos& c : tablas::GeneralProyecto) {
     const auto* campo = std::get_if<double DatosProyecto::*>(&c.campo);
     if (!campo) continue;
     const double v = d.**campo;
-    const std::string texto = "el campo " + std::string(c.nombre) + " vale " + TextoNumero(v);
-    if (!std::isfinite(v))
-      throw ErrorQor(ErrDesbordamiento,
-                     "Desbordamiento: " + texto + ", que no es un número finito" + lugar + ".");
+    if (!std::isfinite(v)) NoFinito(c.nombre, v);
     if (!c.intervalo.Contiene(v))
-      throw ErrorQor(ErrDatosNoValidos, "Los datos del proyecto no son válidos: " + texto + " y debe " +
-                                            TextoIntervalo(c.intervalo) + lugar + ".");
+      throw ErrorQor(ErrDatosNoValidos, "Los datos del proyecto no son válidos: el campo " + std::string(c.nombre) +
+                                            " vale " + TextoNumero(v) + " y debe " + TextoIntervalo(c.intervalo) +
+                                            " (tabla " + std::string(TablaDatosProyecto) + ").");
   }
 }
 
@@ -101,12 +104,9 @@ void ComprobarSiNoGuardados(BaseDatos& bd) {
   const auto s = FilaDatos(bd);
   for (const ColumnaDatos& c : tablas::GeneralProyecto) {
     if (c.clase() != Clase::SiNo) continue;
-    // The program writes -1 and 0; other writers 1. Any other number reads as yes.
+    // Any number but 0 is yes; one that is not finite is no number a writer meant.
     const double v = ValorDoble(s->Columna(s->IndiceColumna(c.nombre)), c.nombre);
-    if (v == 0 || v == -1 || v == 1) continue;
-    throw ErrorQor(ErrDatosNoValidos, "Los datos del proyecto no son válidos: el campo " + std::string(c.nombre) +
-                                          " vale " + TextoNumero(v) + " y debe ser 0, -1 o 1 (tabla " +
-                                          std::string(TablaDatosProyecto) + ").");
+    if (!std::isfinite(v)) NoFinito(c.nombre, v);
   }
 }
 

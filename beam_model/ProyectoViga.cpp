@@ -45,10 +45,17 @@ ErrorQor EnLugar(const ErrorQor& e, const TablaViga& t, const std::string& viga,
 
 // ---------------------------------------------------------------- reading
 
-// The beam's rows of one table in reading order.
+// The beam's rows of one table in reading order. A table read by position (Tramo,
+// Numero, Tipo) leads each row with whether its key ties with the row before it, as
+// the engine compares them: tied rows could come in either order.
 std::unique_ptr<Sentencia> Consulta(BaseDatos& bd, const TablaViga& t, const std::string& nombre) {
-  auto s = std::make_unique<Sentencia>(bd, "SELECT * FROM " + std::string(t.nombre) + PorNombre +
-                                               " ORDER BY " + std::string(t.Orden()));
+  const std::string orden(t.Orden()), tabla(t.nombre);
+  const std::string sql =
+      t.numero.empty()
+          ? "SELECT * FROM " + tabla + PorNombre + " ORDER BY " + orden
+          : "SELECT (ROW_NUMBER() OVER w > 1 AND " + orden + " IS LAG(" + orden + ") OVER w), * FROM " + tabla +
+                PorNombre + " WINDOW w AS (ORDER BY " + orden + ") ORDER BY ROW_NUMBER() OVER w";
+  auto s = std::make_unique<Sentencia>(bd, sql);
   s->Enlazar(1, nombre);
   return s;
 }
@@ -73,9 +80,8 @@ struct Indices {
 // column columna[k - desde] (one dispatch on the field's type for all of them).
 void LeerCampo(const Sentencia& s, const ColumnaViga& c, ModeloViga& m, size_t i, int desde, int hasta,
                const int* columna) {
-  // An empty type size of a steel beam counts as not given, like a size of 0; a
-  // concrete type's default would hide that its size is missing.
-  const bool nulaEsCero = c.trato == Trato::MedidaTipo && m.OpcionConcreto != 0;
+  // An empty type size counts as not given, like a size of 0.
+  const bool nulaEsCero = c.trato == Trato::MedidaTipo;
   std::visit(
       [&](auto p) {
         for (int k = desde; k <= hasta; ++k) {
@@ -102,46 +108,36 @@ void LeerFila(const Sentencia& s, const TablaViga& t, const Indices& ix, ModeloV
   }
 }
 
-// The key column of a table read by position (Tramo, Numero, Tipo): the k-th row in
-// key order becomes entry k, so a key that repeats, is no whole number or lies
-// before 1 or beyond the most entries of a beam would move rows onto other spans,
-// joints or types without a word. Gaps are fine: the rows only close up.
+// The key column of a table read by position (Tramo, Numero, Tipo) only orders the
+// rows: the k-th row read is entry k, whatever the keys hold. Two rows with one key
+// could come in either order, so a key that ties with the row before it is refused.
 class Claves {
  public:
   Claves(const Sentencia& s, const TablaViga& t, const std::string& viga)
       : s_(s), t_(t), viga_(viga), columna_(t.numero.empty() ? -1 : s.IndiceColumna(t.numero)) {}
 
-  // Checks the key of the current row. Rows come in key order, so a repeat follows
-  // its first.
-  void Fila() {
-    if (columna_ < 0) return;
-    const Valor v = s_.Columna(columna_);
-    const auto* entero = std::get_if<int64_t>(&v);
-    const auto* doble = std::get_if<double>(&v);
-    if (!entero && !doble)
-      NoEntero(std::string(" de una fila ") + (EsNulo(v) ? "no tiene valor" : "no contiene un número"));
-    const double n = entero ? static_cast<double>(*entero) : *doble;
-    if (!(n >= 1 && n <= INT16_MAX && n == std::trunc(n)))
-      NoEntero(" vale " + (entero ? std::to_string(*entero) : TextoNumero(n)));
-    if (n == anterior_) Rechazo(" vale " + TextoNumero(n) + " en más de una fila");
-    anterior_ = n;
+  // Checks the key of the current row against the row before it.
+  void Fila() const {
+    if (columna_ < 0 || s_.Corto(0) == 0) return;
+    throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: el campo " + std::string(t_.numero) +
+                                          Repetida(s_.Columna(columna_)) + LugarEnArchivo(t_, viga_, 0) +
+                                          ".");
   }
 
  private:
-  [[noreturn]] void NoEntero(const std::string& texto) const {
-    Rechazo(texto + " y debe ser un número entero entre 1 y " + std::to_string(INT16_MAX));
-  }
-
-  [[noreturn]] void Rechazo(const std::string& texto) const {
-    throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: el campo " + std::string(t_.numero) + texto +
-                                          LugarEnArchivo(t_, viga_, 0) + ".");
+  static std::string Repetida(const Valor& v) {
+    const std::string filas = " en más de una fila";
+    if (EsNulo(v)) return " no tiene valor" + filas;
+    if (const auto* e = std::get_if<int64_t>(&v)) return " vale " + std::to_string(*e) + filas;
+    if (const auto* d = std::get_if<double>(&v)) return " vale " + TextoNumero(*d) + filas;
+    if (const auto* t = std::get_if<std::string>(&v)) return " vale \"" + *t + "\"" + filas;
+    return " tiene los mismos datos binarios" + filas;
   }
 
   const Sentencia& s_;
   const TablaViga& t_;
   const std::string& viga_;
   int columna_;
-  double anterior_ = 0;
 };
 
 [[noreturn]] void FaltanFilas(const TablaViga& t, const std::string& nombre, int leidas, int esperadas) {
@@ -158,7 +154,7 @@ bool LeerTabla(BaseDatos& bd, const TablaViga& t, ModeloViga& m) {
   const std::string& nombre = m.NombreVigaActual;
   const auto s = Consulta(bd, t, nombre);
   const Indices ix(*s, t);
-  Claves claves(*s, t, nombre);
+  const Claves claves(*s, t, nombre);
   auto fila = [&](int i) {
     claves.Fila();
     try {
@@ -185,9 +181,9 @@ bool LeerTabla(BaseDatos& bd, const TablaViga& t, ModeloViga& m) {
     if (i > 1 && !s->Paso()) FaltanFilas(t, nombre, i - 1, n);
     fila(i);
   }
-  // Rows beyond the beam's entries are not read, but their keys are checked all the
-  // same: of two rows with one key, which one is the entry would be chance.
-  while (s->Paso()) claves.Fila();
+  // Rows beyond the beam's entries are not read; one whose key ties with the last
+  // entry's could have come in its place.
+  if (n > 0 && s->Paso()) claves.Fila();
   return true;
 }
 

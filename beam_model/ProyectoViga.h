@@ -30,14 +30,16 @@ BaseDatos AbrirProyecto(const std::string& ruta);
 // Loads the beam named m.NombreVigaActual. A beam without a GeneralViga row gets
 // ValoresInicialesViga. The model is replaced only when the whole read succeeded;
 // a damaged beam (too few rows, a Null, a value beyond its field's type, a count
-// above its cap, a joint or type number outside the beam: ComprobarModeloLeido)
-// raises ErrorQor naming the table, the field and the row, and leaves it as it was.
-// What the editor mends (a value beyond its column's bounds, a load outside its
-// span) is read as stored: the analysis, the drawings and SalvarViga refuse it.
-// Spans, joints and beam types are matched to their rows by key order, gaps closing
-// up; a key (Tramo, Numero, Tipo) that repeats or is no whole number from 1 to
-// 32767, in any of the beam's rows of its table, is refused naming the table, the
-// beam and the key.
+// above its cap, a joint or type number outside the beam, a number that is not
+// finite: ComprobarModeloLeido) raises ErrorQor naming the table, the field and the
+// row, and leaves it as it was. What the editor mends (a value beyond its column's
+// bounds, a load outside its span) is read as stored: the analysis, the drawings
+// and SalvarViga refuse it. An empty, 0 or negative size of a beam type is 0.30 x
+// 0.50 on a concrete beam and 0 on a steel one.
+// Spans, joints and beam types are matched to their rows by key order, whatever the
+// keys hold: the k-th row is entry k, and rows beyond the beam's spans or joints are
+// not read. A key (Tramo, Numero, Tipo) shared by two rows of which one is read is
+// refused naming the table, the beam and the key: either row could be the entry.
 void LeerViga(BaseDatos& bd, ModeloViga& m);
 
 // Writes the model under its own name in one transaction: adds the GeneralViga
@@ -69,8 +71,8 @@ bool ExisteViga(BaseDatos& bd, std::string_view nombre);
 void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& d);
 // The row as stored, unchecked: for the project data dialog, which mends it.
 void LeerDatosGuardados(BaseDatos& bd, DatosProyecto& d);
-// Raises ErrDatosNoValidos naming the first yes/no field of the stored row that
-// holds a number other than 0, -1 or 1 (read as yes, it would hide the fault).
+// Raises ErrDesbordamiento naming the first yes/no field of the stored row that
+// holds a number that is not finite; any other number but 0 reads as yes.
 void ComprobarSiNoGuardados(BaseDatos& bd);
 // Raises ErrorQor naming the field of the first number of the project data that no
 // analysis can take or no field of the project data dialog holds: NaN or infinite

@@ -165,12 +165,13 @@ using M = ModeloViga;
 using D = DatosProyecto;
 
 inline constexpr ColumnaViga GeneralViga[] = {
-    {"NT", &M::NT, {1, INT16_MAX - 1}},
-    {"OpcionConcreto", &M::OpcionConcreto, {0, 1}},
+    {"NT", &M::NT},
+    {"OpcionConcreto", &M::OpcionConcreto},  // any value but 0 is steel
     {"OpcionCarga", &M::OpcionCarga},
     {"FMayoracionTC", &M::FMayoracionTC, {0, 1000}},
-    // The editor's load factor: two decimals, 0 and above 5 taken as 1.5.
-    {"FMayoracion", &M::FMayoracion, {0, 5, false, 0.01}}};
+    // The editor's load factor field holds 0 to 1000; a factor nearer 0 than its two
+    // decimals would scale the factored diagrams beyond any number.
+    {"FMayoracion", &M::FMayoracion, {0, 1000, false, 0.01}}};
 inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT, EntradaSinSigno},
                                          {"VT", &M::VT, {}, Trato::TipoViga}};
 inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},
@@ -191,7 +192,7 @@ inline constexpr ColumnaViga AccionesNodales[] = {
 
 // CargasTramos: the kinds without slots, then the kinds held in slots.
 constexpr Trato EnTramo = Trato::Posicion;
-inline constexpr ColumnaViga CargasTramos[] = {{"W1", &M::W1}, {"Gravedad", &M::Gravedad, {0, 1}},
+inline constexpr ColumnaViga CargasTramos[] = {{"W1", &M::W1}, {"Gravedad", &M::Gravedad},
                                                {"W4", &M::W4}, {"W5", &M::W5},
                                                {"la5", &M::la5, {}, EnTramo}};
 inline constexpr ColumnaViga Cargas2[] = {{"P", &M::P}, {"LP", &M::Lp, {}, EnTramo}};

@@ -272,17 +272,38 @@ TEST(AnalizarViga, StraightBeamOnRollersTakesVerticalLoads) {
   EXPECT_EQ(cero.MomentoInicial[1], 0);
 }
 
-// A beam without spans is no beam the editor makes: it is refused naming its span
-// count, and the results are all zero, sized for its one joint.
-TEST(AnalizarViga, BeamWithoutSpansIsRefusedByItsSpanCount) {
+// A beam without spans is its joint 1 alone: its actions reach its support or its
+// springs, and the results are sized for that one joint.
+TEST(AnalizarViga, BeamWithoutSpansHasOnlyItsJoint) {
   ModeloViga v = VigaDeTramos({});
   Apoyar(v, 1, Empotramiento);
   PonerAccion(v, 1, 250, 1000, 400);
   ResultadosAnalisis r;
-  EsperarError([&] { AnalizarViga(v, DatosDePrueba(), r); }, ErrDatosNoValidos,
-               "el campo NT vale 0 y debe estar entre 1 y");
+  AnalizarViga(v, DatosDePrueba(), r);
   ASSERT_EQ(r.NumeroJuntas, 1);
+  EXPECT_EQ(r.MomentoInicial.size(), 1u);
+  EXPECT_NEAR(r.ReaccionVertical[1], 1000, 1e-9);
+  EXPECT_NEAR(r.ReaccionHorizontal[1], -400, 1e-9);
+  EXPECT_NEAR(r.ReaccionMomento[1], 250, 1e-9);
+  EXPECT_EQ(r.DesplazamientoJuntaY[1], 0);
+
+  // On springs alone, each takes its action as stiffness times displacement.
+  ModeloViga resortes = VigaDeTramos({});
+  PonerResorte(resortes, 1, 2e5, 5e5, 1e5);
+  PonerAccion(resortes, 1, 250, 1000, 400);
+  AnalizarViga(resortes, DatosDePrueba(), r);
+  ASSERT_EQ(r.NumeroJuntas, 1);
+  EXPECT_NEAR(r.ReaccionVertical[1], 1000, 1e-9);
+  EXPECT_NEAR(r.ReaccionHorizontal[1], -400, 1e-9);
+  EXPECT_NEAR(r.ReaccionMomento[1], 250, 1e-9);
+  EXPECT_NEAR(std::abs(r.DesplazamientoJuntaY[1]), 1000 / 5e5, 1e-12);
+  EXPECT_NEAR(r.ReaccionVertical[1], 5e5 * r.DesplazamientoJuntaY[1], 1e-9);
+  EXPECT_NEAR(r.ReaccionHorizontal[1], 2e5 * r.DesplazamientoJuntaX[1], 1e-9);
+  EXPECT_NEAR(r.ReaccionMomento[1], -1e5 * r.GiroJunta[1], 1e-9);
+
+  AnalizarViga(VigaDeTramos({}), DatosDePrueba(), r);  // nothing at all: all zero
   EXPECT_EQ(r.ReaccionVertical[1], 0);
+  EXPECT_EQ(r.DesplazamientoJuntaY[1], 0);
 }
 
 TEST(AnalizarViga, RerunGivesIdenticalResults) {

@@ -41,17 +41,24 @@ TEST_F(VigaDatosAsistente, AConcreteBeamWalksItsEightPagesBothWays) {
   EXPECT_FALSE(sesion.Vista.NumerarJuntas) << "the page steps leave the numbering to the tool";
 }
 
+// Any material other than 0 is steel, as stored by this program (1) or another (2).
 TEST_F(VigaDatosAsistente, ASteelBeamWalksItsSevenPagesBothWays) {
-  VigaDatos& e = Editor(5);
-  ASSERT_EQ(sesion.Viga.OpcionConcreto, 1);
-  Recorra(e, &VigaDatos::Button2_Click,
-          {{2, true, true, true}, {3, true, true, true}, {4, true, true, true},
-           {6, true, true, false}, {7, true, true, false}, {8, true, false, true}});
-  Recorra(e, &VigaDatos::Button1_Click,
-          {{7, true, true, false}, {6, true, true, false}, {4, true, true, true}});
-  // The material is read at every step.
-  sesion.Viga.OpcionConcreto = 0;
-  Recorra(e, &VigaDatos::Button2_Click, {{5, true, true, false}});
+  for (int acero : {1, 2}) {
+    SCOPED_TRACE(acero);
+    AbrirProyecto(Ruta(kEjemplo).toStdString())
+        .Ejecutar("UPDATE GeneralViga SET OpcionConcreto = ?1 WHERE OpcionConcreto <> 0", {int64_t{acero}});
+    VigaDatos& e = Editor(5);
+    ASSERT_EQ(sesion.Viga.OpcionConcreto, acero);
+    Recorra(e, &VigaDatos::Button2_Click,
+            {{2, true, true, true}, {3, true, true, true}, {4, true, true, true},
+             {6, true, true, false}, {7, true, true, false}, {8, true, false, true}});
+    Recorra(e, &VigaDatos::Button1_Click,
+            {{7, true, true, false}, {6, true, true, false}, {4, true, true, true}});
+    // The material is read at every step.
+    sesion.Viga.OpcionConcreto = 0;
+    Recorra(e, &VigaDatos::Button2_Click, {{5, true, true, false}});
+    VigaDatos::Unica().Descargar();
+  }
 }
 
 TEST_F(VigaDatosAsistente, ThePageButtonsWalkAsTheirClicks) {

@@ -271,6 +271,60 @@ TEST_F(VigaDatosProyecto, ABeamWithALoadOutsideItsSpanOpensInTheEditorAndIsCopie
   guion = DialogosGuion();
 }
 
+// "V-2 ENTREPISO" stored with no spans: its joint 1 alone. Every tab shows it with
+// no message (the picture cleared, the results those of its one joint), the editor
+// opens on it with no span rows and one joint row, and "Anexar" copies it.
+TEST_F(VigaDatosProyecto, ABeamWithoutSpansIsShownEditedAndCopied) {
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    for (const char* sql : {"UPDATE GeneralViga SET NT = 0 WHERE NombreViga = ?1",
+                            "DELETE FROM Juntasrestringidas WHERE R1 > 1 AND NombreViga = ?1",
+                            "DELETE FROM JuntasResortes WHERE R10 > 1 AND NombreViga = ?1",
+                            "DELETE FROM JuntasDesplazadas WHERE R3 > 1 AND NombreViga = ?1",
+                            "DELETE FROM AccionesNodales WHERE R2 > 1 AND NombreViga = ?1"})
+      bd.Ejecutar(sql, {kVigas[1].toStdString()});
+  }
+  const ModeloViga guardada = Almacenada(kVigas[1]);
+  ASSERT_EQ(guardada.NT, 0);
+  DivuzProyecto& w = Proyecto();
+  for (int pestana = 1; pestana <= 4; ++pestana) {
+    SCOPED_TRACE(pestana);
+    w.FijarPestana(pestana);
+    QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {}, w.Spread1().RectCelda(1, 2).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(guion.Llamadas().empty()) << guion.Llamadas().front().mensaje.texto.toStdString();
+    EXPECT_EQ(sesion.Viga, guardada);
+    if (pestana > 1) {
+      EXPECT_EQ(sesion.Resultados.NumeroJuntas, 1);
+      EXPECT_TRUE(std::isfinite(sesion.Resultados.ReaccionVertical.at(1)));
+    }
+    QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {}, w.Spread1().RectCelda(1, 1).center());
+  }
+  QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {}, w.Spread1().RectCelda(1, 2).center());
+  w.FijarPestana(1);
+  int tramos = -1, juntas = -1;
+  AlAbrirse<VigaDatos>([&](VigaDatos* e) {
+    tramos = e->Spread(VigaDatos::Spread2)->Filas();
+    juntas = e->Spread(VigaDatos::Spread1)->Filas();
+    e->TxButton2_Click();
+  });
+  QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+  EXPECT_EQ(tramos, 0);
+  EXPECT_EQ(juntas, 1);
+  EXPECT_TRUE(guion.Llamadas().empty());
+  EXPECT_EQ(sesion.Viga, guardada);
+
+  AlAbrirse<VigaSalvarComo>([&](VigaSalvarComo* d) {
+    QTest::keyClicks(d->Text1(), "V-2 Copia");
+    QTest::mouseClick(d->Button1(), Qt::LeftButton);
+  });
+  guion.ResponderMensaje(RespuestaSi);
+  QTest::mouseClick(w.Boton("TxButton20"), Qt::LeftButton);
+  ModeloViga copia = Almacenada("V-2 Copia");
+  copia.NombreVigaActual = guardada.NombreVigaActual;
+  EXPECT_EQ(copia, guardada);
+}
+
 TEST_F(VigaDatosProyecto, EditAndCopyDoNothingWithoutBeams) {
   const DatosProyecto datos = DatosConMateriales();
   NuevoArchivo("Vacio.vig", &datos);

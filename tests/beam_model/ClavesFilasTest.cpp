@@ -1,10 +1,8 @@
 // The tables read by position (spans, span loads, joints, beam types): the k-th row
-// in key order becomes entry k. A key that repeats, is no whole number, or lies
-// outside 1 to 32767 would move rows onto other entries; it is refused naming the
-// table, the beam and the number, and the file is left as it was. Sound keys, gaps
-// and storage order included, read exactly as the rows say.
-#include <cmath>
-#include <limits>
+// in key order becomes entry k, whatever the keys hold, and rows beyond the beam's
+// spans or joints are not read. Two rows with one key, where either could be the
+// entry, are refused naming the table, the beam and the key, and the file is left
+// as it was.
 #include <optional>
 
 #include "ProyectoPrueba.h"
@@ -51,30 +49,48 @@ class ClavesFilas : public ProyectoPrueba {
   std::string limpio_;
 };
 
-TEST_F(ClavesFilas, ADamagedKeyIsRefusedNamingTableBeamAndNumber) {
+// A rewrite of the keys of all four tables at once that keeps their order gives
+// the beam stored with keys 1 to n: any keys order the rows, whatever they hold.
+TEST_F(ClavesFilas, AnyKeysInTheSameOrderReadAsTheSameBeam) {
+  const std::vector<std::string> casos[] = {
+      {"UPDATE {t} SET {k} = ({k} - 1) * 10"},  // 0, 10, 20
+      {"UPDATE {t} SET {k} = {k} * 10 + 7"},
+      {"UPDATE {t} SET {k} = {k} - 100"},
+      {"UPDATE {t} SET {k} = {k} / 4.0"},
+      {"UPDATE {t} SET {k} = {k} + 40000"},
+      {"UPDATE {t} SET {k} = {k} * 4611686018427387904"},
+      {"UPDATE {t} SET {k} = NULL WHERE {k} = 1"},  // Null comes first
+      {"UPDATE {t} SET {k} = 9e999 WHERE {k} = (SELECT max({k}) FROM {t})"},
+      {"UPDATE {t} SET {k} = 'última' WHERE {k} = (SELECT max({k}) FROM {t})"},  // text after numbers
+      {"UPDATE {t} SET {k} = X'00' WHERE {k} = (SELECT max({k}) FROM {t})"},     // bytes after text
+      {"CREATE TEMP TABLE copia AS SELECT * FROM {t}", "DELETE FROM {t}",
+       "INSERT INTO {t} SELECT * FROM copia ORDER BY {k} DESC", "DROP TABLE copia"},
+  };
+  for (const auto& sql : casos) {
+    SCOPED_TRACE(sql.front());
+    Cambiar(sql, std::vector<Clave>(std::begin(Claves), std::end(Claves)));
+    EXPECT_EQ(Leer("D"), VigaCompleta("D", 3));
+  }
+}
+
+// Two rows with one key, where either could be the entry: refused naming the table,
+// the beam and the key; the model and the file stay as they were. Keys the engine
+// holds equal tie whatever their kind (1 and 1.0).
+TEST_F(ClavesFilas, TwoRowsWithOneKeyAmongTheRowsReadAreRefused) {
   struct Caso {
     const char* que;
-    const char* sql;
-    std::optional<Valor> valor;
+    std::vector<const char*> sql;
     std::string texto;  // after "el campo {k}"; $ stands for the table's last key
   };
-  const std::string debe = " y debe ser un número entero entre 1 y 32767";
-  const char* cambiar = "UPDATE {t} SET {k} = ?1 WHERE {k} = 2";
   const Caso casos[] = {
-      {"repeated", "INSERT INTO {t} SELECT * FROM {t} WHERE {k} = 2", {}, " vale 2 en más de una fila"},
-      {"the last row repeated", "INSERT INTO {t} SELECT * FROM {t} WHERE {k} = (SELECT max({k}) FROM {t})",
-       {}, " vale $ en más de una fila"},
-      {"text", cambiar, {std::string("dos")}, " de una fila no contiene un número" + debe},
-      {"a row beyond the beam keyed by text", "INSERT INTO {t} (NombreViga, {k}) VALUES ('D', ?1)",
-       {std::string("nueve")}, " de una fila no contiene un número" + debe},
-      {"bytes", cambiar, {Blob{2}}, " de una fila no contiene un número" + debe},
-      {"Null", cambiar, Valor{}, " de una fila no tiene valor" + debe},
-      {"infinite", cambiar, {std::numeric_limits<double>::infinity()}, " vale inf" + debe},
-      {"not whole", cambiar, {1.5}, " vale 1.5" + debe},
-      {"zero", cambiar, {int64_t{0}}, " vale 0" + debe},
-      {"negative", cambiar, {int64_t{-2}}, " vale -2" + debe},
-      {"beyond any beam", cambiar, {int64_t{32768}}, " vale 32768" + debe},
-      {"far beyond", cambiar, {int64_t{1} << 62}, " vale 4611686018427387904" + debe},
+      {"repeated", {"INSERT INTO {t} SELECT * FROM {t} WHERE {k} = 2"}, " vale 2 en más de una fila"},
+      {"the last row repeated (its twin lies beyond the beam)",
+       {"INSERT INTO {t} SELECT * FROM {t} WHERE {k} = (SELECT max({k}) FROM {t})"}, " vale $ en más de una fila"},
+      {"1 and 1.0", {"UPDATE {t} SET {k} = 1.0 WHERE {k} = 2"}, " vale 1 en más de una fila"},
+      {"two without a value", {"UPDATE {t} SET {k} = NULL WHERE {k} <= 2"}, " no tiene valor en más de una fila"},
+      {"one text twice", {"UPDATE {t} SET {k} = 'dos' WHERE {k} >= 2"}, " vale \"dos\" en más de una fila"},
+      {"the same bytes twice", {"UPDATE {t} SET {k} = X'0102' WHERE {k} >= 2"},
+       " tiene los mismos datos binarios en más de una fila"},
   };
   for (const Clave& clave : Claves)
     for (const Caso& c : casos) {
@@ -82,7 +98,7 @@ TEST_F(ClavesFilas, ADamagedKeyIsRefusedNamingTableBeamAndNumber) {
       std::string texto = c.texto;
       const std::string ultima = clave.columna == "Numero" ? "4" : "3";
       if (const size_t p = texto.find('$'); p != std::string::npos) texto.replace(p, 1, ultima);
-      Cambiar({c.sql}, {clave}, c.valor);
+      Cambiar({c.sql.begin(), c.sql.end()}, {clave});
       const std::string antes = Bytes(ruta_);
       const ModeloViga otra = VigaCompleta("Otra", 2);
       ModeloViga m = otra;
@@ -101,20 +117,16 @@ TEST_F(ClavesFilas, ADamagedKeyIsRefusedNamingTableBeamAndNumber) {
     }
 }
 
-// Keys with gaps, up to the largest, in any storage order, in all four tables at
-// once: each row still lands on its entry.
-TEST_F(ClavesFilas, SoundKeysReadExactlyWhateverTheirGapsAndStorageOrder) {
-  const std::vector<std::string> casos[] = {
-      {"UPDATE {t} SET {k} = {k} * 10 + 7"},
-      {"UPDATE {t} SET {k} = 32767 WHERE {k} = (SELECT max({k}) FROM {t})"},
-      {"CREATE TEMP TABLE copia AS SELECT * FROM {t}", "DELETE FROM {t}",
-       "INSERT INTO {t} SELECT * FROM copia ORDER BY {k} DESC", "DROP TABLE copia"},
-  };
-  for (const auto& sql : casos) {
-    SCOPED_TRACE(sql.front());
-    Cambiar(sql, std::vector<Clave>(std::begin(Claves), std::end(Claves)));
-    EXPECT_EQ(Leer("D"), VigaCompleta("D", 3));
-  }
+// Rows beyond the beam's spans and joints are not read, repeated or not; a beam
+// type row is, for every one of them is a type.
+TEST_F(ClavesFilas, RowsBeyondTheBeamAreNotReadEvenRepeated) {
+  const std::vector<std::string> sql = {"CREATE TEMP TABLE fila AS SELECT * FROM {t} WHERE {k} = 1",
+                                        "UPDATE fila SET {k} = 9", "INSERT INTO {t} SELECT * FROM fila",
+                                        "INSERT INTO {t} SELECT * FROM fila", "DROP TABLE fila"};
+  Cambiar(sql, {Claves[0], Claves[1], Claves[2]});
+  EXPECT_EQ(Leer("D"), VigaCompleta("D", 3));
+  Cambiar(sql, {Claves[3]});
+  EXPECT_EQ(NumeroError([&] { Leer("D"); }), ErrDatosNoValidos);
 }
 
 // Each beam of the example project: the row keyed i of each table is what entry i holds.

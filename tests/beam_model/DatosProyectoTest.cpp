@@ -123,10 +123,9 @@ TEST_F(Datos, ImpossibleNumbersAreRefusedByField) {
       {"PesoAcero", 1e10, ErrDatosNoValidos, "el campo PesoAcero vale 1e+10"},
       {"D8", 100.5, ErrDatosNoValidos, "el campo D8 vale 100.5 y debe estar entre 0 y 100"},
       {"CFormaConcreto", -0.5, ErrDatosNoValidos, "el campo CFormaConcreto vale -0.5"},
-      // A yes/no field holds 0, -1 or 1: anything else would read as yes.
-      {"PPV", inf, ErrDatosNoValidos, "el campo PPV vale inf y debe ser 0, -1 o 1"},
-      {"DEFCOR", -inf, ErrDatosNoValidos, "el campo DEFCOR vale -inf"},
-      {"OpcionEstribos", 2.0, ErrDatosNoValidos, "el campo OpcionEstribos vale 2"},
+      // A yes/no field is yes for any number but 0; one that is not finite means nothing.
+      {"PPV", inf, ErrDesbordamiento, "el campo PPV vale inf, que no es un número finito"},
+      {"DEFCOR", -inf, ErrDesbordamiento, "el campo DEFCOR vale -inf"},
   };
   DatosProyecto guardados;
   LeerDatosProyecto(p_.BDProyecto, guardados);
@@ -293,6 +292,30 @@ TEST_F(Datos, EveryBeamOfTheShippedProjectsLoads) {
     }
   }
   if (proyectos == 0) GTEST_SKIP() << "no project ships yet";
+}
+
+// A yes/no field stored as any number but 0 is yes: the row reads as the one that
+// stores -1 there, and 0 as the one that stores 0.
+TEST_F(Datos, AYesNoFieldIsYesForAnyNumberButZero) {
+  DatosProyecto si, no;
+  auto leer = [&](const char* columna, const Valor& valor) {
+    Transaccion t(p_.BDProyecto);
+    p_.BDProyecto.Ejecutar("UPDATE GeneralProyecto SET " + std::string(columna) + " = ?1", {valor});
+    DatosProyecto d;
+    LeerDatosProyecto(p_.BDProyecto, d);
+    return d;
+  };
+  for (const char* columna : {"PPV", "DEFCOR", "OpcionEstribos"}) {
+    si = leer(columna, int64_t{-1});
+    no = leer(columna, int64_t{0});
+    ASSERT_NE(si, no) << columna;
+    for (const Valor& v : {Valor{int64_t{1}}, Valor{int64_t{2}}, Valor{int64_t{-3}}, Valor{0.5}, Valor{1e300},
+                           Valor{int64_t{255}}}) {
+      SCOPED_TRACE(std::string(columna) + " " + ValorTexto(v, ""));
+      EXPECT_EQ(leer(columna, v), si);
+    }
+    EXPECT_EQ(leer(columna, 0.0), no) << columna;
+  }
 }
 
 // Every value the project data dialog's fields hold, at their edges, is read; so

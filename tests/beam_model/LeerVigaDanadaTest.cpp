@@ -58,6 +58,14 @@ TEST_F(LeerDanada, GapsAndMissingRowsLoadAsTheFileHoldsThem) {
          EXPECT_EQ(m.B1[3], 0.3);
          EXPECT_EQ(m.T1[3], o.T1[3]);
        }},
+      {"tipo de concreto con medidas vacías", {"UPDATE TiposDivuz SET B1 = NULL WHERE Tipo = 2",
+                                               "UPDATE TiposDivuz SET T1 = NULL WHERE Tipo = 3"},
+       [](const ModeloViga& m, const ModeloViga& o) {
+         EXPECT_EQ(m.B1[2], 0.3);
+         EXPECT_EQ(m.T1[2], o.T1[2]);
+         EXPECT_EQ(m.B1[3], o.B1[3]);
+         EXPECT_EQ(m.T1[3], 0.5);
+       }},
       {"tipo de acero sin medidas", {"UPDATE GeneralViga SET OpcionConcreto = 1",
                                      "UPDATE TiposDivuz SET B1 = 0, T1 = -1 WHERE Tipo = 2",
                                      "UPDATE TiposDivuz SET B1 = NULL WHERE Tipo = 3"},
@@ -81,6 +89,13 @@ TEST_F(LeerDanada, GapsAndMissingRowsLoadAsTheFileHoldsThem) {
        }},
       {"más filas que tramos", {"INSERT INTO Tramos (NombreViga, Tramo, LT, VT) VALUES ('D', 9, 99, 1)"},
        [](const ModeloViga& m, const ModeloViga& o) { EXPECT_EQ(m.LT, o.LT); }},
+      {"más filas que tramos, repetidas entre sí",
+       {"INSERT INTO Tramos (NombreViga, Tramo, LT, VT) VALUES ('D', 9, 99, 1), ('D', 9, 98, 2)",
+        "INSERT INTO Juntas (NombreViga, Numero, NombreEje) VALUES ('D', 5, 'X'), ('D', 5, 'Y')"},
+       [](const ModeloViga& m, const ModeloViga& o) {
+         EXPECT_EQ(m.LT, o.LT);
+         EXPECT_EQ(m.NombreEje, o.NombreEje);
+       }},
       {"dos apoyos en una junta", {"INSERT INTO Juntasrestringidas VALUES ('D', 2, 4)"},
        [](const ModeloViga& m, const ModeloViga&) {
          ASSERT_EQ(m.NumJuntasRestringidas, 5);
@@ -135,7 +150,6 @@ TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
       {"NT negativo", "UPDATE GeneralViga SET NT = -2", ErrDatosNoValidos},
       {"OpcionConcreto de 256", "UPDATE GeneralViga SET OpcionConcreto = 256", ErrDesbordamiento},
       {"factor infinito", "UPDATE GeneralViga SET FMayoracion = 1e999", ErrDesbordamiento},
-      {"ancho de concreto nulo", "UPDATE TiposDivuz SET B1 = NULL WHERE Tipo = 2", ErrTipo},
       {"canto de concreto infinito", "UPDATE TiposDivuz SET T1 = -1e999 WHERE Tipo = 1", ErrDesbordamiento},
       {"faltan tramos", "DELETE FROM Tramos WHERE Tramo = 3", ErrSinRegistroActual},
       {"faltan juntas", "DELETE FROM Juntas WHERE Numero = 4", ErrSinRegistroActual},
@@ -189,7 +203,7 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
       {"UPDATE CargasTramos SET la5 = 9 WHERE Tramo = 1", "la carga del tipo 5 está fuera de su tramo"},
       {"UPDATE GeneralViga SET FMayoracion = 1e308", "el campo FMayoracion vale 1e+308"},
       {"UPDATE GeneralViga SET FMayoracion = 1e-320",
-       "el campo FMayoracion vale 1e-320 y debe ser 0 o estar entre 0.01 y 5 (tabla GeneralViga"},
+       "el campo FMayoracion vale 1e-320 y debe ser 0 o estar entre 0.01 y 1000 (tabla GeneralViga"},
       {"UPDATE Tramos SET LT = 1e308 WHERE Tramo = 2",
        "el campo LT vale 1e+308 y debe estar entre 0 y 9999999999.99 (tabla Tramos, viga \"D\", tramo 2)"},
       {"UPDATE JuntasDesplazadas SET XX = 9.2e18 WHERE R3 = 1",
@@ -198,6 +212,11 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
       {"UPDATE JuntasDesplazadas SET YY = 1e308 WHERE R3 = 4", "el campo YY vale 1e+308"},
       {"UPDATE GeneralViga SET FMayoracionTC = -1", "el campo FMayoracionTC vale -1"},
       {"UPDATE Juntasrestringidas SET Apoyo = 9", "el campo Apoyo vale 9 y debe estar entre 1 y 4"},
+      {"UPDATE GeneralViga SET FMayoracion = 1000.01",
+       "el campo FMayoracion vale 1000.01 y debe ser 0 o estar entre 0.01 y 1000 (tabla GeneralViga"},
+      {"UPDATE GeneralViga SET FMayoracion = 6", ""},
+      {"UPDATE GeneralViga SET OpcionConcreto = 2", ""},
+      {"UPDATE CargasTramos SET Gravedad = 2", ""},
       {"UPDATE CargasTramos SET LP1 = 3.5 WHERE Tramo = 2", ""},
       {"UPDATE CargasTramos SET Lb7_1 = 3.73 WHERE Tramo = 3", ""},
       {"UPDATE CargasTramos SET la5 = 9, W5 = 0 WHERE Tramo = 1", ""},  // no load, no place
@@ -236,6 +255,50 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
   fuera.Lp[2][1] = 1e6;
   EXPECT_EQ(NumeroError([&] { Nueva(fuera); }), ErrDatosNoValidos);
   EXPECT_FALSE(ExisteViga(p_.BDProyecto, "F"));
+}
+
+// A concrete type's size stored empty, 0 or negative is 0.30 x 0.50: each form
+// reads as the beam that stores those sizes.
+TEST_F(LeerDanada, AnEmptyOrNonPositiveSizeOfAConcreteTypeReadsAsTheDefault) {
+  const char* formas[] = {"UPDATE TiposDivuz SET B1 = 0.3, T1 = 0.5 WHERE Tipo = 2",
+                          "UPDATE TiposDivuz SET B1 = NULL, T1 = NULL WHERE Tipo = 2",
+                          "UPDATE TiposDivuz SET B1 = 0, T1 = -1 WHERE Tipo = 2",
+                          "UPDATE TiposDivuz SET B1 = -1e300, T1 = NULL WHERE Tipo = 2"};
+  std::vector<ModeloViga> leidas;
+  for (const char* sql : formas) {
+    SCOPED_TRACE(sql);
+    Transaccion t(p_.BDProyecto);
+    ModeloViga m = Danada(sql, VigaCompleta("Otra", 2));
+    ASSERT_NO_THROW(LeerViga(p_.BDProyecto, m));
+    EXPECT_NO_THROW(ComprobarModelo(m));
+    leidas.push_back(m);
+    EXPECT_EQ(m, leidas.front());
+  }
+  EXPECT_EQ(leidas.front().B1[2], 0.3);
+  EXPECT_EQ(leidas.front().T1[2], 0.5);
+}
+
+// A beam of no spans is its joint 1 alone, with the list rows of that joint: it is
+// read, passes the checks, and saves and reads back as itself.
+TEST_F(LeerDanada, ABeamWithoutSpansReadsAsItsFirstJoint) {
+  Nueva(VigaCompleta("D", 3));
+  for (const char* sql : {"UPDATE GeneralViga SET NT = 0", "DELETE FROM Juntasrestringidas WHERE R1 > 1",
+                          "DELETE FROM JuntasDesplazadas WHERE R3 > 1", "DELETE FROM JuntasResortes WHERE R10 > 1",
+                          "DELETE FROM AccionesNodales WHERE R2 > 1"})
+    p_.BDProyecto.Ejecutar(sql);
+  const ModeloViga m = Leer("D");
+  EXPECT_EQ(m.NT, 0);
+  EXPECT_EQ(m.LT.size(), 1u);
+  EXPECT_EQ(m.W1.size(), 1u);
+  EXPECT_EQ(m.NombreEje, (std::vector<std::string>{"", "Eje Ñ1"}));
+  EXPECT_EQ(m.R1, (std::vector<int16_t>{0, 1}));
+  EXPECT_EQ(m.R2, (std::vector<int16_t>{0, 1}));
+  EXPECT_EQ(m.NumTiposDivuz, 3);
+  EXPECT_NO_THROW(ComprobarModelo(m));
+  SalvarViga(p_, m);
+  EXPECT_EQ(Filas("Tramos", "D"), 0);
+  EXPECT_EQ(Filas("Juntas", "D"), 1);
+  EXPECT_EQ(Leer("D"), m);
 }
 
 TEST_F(LeerDanada, AFailureInTheMiddleOfAWriteLeavesTheFileAsItWas) {

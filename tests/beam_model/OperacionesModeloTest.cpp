@@ -179,22 +179,14 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
       {"rampa fuera", [](ModeloViga& m) { m.W5[1] = 10, m.la5[1] = -1; }, ErrDatosNoValidos, 0},
       {"rampa sin trapecio", [](ModeloViga& m) { m.W5[1] = 0, m.la5[1] = -1; }, 0, Igual},
       // Values no field of the editor holds: read to be mended there, refused after.
-      {"sin tramos",
-       [](ModeloViga& m) {
-         m.NT = 0;
-         m.NumJuntasDesplazadas = m.NumJuntasRestringidas = m.NumJuntasResortes = m.NumAccionesNodales = 0;
-       },
-       ErrDatosNoValidos, 0},
       {"factor 1e-320", [](ModeloViga& m) { m.FMayoracion = 1e-320; }, ErrDatosNoValidos, 0},
       {"factor 0.009", [](ModeloViga& m) { m.FMayoracion = 0.009; }, ErrDatosNoValidos, 0},
-      {"factor 5.01", [](ModeloViga& m) { m.FMayoracion = 5.01; }, ErrDatosNoValidos, 0},
-      {"acero 2", [](ModeloViga& m) { m.OpcionConcreto = 2; }, ErrDatosNoValidos, 0},
+      {"factor 1000.01", [](ModeloViga& m) { m.FMayoracion = 1000.01; }, ErrDatosNoValidos, 0},
       {"tramo de 1e308 m", [](ModeloViga& m) { m.LT[2] = 1e308; }, ErrDatosNoValidos, 0},
       {"tramo de 1e10 m", [](ModeloViga& m) { m.LT[2] = 1e10; }, ErrDatosNoValidos, 0},
       {"XX de 9.2e18", [](ModeloViga& m) { m.XX[2] = 9.2e18; }, ErrDatosNoValidos, 0},
       {"YY de 1e308", [](ModeloViga& m) { m.YY[1] = 1e308; }, ErrDatosNoValidos, 0},
       {"YY de -1e8", [](ModeloViga& m) { m.YY[1] = -1e8; }, ErrDatosNoValidos, 0},
-      {"gravedad 2", [](ModeloViga& m) { m.Gravedad[1] = 2; }, ErrDatosNoValidos, 0},
       {"canto infinito", [](ModeloViga& m) { m.T1[1] = -INFINITY; }, ErrDesbordamiento, Igual},
       {"ancho sin número", [](ModeloViga& m) { m.B1[1] = NAN; }, ErrDesbordamiento, Igual},
   };
@@ -206,8 +198,10 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
   }
 }
 
-// Ordinary beams at the edges of what the editor's cells hold pass every check.
-TEST(ComprobarModelo, TakesEveryValueTheEditorHolds) {
+// Ordinary beams at the edges of what the editor's cells hold pass every check, and
+// so do the stored values a meaning is given to beyond them: no spans, a factor above
+// the editor's 5, any material or load direction other than 0.
+TEST(ComprobarModelo, TakesEveryValueTheEditorHoldsOrTheFileMeans) {
   struct Caso {
     const char* que;
     void (*poner)(ModeloViga&);
@@ -216,7 +210,16 @@ TEST(ComprobarModelo, TakesEveryValueTheEditorHolds) {
       {"factor 0", [](ModeloViga& m) { m.FMayoracion = 0; }},
       {"factor 0.01", [](ModeloViga& m) { m.FMayoracion = 0.01; }},
       {"factor 5", [](ModeloViga& m) { m.FMayoracion = 5; }},
+      {"factor 6", [](ModeloViga& m) { m.FMayoracion = 6; }},
+      {"factor 1000", [](ModeloViga& m) { m.FMayoracion = 1000; }},
       {"acero", [](ModeloViga& m) { m.OpcionConcreto = 1; }},
+      {"acero 2", [](ModeloViga& m) { m.OpcionConcreto = 2; }},
+      {"acero 255", [](ModeloViga& m) { m.OpcionConcreto = 255; }},
+      {"sin tramos",
+       [](ModeloViga& m) {
+         m.NT = 0;
+         m.NumJuntasDesplazadas = m.NumJuntasRestringidas = m.NumJuntasResortes = m.NumAccionesNodales = 1;
+       }},
       {"tramo de 9999999999.99 m", [](ModeloViga& m) { m.LT[3] = 9999999999.99; }},
       {"tramo de 1.8 m", [](ModeloViga& m) { m.LT[2] = 1.8; }},
       {"desplazamientos extremos", [](ModeloViga& m) { m.XX[1] = -99999999.99, m.YY[2] = 9999999999.99; }},
@@ -225,6 +228,7 @@ TEST(ComprobarModelo, TakesEveryValueTheEditorHolds) {
       {"secciones extremas", [](ModeloViga& m) { m.B1[1] = 9999999999.99, m.T1[3] = 0.01; }},
       {"apoyos extremos", [](ModeloViga& m) { m.LIzq[1] = 0, m.HC[2] = 9999999999.99; }},
       {"perpendicular", [](ModeloViga& m) { m.Gravedad[2] = 1; }},
+      {"perpendicular 2", [](ModeloViga& m) { m.Gravedad[2] = 2; }},
       {"tipo 3 de 3", [](ModeloViga& m) { m.VT[1] = 3; }},
   };
   for (const Caso& c : casos) {

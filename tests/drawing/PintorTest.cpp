@@ -93,19 +93,24 @@ TEST(Pintor, VigaVaciaSoloLimpiaYLibera) {
     double ancho;
   };
   const Caso casos[] = {{"sin tramos", {}, 800}, {"luces cero", {0, 0}, 800}, {"ancho cero", {6}, 0}};
-  for (const Caso& c : casos) {
-    Escena e(c.luces, c.ancho);
-    e.vista.CuadriculaActiva = true;
-    e.Dibuje();
-    const auto& t = e.lienzo.Trazos();
-    ASSERT_GE(t.size(), 4u) << c.nombre;
-    EXPECT_EQ(t[0].tipo, Trazo::Bloqueo);
-    EXPECT_EQ(t[1].tipo, Trazo::Cls);
-    EXPECT_EQ(t[t.size() - 2].tipo, Trazo::Liberacion);
-    EXPECT_EQ(t.back().tipo, Trazo::Refresh);
-    EXPECT_EQ(e.DeTipo(Trazo::Linea).size(), 88u) << c.nombre;  // the grid only
-    EXPECT_TRUE(e.DeTipo(Trazo::Poligono).empty());
-    EXPECT_TRUE(e.mensajes.empty());
+  // As the windows draw too: the beam checked first, a result drawing asked for.
+  for (bool ventana : {false, true}) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nombre + std::string(ventana ? ", ventana" : ""));
+      Escena e(c.luces, c.ancho);
+      e.vista.CuadriculaActiva = true;
+      e.ctx.comprobarViga = e.vista.VerDiagramas = ventana;
+      e.Dibuje();
+      const auto& t = e.lienzo.Trazos();
+      ASSERT_GE(t.size(), 4u);
+      EXPECT_EQ(t[0].tipo, Trazo::Bloqueo);
+      EXPECT_EQ(t[1].tipo, Trazo::Cls);
+      EXPECT_EQ(t[t.size() - 2].tipo, Trazo::Liberacion);
+      EXPECT_EQ(t.back().tipo, Trazo::Refresh);
+      EXPECT_EQ(e.DeTipo(Trazo::Linea).size(), 88u);  // the grid only
+      EXPECT_TRUE(e.DeTipo(Trazo::Poligono).empty());
+      EXPECT_TRUE(e.mensajes.empty());
+    }
   }
 }
 

@@ -99,8 +99,8 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
   }
 }
 
-// Numbers no analysis can take, in the project data or a beam's tables, key numbers
-// that would match rows to the wrong spans, joints or types, and a beam the
+// Numbers no analysis can take, in the project data or a beam's tables, keys shared
+// by rows that either could be the span, joint or type, and a beam the
 // arithmetic cannot resolve: each of the four tools refuses the beam with one
 // line naming the field or the beam, writes nothing and leaves the project as it was.
 TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
@@ -120,11 +120,9 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
       {"a concrete weight below the whole numbers", {"UPDATE GeneralProyecto SET PesoConcreto = -2147483649"},
        "el campo PesoConcreto vale -2147483649 y debe estar entre 0 y 9999999999"},
       {"self weight asked for by infinity", {"UPDATE GeneralProyecto SET PPV = 9e999"},
-       "el campo PPV vale inf y debe ser 0, -1 o 1"},
-      {"a beam of no spans", {"UPDATE GeneralViga SET NT = 0", "DELETE FROM Juntasrestringidas WHERE R1 > 1"},
-       "el campo NT vale 0 y debe estar entre 1 y"},
+       "el campo PPV vale inf, que no es un número finito"},
       {"a load factor below its field's decimals", {"UPDATE GeneralViga SET FMayoracion = 1e-320"},
-       "el campo FMayoracion vale 1e-320 y debe ser 0 o estar entre 0.01 y 5 (tabla GeneralViga, viga \"V1\")"},
+       "el campo FMayoracion vale 1e-320 y debe ser 0 o estar entre 0.01 y 1000 (tabla GeneralViga, viga \"V1\")"},
       {"a joint displaced beyond its cell", {"INSERT INTO JuntasDesplazadas VALUES ('V1', 2, 9.2e18, 0)"},
        "el campo XX vale 9.2e+18 y debe estar entre -99999999.99 y 9999999999.99"},
       {"a joint raised beyond its cell", {"INSERT INTO JuntasDesplazadas VALUES ('V1', 2, 0, 1e308)"},
@@ -150,12 +148,11 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
       {"a span's loads row repeated (span 2 would take span 1's loads)",
        {"INSERT INTO CargasTramos SELECT * FROM CargasTramos WHERE Tramo = 1"},
        "La viga no es válida: el campo Tramo vale 1 en más de una fila (tabla CargasTramos, viga \"V1\")."},
-      {"a span numbered 1.5", {"UPDATE Tramos SET Tramo = 1.5 WHERE Tramo = 1"},
-       "el campo Tramo vale 1.5 y debe ser un número entero entre 1 y 32767 (tabla Tramos, viga \"V1\")"},
-      {"a joint numbered by text", {"UPDATE Juntas SET Numero = 'dos' WHERE Numero = 2"},
-       "el campo Numero de una fila no contiene un número"},
-      {"a beam type without its number", {"UPDATE TiposDivuz SET Tipo = NULL"},
-       "el campo Tipo de una fila no tiene valor"},
+      {"two joints numbered by one text", {"UPDATE Juntas SET Numero = 'dos' WHERE Numero >= 2"},
+       "La viga no es válida: el campo Numero vale \"dos\" en más de una fila (tabla Juntas, viga \"V1\")."},
+      {"two beam types without their number",
+       {"INSERT INTO TiposDivuz SELECT * FROM TiposDivuz", "UPDATE TiposDivuz SET Tipo = NULL"},
+       "el campo Tipo no tiene valor en más de una fila (tabla TiposDivuz, viga \"V1\")"},
   };
   p_.BDProyecto.Cerrar();
   const std::string limpio = Bytes(ruta_);

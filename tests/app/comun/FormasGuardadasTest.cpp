@@ -1,0 +1,170 @@
+// A stored beam is read as its file means it. The same beam stored in another form
+// the file gives a meaning to (other keys, rows beyond its spans, an empty concrete
+// size, a material, load direction or yes/no field stored as another number than
+// the program writes) gives the tools the same results: the analysis output and the
+// pictures of the three result tabs, byte for byte. A beam without spans goes
+// through every tool.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "HerramientaPrueba.h"
+
+namespace {
+
+using Sql = std::vector<std::string>;
+
+class FormasGuardadas : public ProyectoHerramientas {
+ protected:
+  void SetUp() override {
+    ProyectoHerramientas::SetUp();
+    DatosProyecto d = DatosDePrueba();
+    d.PPV = d.DEFCOR = d.OpcionEstribos = true;
+    EscribirDatosProyecto(p_.BDProyecto, d);
+    // Three spans, the middle one sloped, two beam types; a perpendicular and a
+    // vertical uniform load, a point load.
+    ModeloViga v = VigaDeTramos({4, 5, 3});
+    v.NombreVigaActual = "V1";
+    v.NumTiposDivuz = 2;
+    v.B1.push_back(0.25);
+    v.T1.push_back(0.6);
+    v.Designacion.emplace_back();
+    v.VT[2] = 2;
+    Desplazar(v, 3, 0, 1);
+    Desplazar(v, 4, 0, 1);
+    v.W1 = {0, 1200, 900, 700};
+    v.Gravedad = {0, 0, 1, 0};
+    PonerPuntual(v, 3, 2500, 1.5);
+    Apoyar(v, 1, Empotramiento);
+    Apoyar(v, 2, RodilloEnX);
+    Apoyar(v, 3, RodilloEnX);
+    Apoyar(v, 4, ApoyoFijo);
+    Nueva(v);
+    p_.BDProyecto.Cerrar();
+    limpio_ = Bytes(ruta_);
+  }
+
+  // The analysis output and the three result pictures of V1, the project changed by
+  // `sql` (each form run once).
+  std::vector<std::string> Salidas(const Sql& sql) {
+    auto [hecha, nueva] = salidas_.try_emplace(sql);
+    if (nueva) hecha->second = Corridas(sql);
+    return hecha->second;
+  }
+
+  std::vector<std::string> Corridas(const Sql& sql) {
+    std::ofstream(ruta_, std::ios::binary | std::ios::trunc) << limpio_;
+    {
+      BaseDatos bd = AbrirProyecto(ruta_);
+      for (const std::string& s : sql) bd.Ejecutar(s);
+    }
+    const Corrida a = Corra(TRAVENOR_ANALISIS, {ruta_, "V1", "--estaciones", "6"});
+    EXPECT_EQ(a.estado, 0) << a.error;
+    std::vector<std::string> r = {a.salida};
+    const std::string png = Ruta("v.png");
+    for (const char* vista : {"diagramas", "diseno", "reacciones"}) {
+      const Corrida d = Corra(TRAVENOR_DIBUJO, {ruta_, "V1", png, "--vista", vista});
+      EXPECT_EQ(d.estado, 0) << vista << ": " << d.error;
+      r.push_back(Bytes(png));
+      std::filesystem::remove(png);
+    }
+    return r;
+  }
+
+  std::string limpio_;
+  std::map<Sql, std::vector<std::string>> salidas_;
+};
+
+TEST_F(FormasGuardadas, EachFormGivesTheResultsOfTheBeamTheProgramStores) {
+  struct Caso {
+    const char* que;
+    Sql escrita, otra;  // the program's own form and another
+    Sql distinta;       // a form that means another beam
+  };
+  const Sql acero = {"UPDATE GeneralViga SET OpcionConcreto = 1", "UPDATE TiposDivuz SET B1 = 60, T1 = 9000"};
+  const auto con = [](Sql base, const Sql& mas) {
+    base.insert(base.end(), mas.begin(), mas.end());
+    return base;
+  };
+  const Caso casos[] = {
+      {"keys 0, 10, 20",
+       {},
+       {"UPDATE Tramos SET Tramo = (Tramo - 1) * 10", "UPDATE CargasTramos SET Tramo = (Tramo - 1) * 10",
+        "UPDATE Juntas SET Numero = (Numero - 1) * 10", "UPDATE TiposDivuz SET Tipo = (Tipo - 1) * 10"},
+       {"UPDATE Tramos SET Tramo = -Tramo"}},
+      {"keys negative, fractional, beyond 16 bits and empty",
+       {},
+       {"UPDATE Tramos SET Tramo = Tramo - 40000.5", "UPDATE CargasTramos SET Tramo = Tramo + 40000",
+        "UPDATE Juntas SET Numero = NULL WHERE Numero = 1", "UPDATE TiposDivuz SET Tipo = Tipo / 8.0"},
+       {"UPDATE Tramos SET Tramo = -Tramo"}},
+      {"rows beyond the spans and joints, repeated",
+       {},
+       {"INSERT INTO Tramos SELECT NombreViga, 99, 1, 2 FROM Tramos",
+        "INSERT INTO CargasTramos (NombreViga, Tramo, W1) SELECT NombreViga, 99, 5 FROM CargasTramos",
+        "INSERT INTO Juntas (NombreViga, Numero, NombreEje) SELECT NombreViga, 99, 'X' FROM Juntas"},
+       {"INSERT INTO Tramos SELECT NombreViga, -1, 1, 2 FROM Tramos WHERE Tramo = 1"}},
+      {"an empty concrete size",
+       {},
+       {"UPDATE TiposDivuz SET B1 = NULL, T1 = NULL WHERE Tipo = 1"},
+       {"UPDATE TiposDivuz SET B1 = 0.4 WHERE Tipo = 1"}},
+      {"a size of 0 or less",
+       {},
+       {"UPDATE TiposDivuz SET B1 = 0, T1 = -2 WHERE Tipo = 1"},
+       {"UPDATE TiposDivuz SET T1 = 0.7 WHERE Tipo = 1"}},
+      {"perpendicular stored as 2",
+       {},
+       {"UPDATE CargasTramos SET Gravedad = 2 WHERE Gravedad = 1"},
+       {"UPDATE CargasTramos SET Gravedad = 0"}},
+      {"steel stored as 2", acero, con(acero, {"UPDATE GeneralViga SET OpcionConcreto = 2"}),
+       {"UPDATE GeneralViga SET OpcionConcreto = 0"}},
+      {"self weight stored as 2", {}, {"UPDATE GeneralProyecto SET PPV = 2"}, {"UPDATE GeneralProyecto SET PPV = 0"}},
+      {"shear deformation stored as 0.5",
+       {},
+       {"UPDATE GeneralProyecto SET DEFCOR = 0.5"},
+       {"UPDATE GeneralProyecto SET DEFCOR = 0"}},
+      {"stirrups stored as 1 and -7",
+       {"UPDATE GeneralProyecto SET OpcionEstribos = 1"},
+       {"UPDATE GeneralProyecto SET OpcionEstribos = -7"},
+       {"UPDATE GeneralProyecto SET OpcionEstribos = 0"}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    const std::vector<std::string> escrita = Salidas(c.escrita);
+    const std::vector<std::string> otra = Salidas(c.otra);
+    ASSERT_EQ(otra.size(), escrita.size());
+    EXPECT_TRUE(otra[0] == escrita[0]) << "the analysis output differs:\n" << otra[0];
+    for (size_t k = 1; k < escrita.size(); ++k) {
+      EXPECT_FALSE(escrita[k].empty());
+      EXPECT_TRUE(otra[k] == escrita[k]) << "picture " << k;
+    }
+    EXPECT_FALSE(Salidas(c.distinta) == escrita) << "the form tells nothing apart";
+  }
+}
+
+// A beam of no spans: its joint 1, fixed, with an action. The analysis gives that
+// joint's reactions, every picture is the cleared picture, and the report and the
+// CAD export take it.
+TEST_F(FormasGuardadas, ABeamWithoutSpansGoesThroughEveryTool) {
+  const Sql sinTramos = {"UPDATE GeneralViga SET NT = 0", "DELETE FROM Juntasrestringidas WHERE R1 > 1",
+                         "DELETE FROM JuntasDesplazadas WHERE R3 > 1",
+                         "INSERT INTO AccionesNodales VALUES ('V1', 1, 250, 1000, 400)"};
+  const std::vector<std::string> s = Salidas(sinTramos);
+  EXPECT_NE(s[0].find("\"NT\": 0"), std::string::npos) << s[0];
+  EXPECT_NE(s[0].find("\"ReaccionVertical\": 1000,"), std::string::npos) << s[0];
+  EXPECT_NE(s[0].find("\"ReaccionMomento\": 250,"), std::string::npos) << s[0];
+  EXPECT_EQ(s[0].find("\"junta\": 2"), std::string::npos) << s[0];
+  EXPECT_FALSE(s[1].empty());
+  EXPECT_TRUE(s[2] == s[1] && s[3] == s[1]) << "each tab shows the same cleared picture";
+
+  const std::string pdf = Ruta("v.pdf"), cad = Ruta("v.Cad");
+  const Corrida r = Corra(TRAVENOR_REPORTE, {ruta_, pdf, "--viga", "V1", "--diagramas", "--desplazamientos"});
+  EXPECT_EQ(r.estado, 0) << r.error;
+  EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+  const Corrida c = Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"});
+  EXPECT_EQ(c.estado, 0) << c.error;
+  EXPECT_TRUE(std::filesystem::is_regular_file(cad));
+}
+
+}  // namespace
