@@ -127,11 +127,6 @@ void VigaDatos::ConfigurarSpread() {
     FormatoCeldaNumerica(*spreads_[size_t(c.n)], c.columna1, -1, c.columna2, -1, c.decimales,
                          c.alineacion, c.negativos, sesion_.SeparadorDecimal,
                          sesion_.SeparadorMiles);
-  // A span no longer than the drawings take.
-  Grid& largos = *spreads_[Spread2];
-  FormatoCelda largo = largos.Formato(1, -1);
-  largo.maximo = LongitudMaximaTramo;
-  largos.FijarFormato(1, -1, 1, -1, largo);
   for (int n = Spread1; n <= Spread12; ++n) {
     Grid& g = *spreads_[size_t(n)];
     g.FijarAltoFila(-1, 18);

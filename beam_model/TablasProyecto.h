@@ -45,8 +45,6 @@ inline constexpr double MaximoDatos = 9999999999;
 inline constexpr Intervalo DatoSinSigno{0, MaximoDatos};
 // What the analysis divides by or takes the root of: above 0, as entered.
 inline constexpr Intervalo Positivo{0, MaximoDatos, true};
-// The longest span the drawings take: its stations, 10 a metre, count in 16 bits.
-inline constexpr double LongitudMaximaTramo = 3276;
 
 // Columns whose values the readers and writers treat beyond their kind.
 enum class Trato : uint8_t {

@@ -38,7 +38,7 @@ auto Bloque(int c1, int f1, int c2, int f2) {
 
 const char* const kLongitud = "Longitud de los Tramos|\n\n\n\n\nEntre la Longitud de los Tramos (m):";
 const char* const kTipos = "Tipos de Viga|\n\n\n\n\nTipos de Divuz:";
-const char* const kLargoMaximo = "Longitud de los Tramos|El Valor debe estar entre 0.00 y 3,276.00    ";
+const char* const kLargoMaximo = "Longitud de los Tramos|El Valor debe estar entre 0.00 y 9,999,999,999.99    ";
 const char* const kMayor = "Tipos de Viga|El Tipo de Viga no puede ser mayor que 2      ";
 
 // "V-1 AZOTEA": lengths 4.5, 5, 5.5, 5, 4.5, types 1, 1, 2, 1, 1 of two; "V-2
@@ -51,13 +51,14 @@ const CasoBloque kCasos[] = {
     {"not a number", 1, 1, Spread2, Columna(1), "abc", kLongitud,
      "Longitud de los Tramos|Debe Introducir un Número...    ", LT, {}, false, false},
     {"negative length", 1, 1, Spread2, Columna(1), "-1", kLongitud, kLargoMaximo, LT, {}, false, false},
-    // A span the drawings take, and none longer.
-    {"length beyond the drawings", 1, 1, Spread2, Columna(1), "9999999999", kLongitud, kLargoMaximo, LT, {},
+    // Any span the cells hold, however long: the result drawings refuse one too long
+    // to draw with their own message.
+    {"length beyond the drawings", 1, 1, Spread2, Bloque(1, 2, 1, 3), "3277", kLongitud, "", LT,
+     {0, 4.5, 3277, 3277, 5, 4.5}, true, false},
+    {"the longest length", 1, 1, Spread2, Bloque(1, 2, 1, 3), "9,999,999,999.99", kLongitud, "", LT,
+     {0, 4.5, 9999999999.99, 9999999999.99, 5, 4.5}, true, false},
+    {"length beyond the cells", 1, 1, Spread2, Columna(1), "10000000000", kLongitud, kLargoMaximo, LT, {},
      false, false},
-    {"length just beyond the drawings", 1, 1, Spread2, Bloque(1, 2, 1, 3), "3276.01", kLongitud, kLargoMaximo,
-     LT, {}, false, false},
-    {"the longest span drawn", 1, 1, Spread2, Bloque(1, 2, 1, 3), "3,276", kLongitud, "", LT,
-     {0, 4.5, 3276, 3276, 5, 4.5}, true, false},
     {"type halves to even", 1, 5, Spread7, Columna(1), "2.5", kTipos, "", VT, {0, 2, 2, 2, 2, 2}, true, false},
     {"type above the count", 1, 5, Spread7, Columna(1), "3.5", kTipos, kMayor, VT, {}, false, false},
     {"type beyond 16 bits", 1, 5, Spread7, Columna(1), "99999", kTipos, kMayor, VT, {}, false, false},
