@@ -130,7 +130,27 @@ void Geometria(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
   }
 }
 
-void Secciones(const ModeloViga& v, Modelo& m) {
+// The member's stiffness terms and their inverses must be numbers, or the solution
+// comes out infinite or NaN; so must its area times its inertia, beyond which the
+// supports are lost in the solution. The refusal names the size, modulus or length
+// that put them beyond the arithmetic.
+void ComprobarRigidez(const ModeloViga& v, const DatosProyecto& datos, const Modelo& m,
+                      const ResultadosAnalisis& r, int s) {
+  const Rigidez k =
+      RigidezMiembro(m.material, datos.DEFCOR, m.area[s], m.inercia[s], r.LongitudElemento[s]);
+  bool rigidez = std::isfinite(m.area[s] * m.inercia[s]), flexibilidad = true;
+  for (double termino : {k.a, k.b, k.d, k.e}) {
+    rigidez = rigidez && std::isfinite(termino);
+    flexibilidad = flexibilidad && std::isfinite(1 / termino);
+  }
+  if (!rigidez || !flexibilidad)
+    NoFinito((rigidez ? "la flexibilidad del tramo " : "la rigidez del tramo ") + std::to_string(s),
+             OperandosRigidez(v, datos, s),
+             "el material del proyecto, el tipo de viga y la longitud del tramo");
+}
+
+void Secciones(const ModeloViga& v, const DatosProyecto& datos, Modelo& m,
+               const ResultadosAnalisis& r) {
   m.area.assign(static_cast<size_t>(v.NT) + 1, 0.0);
   m.inercia.assign(static_cast<size_t>(v.NT) + 1, 0.0);
   const bool concreto = v.OpcionConcreto == 0;
@@ -138,9 +158,12 @@ void Secciones(const ModeloViga& v, Modelo& m) {
     const int t = TipoDeTramo(v, s);
     m.area[s] = concreto ? v.B1[t] * v.T1[t] : v.B1[t] * 1e-4;
     m.inercia[s] = concreto ? v.T1[t] * v.T1[t] * v.T1[t] * v.B1[t] / 12 : v.T1[t] * 1e-8;
-    if (!(m.area[s] > 0) || !(m.inercia[s] > 0) || !std::isfinite(m.area[s] * m.inercia[s]))
+    // Sizes above zero whose area or inertia rounds to 0 are left to ComprobarRigidez,
+    // which names them as beyond the arithmetic.
+    if (!(v.B1[t] > 0) || !(v.T1[t] > 0))
       DatosNoValidos("El tipo de viga " + std::to_string(t) + " del tramo " + std::to_string(s) +
                      " debe tener área e inercia mayores que cero.");
+    ComprobarRigidez(v, datos, m, r, s);
   }
 }
 
@@ -320,14 +343,15 @@ void ComprobarEquilibrio(const ModeloViga& v, const Modelo& m, const ResultadosA
   }
 }
 
-void ComprobarFinitos(const ResultadosAnalisis& r) {
+void ComprobarFinitos(const ModeloViga& viga, const ResultadosAnalisis& r) {
   for (const auto* v :
        {&r.AxialInicial, &r.CortanteInicial, &r.MomentoInicial, &r.AxialFinal, &r.CortanteFinal,
         &r.MomentoFinal, &r.ReaccionVertical, &r.ReaccionHorizontal, &r.ReaccionMomento,
         &r.DesplazamientoJuntaX, &r.DesplazamientoJuntaY, &r.GiroJunta})
     for (double x : *v)
       if (!std::isfinite(x))
-        NoFinito("un resultado del análisis", "las dimensiones, las cargas y los resortes de la viga");
+        NoFinito("un resultado del análisis", OperandosCargas(viga),
+                 "las dimensiones, las cargas y los resortes de la viga");
 }
 
 // What the member end forces meeting at each joint and the nodal actions standing
@@ -365,13 +389,13 @@ void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
     r.ReaccionVertical[j] = m.sujeto[j][1] ? suma[j][1] : 0;
     r.ReaccionMomento[j] = m.sujeto[j][2] ? suma[j][2] : 0;
   }
-  ComprobarFinitos(r);
+  ComprobarFinitos(v, r);
 }
 
 void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {
   m.material = MaterialDeViga(v, datos);
   Geometria(v, m, r);
-  Secciones(v, m);
+  Secciones(v, datos, m, r);
   Sujeciones(v, m);
   Cargas(v, datos, m, r);
   const std::vector<int> fijados =
@@ -382,7 +406,7 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
   // The balance is the solver's, checked before the cleaning: on short stiff spans
   // the cleaning alone leaves a joint far more than round-off (stiffness x 1e-10).
   FuerzasExtremo(datos, m, m.cargas, v.NT, r);
-  ComprobarFinitos(r);
+  ComprobarFinitos(v, r);
   ComprobarEquilibrio(v, m, r, SumasEnJuntas(v, m, r));
   LimpiarSolucion(m.cargas);
   const std::vector<double>& D = m.cargas;

@@ -1,5 +1,7 @@
 #include "ComunAnalisis.h"
 
+#include <cmath>
+#include <stdexcept>
 
 #include "ErrorQor.h"
 #include "Redondeo.h"
@@ -7,9 +9,62 @@
 
 void DatosNoValidos(const std::string& mensaje) { throw ErrorQor(ErrDatosNoValidos, mensaje); }
 
-void NoFinito(const std::string& que, const std::string& revise) {
+Operando OperandoDeProyecto(const DatosProyecto& datos, double DatosProyecto::*campo, bool divide) {
+  for (const ColumnaDatos& c : tablas::GeneralProyecto)
+    if (const auto* p = std::get_if<double DatosProyecto::*>(&c.campo); p && *p == campo)
+      return {std::string(c.nombre), datos.*campo, " (tabla " + std::string(TablaDatosProyecto) + ")",
+              divide};
+  throw std::logic_error("OperandoDeProyecto: un campo sin columna");
+}
+
+Operando OperandoDeViga(const ModeloViga& viga, std::vector<double> ModeloViga::*campo, int fila,
+                        bool divide) {
+  for (const TablaViga& t : TablasViga)
+    for (const ColumnaViga& c : t.columnas)
+      if (const auto* p = std::get_if<std::vector<double> ModeloViga::*>(&c.campo); p && *p == campo)
+        return {std::string(c.nombre), (viga.*campo)[static_cast<size_t>(fila)],
+                LugarEnArchivo(t, viga.NombreVigaActual, fila), divide};
+  throw std::logic_error("OperandoDeViga: un campo sin columna");
+}
+
+std::vector<Operando> OperandosRigidez(const ModeloViga& viga, const DatosProyecto& datos, int tramo) {
+  const int tipo = TipoDeTramo(viga, tramo);
+  const auto modulo = viga.OpcionConcreto == 0 ? &DatosProyecto::FC : &DatosProyecto::ModuloAcero;
+  return {OperandoDeProyecto(datos, modulo, true), OperandoDeViga(viga, &ModeloViga::B1, tipo, true),
+          OperandoDeViga(viga, &ModeloViga::T1, tipo, true),
+          OperandoDeViga(viga, &ModeloViga::LT, tramo, true)};
+}
+
+std::vector<Operando> OperandosCargas(const ModeloViga& viga) {
+  std::vector<Operando> e;
+  for (int n = 1; n <= viga.NumAccionesNodales; ++n)
+    for (auto campo : {&ModeloViga::QC1, &ModeloViga::QC2, &ModeloViga::QC3})
+      e.push_back(OperandoDeViga(viga, campo, n, false));
+  return e;
+}
+
+namespace {
+
+// How many orders of magnitude the value lies from 1 on the side that overflows.
+double Lejania(const Operando& o) {
+  const double orden = std::log10(std::fabs(o.valor));
+  return o.divide ? std::fabs(orden) : orden;
+}
+
+}  // namespace
+
+void NoFinito(const std::string& que, const std::vector<Operando>& operandos, const std::string& revise) {
+  const Operando* causa = nullptr;
+  double lejania = std::log10(MaximoEntrada);
+  for (const Operando& o : operandos)
+    if (o.valor != 0 && Lejania(o) > lejania) {
+      lejania = Lejania(o);
+      causa = &o;
+    }
+  const std::string campo =
+      causa ? "el campo " + causa->campo + ", que vale " + TextoNumero(causa->valor) + causa->lugar : revise;
   throw ErrorQor(ErrDesbordamiento,
-                 "Desbordamiento: " + que + " no es un número finito; revise " + revise + ".");
+                 "Desbordamiento: " + que + " no es un número finito; revise " + campo + ".");
 }
 
 int32_t CargaEntera(double valor, const ModeloViga& viga, int tramo, const std::string& que) {

@@ -4,16 +4,41 @@
 // AnalizarViga checks in full); these keep each per-span read inside them and
 // turn bad data into a Spanish message that names the cause.
 #include <string>
+#include <vector>
 
+#include "DatosProyecto.h"
 #include "ModeloViga.h"
 
 // Raises ErrorQor(ErrDatosNoValidos, mensaje).
 [[noreturn]] void DatosNoValidos(const std::string& mensaje);
 
+// A stored number the arithmetic read, as a refusal names it. `divide`: the
+// arithmetic divides by it (a modulus, a strength, a size, a length), so a value
+// near zero overflows as a large one does; a load overflows only by its size.
+struct Operando {
+  std::string campo;  // "B1", "QC2", "FY"
+  double valor;
+  std::string lugar;  // " (tabla TiposDivuz, viga "V1", fila 2)"
+  bool divide;
+};
+Operando OperandoDeProyecto(const DatosProyecto& datos, double DatosProyecto::*campo, bool divide);
+// Field `campo` of the beam at row `fila` (span, joint or list row).
+Operando OperandoDeViga(const ModeloViga& viga, std::vector<double> ModeloViga::*campo, int fila,
+                        bool divide);
+// What the stiffness of span `tramo` is made of: the material's modulus (FC or
+// ModuloAcero), the sizes of its type and its length.
+std::vector<Operando> OperandosRigidez(const ModeloViga& viga, const DatosProyecto& datos, int tramo);
+// The nodal actions, every row.
+std::vector<Operando> OperandosCargas(const ModeloViga& viga);
+
 // Raises ErrorQor(ErrDesbordamiento) for a value that came out NaN or infinite,
-// naming it (`que`: "el momento mayorado del tramo 2") and what to check: no such
-// value reaches a result.
-[[noreturn]] void NoFinito(const std::string& que, const std::string& revise);
+// naming it (`que`: "el acero del tramo 2") and the stored number that made it so:
+// of `operandos`, the one farthest in orders of magnitude beyond the numbers the
+// program's fields enter (above 9999999999.99, or below its inverse for a divisor).
+// With none beyond them the message names `revise`, what to check. Only a refusal
+// builds `operandos`: no such value reaches a result.
+[[noreturn]] void NoFinito(const std::string& que, const std::vector<Operando>& operandos,
+                           const std::string& revise);
 
 // A load of span `tramo` in whole kgf/m as the loads are kept (EnteroLargo); beyond
 // 32 bits the overflow error names what (`que`: "la carga uniforme W1 más el peso

@@ -21,6 +21,23 @@ struct Seccion {
   double b, h, dp, d;  // width, depth, cover to the steel, effective depth
 };
 
+// What the design of a span's section reads: the strengths, the sizes of its type,
+// and the nodal actions behind its moment and shear.
+std::vector<Operando> OperandosDiseno(const ModeloViga& viga, const DatosProyecto& datos, int tramo) {
+  const int tipo = TipoDeTramo(viga, tramo);
+  std::vector<Operando> e = {OperandoDeProyecto(datos, &DatosProyecto::FC, true),
+                             OperandoDeProyecto(datos, &DatosProyecto::FY, true),
+                             OperandoDeViga(viga, &ModeloViga::B1, tipo, true),
+                             OperandoDeViga(viga, &ModeloViga::T1, tipo, true)};
+  for (Operando& carga : OperandosCargas(viga)) e.push_back(std::move(carga));
+  return e;
+}
+
+[[noreturn]] void DisenoNoFinito(const std::string& que, const ModeloViga& viga,
+                                 const DatosProyecto& datos, int tramo) {
+  NoFinito(que + " del tramo " + std::to_string(tramo), OperandosDiseno(viga, datos, tramo), kRevise);
+}
+
 Seccion SeccionDelTramo(const ModeloViga& viga, const DatosProyecto& datos, int tramo) {
   ComprobarTramo(viga, tramo);
   const int t = TipoDeTramo(viga, tramo);
@@ -44,7 +61,7 @@ double Beta1(double fc) { return fc > 280 ? 0.85 - 0.05 * (fc - 280) / 70 : 0.85
 void DisenarFlexion(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo, double Mu,
                     double& AsSup, double& AsInf, bool& Excede) {
   const auto [b, h, dp, d] = SeccionDelTramo(viga, datos, tramo);
-  if (!std::isfinite(Mu)) NoFinito("el momento mayorado del tramo " + std::to_string(tramo), kRevise);
+  if (!std::isfinite(Mu)) DisenoNoFinito("el momento mayorado", viga, datos, tramo);
   const double fc = datos.FC, fy = datos.FY;
   const double Mn = RoundQor(std::fabs(Mu), 0) * 100 / FactorFlexion;
   const double Mlim = fc * CuantiaLimite * BrazoLimite * b * d * d;
@@ -80,7 +97,7 @@ void DisenarFlexion(const ModeloViga& viga, const DatosProyecto& datos, int16_t 
   const double AsMin = 14 / fy * b * d;
   AsSup = std::max(AsSup, AsMin);
   AsInf = std::max(AsInf, AsMin);
-  if (!std::isfinite(AsSup + AsInf)) NoFinito("el acero del tramo " + std::to_string(tramo), kRevise);
+  if (!std::isfinite(AsSup + AsInf)) DisenoNoFinito("el acero", viga, datos, tramo);
 }
 
 namespace {
@@ -109,7 +126,7 @@ bool TramoConZonas(const ModeloViga& viga, int i) {
 void DisenarCortante(const ModeloViga& viga, const DatosProyecto& datos, int16_t tramo, double Vu,
                      double x, double L, std::string& texto) {
   const auto [b, h, dp, d] = SeccionDelTramo(viga, datos, tramo);
-  if (!std::isfinite(Vu)) NoFinito("el cortante mayorado del tramo " + std::to_string(tramo), kRevise);
+  if (!std::isfinite(Vu)) DisenoNoFinito("el cortante mayorado", viga, datos, tramo);
   const double Vc = 0.53 * std::sqrt(datos.FC) * b * d;
   const double Vs = std::fabs(Vu) / FactorCortante - Vc;
   int ramas = 2;
@@ -127,6 +144,7 @@ void DisenarCortante(const ModeloViga& viga, const DatosProyecto& datos, int16_t
     if (x < zona && JuntaApoyada(viga, tramo, true)) s = std::min(s, d / 4);
     if (x > L - zona && JuntaApoyada(viga, tramo + 1, true)) s = std::min(s, d / 4);
   }
+  if (!std::isfinite(s)) DisenoNoFinito("la separación de los estribos", viga, datos, tramo);
   std::string cm = FormatoNumero(s, 0);
   if (cm.size() < 2) cm.insert(0, 2 - cm.size(), '0');
   texto = "@" + cm + (ramas == 4 ? " (4R)" : "");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -185,6 +186,47 @@ TEST(DisenoConcreto, NonFiniteForcesRaiseOverflowNamingTheSpan) {
     EsperarError([&] { DisenarCortante(v, datos, 2, fuerza, 1, 4, texto); }, ErrDesbordamiento,
                  "el cortante mayorado del tramo 2");
     EXPECT_EQ(texto, "sin cambio");
+  }
+}
+
+// A design step that comes out infinite names the stored number behind it: a
+// strength or a size near zero, or a nodal action beyond the arithmetic behind the
+// factored force; with none, what to check.
+TEST(DisenoConcreto, ANonFiniteDesignNamesTheFieldThatMadeIt) {
+  struct Caso {
+    const char* que;
+    std::function<void(ModeloViga&, DatosProyecto&)> preparar;
+    double Mu;
+    std::string mensaje;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Caso casos[] = {
+      {"fy near zero", [](ModeloViga&, DatosProyecto& d) { d.FY = 1e-320; }, -10000,
+       "el acero del tramo 1 no es un número finito; revise el campo FY, que vale 1e-320 "
+       "(tabla GeneralProyecto)."},
+      {"a moment from an action beyond the arithmetic, beside a load near zero",
+       [](ModeloViga& v, DatosProyecto&) {
+         PonerAccion(v, 1, 1e-320, 0, 0);
+         PonerAccion(v, 2, 1e308, 0, 0);
+       },
+       1.6e308,
+       "el acero del tramo 1 no es un número finito; revise el campo QC1, que vale 1e+308 "
+       "(tabla AccionesNodales, viga \"V-D\", fila 2)."},
+      {"an infinite moment from that action",
+       [](ModeloViga& v, DatosProyecto&) { PonerAccion(v, 2, 0, -1e308, 0); }, -inf,
+       "el momento mayorado del tramo 1 no es un número finito; revise el campo QC2, que vale -1e+308"},
+      {"an infinite moment with every number within the fields", [](ModeloViga&, DatosProyecto&) {},
+       inf,
+       "el momento mayorado del tramo 1 no es un número finito; revise el factor de mayoración "
+       "(FMayoracion) y las cargas de la viga."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ModeloViga v = VigaDeTramos({5});
+    v.NombreVigaActual = "V-D";
+    DatosProyecto datos = DatosDePrueba();
+    c.preparar(v, datos);
+    EsperarError([&] { Disenar(v, datos, c.Mu); }, ErrDesbordamiento, "Desbordamiento: " + c.mensaje);
   }
 }
 

@@ -145,7 +145,10 @@ TEST(Validacion, CountsBeyondSixteenBitsOverflow) {
 }
 
 // A whole number that overflows names what overflowed and where: the load or the
-// self weight with its span and beam, or the spans against their limit.
+// self weight with its span and beam, or the spans against their limit. So does a
+// stored number beyond what the arithmetic takes, too large or, for a size, a
+// modulus or a length, too near zero, that leaves a stiffness, its inverse or a
+// result infinite: the field, its value and its place in the file.
 TEST(Validacion, AnOverflowSaysWhatAndWhere) {
   struct Caso {
     const char* que;
@@ -185,6 +188,47 @@ TEST(Validacion, AnOverflowSaysWhatAndWhere) {
       {"10922 spans",
        [](ModeloViga& v, DatosProyecto&) { v = ContinuaUniforme(10922, 5, 1000); },
        "tiene 10922 tramos, y se calculan hasta 10921."},
+      {"a steel modulus near zero",
+       [](ModeloViga& v, DatosProyecto& d) {
+         v.OpcionConcreto = 1;
+         d.ModuloAcero = 1e-320;
+       },
+       "la flexibilidad del tramo 1 no es un número finito; revise el campo ModuloAcero, que vale "
+       "1e-320 (tabla GeneralProyecto)."},
+      {"a width beyond the arithmetic", [](ModeloViga& v, DatosProyecto&) { v.B1[1] = 1e308; },
+       "la rigidez del tramo 1 no es un número finito; revise el campo B1, que vale 1e+308 "
+       "(tabla TiposDivuz, viga \"V-SANA\", fila 1)."},
+      {"a depth beyond the arithmetic", [](ModeloViga& v, DatosProyecto&) { v.T1[1] = 1e200; },
+       "la rigidez del tramo 1 no es un número finito; revise el campo T1, que vale 1e+200"},
+      {"a width near zero", [](ModeloViga& v, DatosProyecto&) { v.B1[1] = 1e-320; },
+       "la flexibilidad del tramo 1 no es un número finito; revise el campo B1, que vale 1e-320"},
+      {"a steel inertia near zero",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.OpcionConcreto = 1;
+         v.T1[1] = 1e-320;
+       },
+       "la flexibilidad del tramo 1 no es un número finito; revise el campo T1, que vale 1e-320"},
+      {"a first span near zero long", [](ModeloViga& v, DatosProyecto&) { v.LT[1] = 1e-300; },
+       "la rigidez del tramo 1 no es un número finito; revise el campo LT, que vale 1e-300 "
+       "(tabla Tramos, viga \"V-SANA\", tramo 1)."},
+      {"a type of span 2 alone, on its own row",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.NumTiposDivuz = 2;
+         v.B1 = {0, 0.3, 0.3};
+         v.T1 = {0, 0.5, 1e250};
+         v.Designacion.resize(3);
+         v.VT[2] = 2;
+       },
+       "la rigidez del tramo 2 no es un número finito; revise el campo T1, que vale 1e+250 "
+       "(tabla TiposDivuz, viga \"V-SANA\", fila 2)."},
+      {"two vertical actions whose sum overflows, beside a load near zero",
+       [](ModeloViga& v, DatosProyecto&) {
+         PonerAccion(v, 2, 0, 0, 1e-320);  // a load near zero overflows nothing
+         PonerAccion(v, 2, 0, -1e308, 0);
+         PonerAccion(v, 2, 0, -1.5e308, 0);
+       },
+       "un resultado del análisis no es un número finito; revise el campo QC2, que vale "
+       "-1.5e+308 (tabla AccionesNodales, viga \"V-SANA\", fila 3)."},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);

@@ -108,6 +108,8 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
     const char* nombre;
     std::vector<const char*> sql;
     std::string fragmento;
+    bool diseno = false;  // the design refuses it: travenor-analisis is asked for stations
+    bool acero = false;   // a steel beam, which the CAD export refuses as such
   };
   const Caso casos[] = {
       {"infinite fy", {"UPDATE GeneralProyecto SET FY = 9e999"}, "el campo FY vale inf"},
@@ -153,6 +155,28 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
       {"two beam types without their number",
        {"INSERT INTO TiposDivuz SELECT * FROM TiposDivuz", "UPDATE TiposDivuz SET Tipo = NULL"},
        "el campo Tipo no tiene valor en más de una fila (tabla TiposDivuz, viga \"V1\")"},
+      {"a steel modulus near zero",
+       {"UPDATE GeneralViga SET OpcionConcreto = 1", "UPDATE GeneralProyecto SET ModuloAcero = 1e-320"},
+       "Desbordamiento: la flexibilidad del tramo 1 no es un número finito; revise el campo ModuloAcero, que vale "
+       "1e-320 (tabla GeneralProyecto).",
+       false, true},
+      {"a width beyond the arithmetic", {"UPDATE TiposDivuz SET B1 = 1e308"},
+       "Desbordamiento: la rigidez del tramo 1 no es un número finito; revise el campo B1, que vale 1e+308 "
+       "(tabla TiposDivuz, viga \"V1\", fila 1)."},
+      {"a depth beyond the arithmetic", {"UPDATE TiposDivuz SET T1 = 1e308"},
+       "revise el campo T1, que vale 1e+308 (tabla TiposDivuz, viga \"V1\", fila 1)."},
+      {"two vertical actions on one joint whose sum overflows",
+       {"INSERT INTO AccionesNodales (NombreViga, R2, QC1, QC2, QC3) VALUES ('V1', 2, 0, -1e308, 0), "
+        "('V1', 2, 0, -1.5e308, 0)"},
+       "Desbordamiento: un resultado del análisis no es un número finito; revise el campo QC2, que vale -1.5e+308 "
+       "(tabla AccionesNodales, viga \"V1\", fila "},
+      {"fy near zero", {"UPDATE GeneralProyecto SET FY = 1e-320"},
+       "no es un número finito; revise el campo FY, que vale 1e-320 (tabla GeneralProyecto).", true},
+      {"a moment at the end joint whose factored moment overflows",
+       {"UPDATE GeneralViga SET FMayoracion = 1.5",
+        "INSERT INTO AccionesNodales (NombreViga, R2, QC1, QC2, QC3) VALUES ('V1', 3, 1e308, 0, 0)"},
+       "no es un número finito; revise el campo QC1, que vale 1e+308 (tabla AccionesNodales, viga \"V1\", fila 1).",
+       true},
   };
   p_.BDProyecto.Cerrar();
   const std::string limpio = Bytes(ruta_);
@@ -163,10 +187,12 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
     BaseDatos bd = AbrirProyecto(ruta_);
     for (const char* sql : c.sql) bd.Ejecutar(sql);
     bd.Cerrar();
-    ExpectFallo(TRAVENOR_ANALISIS, {ruta_, "V1"}, c.fragmento);
+    std::vector<std::string> analisis = {ruta_, "V1"};
+    if (c.diseno) analisis.insert(analisis.end(), {"--estaciones", "4"});
+    ExpectFallo(TRAVENOR_ANALISIS, analisis, c.fragmento);
     ExpectFallo(TRAVENOR_DIBUJO, {ruta_, "V1", Png(), "--vista", "diseno"}, c.fragmento);
     ExpectFallo(TRAVENOR_REPORTE, {ruta_, pdf, "--viga", "V1"}, c.fragmento);
-    ExpectFallo(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"}, c.fragmento);
+    ExpectFallo(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"}, c.acero ? "no es de concreto armado" : c.fragmento);
   }
 }
 

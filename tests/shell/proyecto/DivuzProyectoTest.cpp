@@ -223,6 +223,50 @@ TEST_F(DivuzPrueba, UnaVigaQueNoSeCalculaConPrecisionSeRechazaEnCadaPestana) {
   }
 }
 
+// A stored number beyond what the arithmetic takes is named, with its table and
+// place, by the refusal of the tab whose analysis or design it made infinite.
+TEST_F(DivuzPrueba, UnResultadoNoFinitoNombraElCampoQueLoCausa) {
+  struct Caso {
+    std::vector<const char*> sql;
+    int fila, pestana;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {{"UPDATE GeneralProyecto SET PPV = 0", "UPDATE TiposDivuz SET B1 = 1e308 WHERE NombreViga = 'V-1 AZOTEA'"},
+       1, 2,
+       "revise el campo B1, que vale 1e+308 (tabla TiposDivuz, viga \"V-1 AZOTEA\", fila 1)."},
+      {{"UPDATE GeneralProyecto SET FY = 1e-320"}, 1, 3,
+       "el acero del tramo 1 no es un número finito; revise el campo FY, que vale 1e-320 (tabla GeneralProyecto)."},
+      {{"UPDATE GeneralProyecto SET ModuloAcero = 1e-320"}, 5, 4,
+       "la flexibilidad del tramo 1 no es un número finito; revise el campo ModuloAcero, que vale 1e-320 "
+       "(tabla GeneralProyecto)."},
+  };
+  const QString copia = Ruta("copia.vig");
+  QFile::copy(Ruta(kEjemplo), copia);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sql.back());
+    QFile::remove(Ruta(kEjemplo));
+    QFile::copy(copia, Ruta(kEjemplo));
+    {
+      BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+      for (const char* sql : c.sql) bd.Ejecutar(sql);
+    }
+    DivuzProyecto& w = Abrir();
+    ClicFila(w, c.fila);
+    guion.ResponderMensaje(RespuestaAceptar);
+    const size_t llamadas = guion.Llamadas().size();
+    ClicPestana(w, c.pestana);
+    ASSERT_EQ(guion.Llamadas().size(), llamadas + 1);
+    const auto& mensaje = guion.Llamadas().back().mensaje;
+    EXPECT_TRUE(mensaje.texto.startsWith("Desbordamiento: ")) << mensaje.texto.toStdString();
+    EXPECT_TRUE(mensaje.texto.trimmed().endsWith(QString::fromUtf8(c.mensaje))) << mensaje.texto.toStdString();
+    EXPECT_EQ(mensaje.titulo, "Error Número: 6");
+    DivuzProyecto::Unica().Descargar();
+    sesion.Proyecto.RsDivuz = Registros();
+    sesion.Proyecto.BDProyecto.Cerrar();
+  }
+}
+
 TEST_F(DivuzPrueba, BotonesDeMovimientoEnLosExtremosDeLaLista) {
   DivuzProyecto& w = Abrir();
   for (int fila = 2; fila <= 5; ++fila) {
