@@ -4,16 +4,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
 #include <cerrno>
 #include <cstring>
 #include <vector>
 
-#include "ErrorQor.h"
+#include "ErrorSistema.h"
 
 namespace {
 
 [[noreturn]] void FallaSistema(const std::string& que, const std::string& ruta, int error) {
-  throw ErrorQor(ErrRuta, que + " \"" + ruta + "\": " + MotivoDelSistema(error));
+  throw ErrorDelSistema(ErrRuta, que + " \"" + ruta + "\": " + MotivoDelSistema(error));
 }
 
 std::string Carpeta(const std::string& ruta) {
@@ -42,16 +44,49 @@ void SincroniceCarpeta(const std::string& ruta) {
   ::close(fd);
 }
 
+// A size as people read it: whole mebibytes or kibibytes when it is one, else bytes.
+std::string Tamano(unsigned long long bytes) {
+  if (bytes >= (1u << 20) && bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+  if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KB";
+  return std::to_string(bytes) + " bytes";
+}
+
+// A file too large: under a file-size limit of the process (ulimit -f), that limit
+// is what stopped it, whatever wrote the file; else the file system's own bound.
+std::string MotivoTamano() {
+  rlimit limite{};
+  if (::getrlimit(RLIMIT_FSIZE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY)
+    return "el archivo excede el tamaño permitido";
+  return "el archivo llegó al límite de tamaño de archivo del proceso (RLIMIT_FSIZE, ulimit -f) de " +
+         Tamano(limite.rlim_cur);
+}
+
 }  // namespace
 
 std::string MotivoDelSistema(int error) {
   switch (error) {
     case ENOENT: return "no existe el archivo o la carpeta";
-    case EACCES: return "permiso denegado";
+    case EACCES:
+    case EPERM: return "permiso denegado";
     case ENOSPC: return "no queda espacio en el disco";
+    case EDQUOT: return "se agotó la cuota de disco del usuario";
     case EROFS: return "el sistema de archivos es de sólo lectura";
-    case EFBIG: return "el archivo excede el tamaño permitido";
-    default: return std::strerror(error);
+    case EFBIG: return MotivoTamano();
+    case EIO: return "error de lectura o escritura en el disco";
+    case EISDIR: return "es una carpeta";
+    case ENOTDIR: return "una parte de la ruta no es una carpeta";
+    case ENAMETOOLONG: return "la ruta es demasiado larga";
+    case ELOOP: return "demasiados enlaces simbólicos en la ruta";
+    case EMFILE:
+    case ENFILE: return "hay demasiados archivos abiertos";
+    case ENOMEM: return "memoria insuficiente";
+    case EBUSY:
+    case ETXTBSY: return "el archivo está en uso";
+    default: {
+      // The error's symbolic name (EXDEV, ...): no sentence of the system's English.
+      const char* nombre = ::strerrorname_np(error);
+      return "error del sistema " + (nombre ? std::string(nombre) : std::to_string(error));
+    }
   }
 }
 

@@ -12,7 +12,8 @@
 // destination is never opened for writing (a link's target is left alone, a pipe
 // cannot block). An existing destination the user may not write is refused before
 // anything is made (CompruebeDestino). Failures raise ErrorQor(ErrRuta) with a
-// Spanish description naming the destination.
+// Spanish description naming the destination; those of the system's calls are
+// ErrorDelSistema.
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -22,9 +23,11 @@
 #include <string_view>
 #include <vector>
 
-// The system's reason for a failed call (an errno value), in Spanish for the
-// common ones (no such file or folder, no permission, a full disk, a read-only
-// file system, a file beyond its size limit), else in the system's own words.
+// The system's reason for a failed call (an errno value) in Spanish: no such file
+// or folder, no permission, a full disk, a read-only file system, a file beyond
+// its size (naming the process's file-size limit, RLIMIT_FSIZE, when one is set),
+// and the other common ones; any other by its symbolic name (EXDEV), never in the
+// system's English words.
 std::string MotivoDelSistema(int error);
 
 // Whether `a` and `b` are one file: the same device and inode, so that a link or

@@ -8,46 +8,38 @@
 #include <utility>
 
 #include "ErrorQor.h"
+#include "FallaMotor.h"
 #include "Nombres.h"
 
 namespace {
 
-bool Contiene(const char* texto, const char* parte) {
-  return texto && std::string_view(texto).find(parte) != std::string_view::npos;
+// The system's error behind an open or I/O failure. SQLite keeps it for a failure
+// met while a statement ran; one met at the commit is kept only by the file that
+// failed: the database's own, or its journal while it is open.
+int ErrorDelSistemaEn(sqlite3* db) {
+  if (const int error = sqlite3_system_errno(db)) return error;
+  int error = 0;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error) return error;
+  sqlite3_file* diario = nullptr;
+  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &diario) == SQLITE_OK && diario &&
+      diario->pMethods && diario->pMethods->xFileControl(diario, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK)
+    return error;
+  return 0;
 }
 
-// The engine's failure as a Spanish message naming the file (when it has a name);
-// the engine's own text follows as detail.
-[[noreturn]] void ErrorMotor(sqlite3* db, int rc, const std::string& archivo) {
-  const char* detalle = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-  const std::string cola = std::string(" (") + (detalle ? detalle : "") + ")";
-  const std::string nombre = archivo.empty() ? "" : " \"" + archivo + "\"";
-  switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-      throw ErrorQor(ErrArchivoNoValido, "El archivo" + nombre + " no es una base de datos válida" + cola);
-    case SQLITE_CORRUPT:
-      throw ErrorQor(ErrArchivoNoValido, "El archivo de la base de datos" + nombre + " está dañado" + cola);
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-      throw ErrorQor(ErrBaseDatos, "La base de datos" + nombre + " es de sólo lectura" + cola);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      throw ErrorQor(ErrBaseDatos, "La base de datos" + nombre + " está bloqueada por otro proceso" + cola);
-    case SQLITE_FULL:
-      throw ErrorQor(ErrBaseDatos, "No queda espacio en el disco para la base de datos" + nombre + cola);
-    case SQLITE_CONSTRAINT:
-      throw ErrorQor(ErrBaseDatos, "Una tabla de la base de datos" + nombre + " no acepta el valor dado" + cola);
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-      throw ErrorQor(ErrBaseDatos, "No se puede leer o escribir el archivo de la base de datos" + nombre + cola);
-    default:
-      break;
+// The engine's failure as the user reads it, naming the file. Read at once: the
+// connection keeps only its last failure.
+[[noreturn]] void ErrorMotor(sqlite3* db, int rc, const std::string& archivo, bool abriendo = false) {
+  FallaMotor falla{rc, 0, {}, abriendo};
+  if (db) {
+    // The extended code, when it belongs to this failure (a call that sets none leaves an older one).
+    if (const int extendido = sqlite3_extended_errcode(db); (extendido & 0xff) == (rc & 0xff))
+      falla.codigo = extendido;
+    // The system's error is kept for an open or I/O failure only; for others it is stale.
+    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN) falla.errorSistema = ErrorDelSistemaEn(db);
+    falla.texto = sqlite3_errmsg(db);
   }
-  if (Contiene(detalle, "no such table"))
-    throw ErrorQor(ErrTablaNoEncontrada, "No se encuentra una tabla de la base de datos" + nombre + cola);
-  if (Contiene(detalle, "no such column") || Contiene(detalle, "has no column"))
-    throw ErrorQor(ErrBaseDatos, "No se encuentra un campo de la base de datos" + nombre + cola);
-  throw ErrorQor(ErrBaseDatos, "Error de la base de datos" + nombre + cola);
+  LanceFallaMotor(falla, archivo);
 }
 
 int ColacionNombre(void*, int na, const void* a, int nb, const void* b) {
@@ -68,14 +60,14 @@ BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> 
   const int rc =
       sqlite3_open_v2(ruta.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   try {
-    if (rc != SQLITE_OK) ErrorMotor(db_, rc, nombre_);
+    if (rc != SQLITE_OK) ErrorMotor(db_, rc, nombre_, true);
     sqlite3_busy_timeout(db_, 2000);
     // Reading the schema is what tells a database from any other file.
     const int leido = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if ((leido & 0xff) == SQLITE_NOTADB)
       throw ErrorQor(ErrArchivoNoValido,
                      "El archivo \"" + nombre_ + "\" no es una base de datos de Travenor.");
-    if (leido != SQLITE_OK) ErrorMotor(db_, leido, nombre_);
+    if (leido != SQLITE_OK) ErrorMotor(db_, leido, nombre_, true);
     sqlite3_create_collation(db_, ColacionNombres, SQLITE_UTF8, nullptr, ColacionNombre);
     ComprobarTablas(tablas);
   } catch (...) {

@@ -157,7 +157,8 @@ TEST_F(CarpetaPrueba, TheSystemsReasonIsGivenInSpanish) {
       {"carpeta que falta", Ruta("falta/Obra.vig"), 0,
        "No se pudo crear un archivo junto a \"" + Ruta("falta/Obra.vig") + "\": no existe el archivo o la carpeta"},
       {"archivo más allá del límite", grande, 1000,
-       "No se pudo escribir el archivo \"" + grande + "\": el archivo excede el tamaño permitido"},
+       "No se pudo escribir el archivo \"" + grande +
+           "\": el archivo llegó al límite de tamaño de archivo del proceso (RLIMIT_FSIZE, ulimit -f) de 1000 bytes"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -178,9 +179,14 @@ TEST_F(CarpetaPrueba, TheSystemsReasonIsGivenInSpanish) {
     ::signal(SIGXFSZ, senal);
   }
   EXPECT_TRUE(Entradas().empty());
-  // The other common reasons are Spanish words too, never the system's English ones.
-  for (int error : {ENOENT, EACCES, ENOSPC, EROFS, EFBIG})
-    EXPECT_NE(MotivoDelSistema(error), std::strerror(error)) << error;
+  // Every reason is Spanish words, or the error's symbolic name, never the system's
+  // English sentence.
+  for (int error = 1; error < 134; ++error) {
+    const std::string motivo = MotivoDelSistema(error);
+    EXPECT_FALSE(motivo.empty()) << error;
+    EXPECT_EQ(motivo.find(std::strerror(error)), std::string::npos) << motivo;
+  }
+  EXPECT_EQ(MotivoDelSistema(EXDEV), "error del sistema EXDEV");
 }
 
 // One file is one device and one inode: the same inode number on another device

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <array>
 #include <cmath>
@@ -13,6 +16,7 @@
 
 #include "Archivos.h"
 #include "ErrorPrueba.h"
+#include "ErrorSistema.h"
 #include "Nombres.h"
 
 namespace fs = std::filesystem;
@@ -227,9 +231,9 @@ TEST_F(Carpeta, EveryFailureNamesItsFileOnce) {
   };
   const Caso casos[] = {
       {"campo que falta", "", [](BaseDatos& bd) { Sentencia(bd, "SELECT Area FROM Uno"); },
-       "No se encuentra un campo de la base de datos"},
+       "No se encuentra el campo Area en la base de datos"},
       {"tabla que falta", "", [](BaseDatos& bd) { Sentencia(bd, "SELECT a FROM Tres"); },
-       "No se encuentra una tabla de la base de datos"},
+       "No se encuentra la tabla Tres en la base de datos"},
       {"valor que la tabla no acepta", "", [](BaseDatos& bd) { bd.Ejecutar("INSERT INTO Uno VALUES (NULL)"); },
        "no acepta el valor dado"},
       {"disco lleno", "",
@@ -246,7 +250,7 @@ TEST_F(Carpeta, EveryFailureNamesItsFileOnce) {
        "No queda espacio en el disco"},
       {"campo que falta en un archivo temporal", usuario,
        [](BaseDatos& bd) { Sentencia(bd, "SELECT Area FROM Uno"); },
-       "No se encuentra un campo de la base de datos"},
+       "No se encuentra el campo Area en la base de datos"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -289,4 +293,43 @@ TEST_F(Carpeta, EveryFailureNamesItsFileOnce) {
       }
     }
   }
+}
+
+// A write the process's file-size limit stops, in the database's own file or in its
+// journal, names the file and the limit in Spanish, as a failure of the system
+// (no beam is blamed for it); the file keeps what it held.
+TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
+  const std::string ruta = Crear("Limite.vig",
+                                 "CREATE TABLE t (b BLOB); INSERT INTO t SELECT zeroblob(40000);");
+  struct Caso {
+    const char* nombre;
+    const char* sql;
+  };
+  const Caso casos[] = {
+      {"the file grows", "INSERT INTO t VALUES (zeroblob(200000))"},
+      {"the journal grows", "UPDATE t SET b = zeroblob(30000)"},
+  };
+  const auto senal = ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails with EFBIG
+  rlimit antes{};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string bytes = Bytes(ruta);
+    BaseDatos bd(ruta);
+    const rlimit limite{16 << 10, antes.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    try {
+      bd.Ejecutar(c.sql);
+      ADD_FAILURE() << "written";
+    } catch (const ErrorQor& e) {
+      EXPECT_EQ(e.Descripcion(), "No se pudo escribir el archivo de la base de datos \"" + ruta +
+                                     "\": el archivo llegó al límite de tamaño de archivo del proceso "
+                                     "(RLIMIT_FSIZE, ulimit -f) de 16 KB.");
+      EXPECT_NE(dynamic_cast<const ErrorDelSistema*>(&e), nullptr);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &antes);
+    bd.Cerrar();
+    EXPECT_TRUE(Bytes(ruta) == bytes);
+  }
+  ::signal(SIGXFSZ, senal);
 }

@@ -1,0 +1,190 @@
+// The tools' line when a database cannot be opened or written: under a file-size
+// limit, on a full disk and for a project the user may not read, one Spanish line
+// on standard error names the file and the cause. SQLite's English never shows,
+// and no beam is blamed for what the disk or the limit did.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HerramientaPrueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One line of ours holding `fragmentos`: no reason of SQLite's, no beam blamed.
+void ExpectSoloNuestraLinea(const Corrida& c, const std::vector<std::string>& fragmentos) {
+  ExpectRechazo(c, fragmentos.front());
+  for (const std::string& f : fragmentos) EXPECT_NE(c.error.find(f), std::string::npos) << c.error;
+  for (int codigo = SQLITE_ERROR; codigo <= SQLITE_WARNING; ++codigo)
+    EXPECT_EQ(c.error.find(sqlite3_errstr(codigo)), std::string::npos) << c.error;
+  EXPECT_NE(c.error.rfind("Viga ", 0), 0u) << "no beam is to blame: " << c.error;
+}
+
+class RazonesDeLaBase : public ProyectoHerramientas {
+ protected:
+  void SetUp() override {
+    ProyectoHerramientas::SetUp();
+    Guarde("V1", 3);
+    Guarde("V2", 2);
+    p_.BDProyecto.Cerrar();
+    temporales_ = dir_ / "tmp";
+    xdg_ = dir_ / "xdg";
+    fs::create_directory(temporales_);
+    fs::create_directory(xdg_);
+    fs::permissions(xdg_, fs::perms::owner_all);
+  }
+
+  EntornoCorrida Entorno(long limite = 0) const {
+    return {{"TMPDIR=" + temporales_.string(), "XDG_RUNTIME_DIR=" + xdg_.string()}, limite};
+  }
+
+  // The tools' temporary folder holds nothing after a run.
+  void ExpectNadaTemporal() const {
+    for (const auto& e : fs::directory_iterator(temporales_)) ADD_FAILURE() << e.path() << " left behind";
+  }
+
+  fs::path temporales_, xdg_;
+};
+
+// The limit is named whichever layer meets it: the copy of a template (our own
+// write) or SQLite's write of the report's pictures or of an appended beam.
+TEST_F(RazonesDeLaBase, TheFileSizeLimitIsNamedWhicheverLayerMeetsIt) {
+  const std::string cad = Ruta("Obra.Cad"), nueva = Ruta("Nueva.Cad");
+  ASSERT_EQ(Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"}, Entorno()).estado, 0);
+  const std::string temporal = "Temporal.mdb\"";
+  struct Caso {
+    const char* nombre;
+    std::string programa;
+    std::vector<std::string> argumentos;
+    long limite;
+    std::string tamano, nombrado;
+  };
+  const Caso casos[] = {
+      {"report, its work database's copy", TRAVENOR_REPORTE, {ruta_, Ruta("r.pdf")}, 8 << 10, "8 KB", temporal},
+      {"report, 16 KB", TRAVENOR_REPORTE, {ruta_, Ruta("r.pdf"), "--diagramas"}, 16 << 10, "16 KB", temporal},
+      {"report, 256 KB", TRAVENOR_REPORTE, {ruta_, Ruta("r.pdf"), "--diagramas"}, 256 << 10, "256 KB", temporal},
+      {"report, 2 MB", TRAVENOR_REPORTE, {ruta_, Ruta("r.xlsx"), "--diagramas"}, 2 << 20, "2 MB", temporal},
+      {"new CAD project", TRAVENOR_CAD, {ruta_, nueva, "--nuevo"}, 16 << 10, "16 KB", "\"" + nueva + "\""},
+      {"appending beyond the limit", TRAVENOR_CAD, {ruta_, cad, "--anexar", "V2"}, 16 << 10, "16 KB",
+       "\"" + cad + "\""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string proyecto = Bytes(ruta_), antes = Bytes(cad);
+    const auto entradas = Entradas();
+    ExpectSoloNuestraLinea(Corra(c.programa, c.argumentos, Entorno(c.limite)),
+                           {"(RLIMIT_FSIZE, ulimit -f) de " + c.tamano, c.nombrado});
+    EXPECT_EQ(Entradas(), entradas);
+    EXPECT_TRUE(Bytes(ruta_) == proyecto);
+    EXPECT_TRUE(Bytes(cad) == antes) << "the CAD project is as it was";
+    ExpectNadaTemporal();
+  }
+}
+
+// A project the user may not read: the file and the system's reason, nothing else.
+TEST_F(RazonesDeLaBase, AProjectTheUserMayNotReadIsNamedWithItsReason) {
+  ::chmod(ruta_.c_str(), 0);
+  std::string programa;
+  std::vector<std::string> antes;
+  EntornoCorrida entorno = Entorno();
+  if (::geteuid() == 0) {
+    // The administrator reads any file: the tools run as nobody, as a user would.
+    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is needed to run as another user";
+    programa = "/usr/bin/setpriv";
+    antes = {"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
+    const fs::path casa = dir_ / "casa";
+    fs::create_directory(casa);
+    for (const fs::path& p : {temporales_, xdg_, casa}) ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    entorno.variables.push_back("HOME=" + casa.string());
+  }
+  struct Caso {
+    std::string herramienta;
+    std::vector<std::string> argumentos;
+  };
+  const Caso casos[] = {
+      {TRAVENOR_ANALISIS, {ruta_, "V1"}},
+      {TRAVENOR_DIBUJO, {ruta_, "V1", Ruta("v.png")}},
+      {TRAVENOR_REPORTE, {ruta_, Ruta("r.pdf")}},
+      {TRAVENOR_CAD, {ruta_, Ruta("c.Cad"), "--nuevo"}},
+  };
+  const std::string linea =
+      "No se pudo abrir el archivo de la base de datos \"" + ruta_ + "\": permiso denegado.\n";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.herramienta);
+    std::vector<std::string> argumentos = antes;
+    if (!programa.empty()) argumentos.push_back(c.herramienta);
+    argumentos.insert(argumentos.end(), c.argumentos.begin(), c.argumentos.end());
+    const auto entradas = Entradas();
+    const Corrida r = Corra(programa.empty() ? c.herramienta : programa, argumentos, entorno);
+    EXPECT_EQ(r.estado, 1);
+    EXPECT_EQ(r.salida, "");
+    EXPECT_EQ(r.error, linea);
+    EXPECT_EQ(Entradas(), entradas);
+    ExpectNadaTemporal();
+  }
+}
+
+// A full disk, on a small file system of a mount namespace of the run's own: the
+// report's temporary folder, and the folder of a CAD project a beam is appended to.
+TEST_F(RazonesDeLaBase, AFullDiskIsNamedForTheFileThatTookNoMore) {
+  const Corrida prueba =
+      Corra("/usr/bin/unshare", {"-m", "--", "/bin/sh", "-c", "mount -t tmpfs -o size=8k tmpfs \"$0\"",
+                                 temporales_.string()});
+  if (prueba.estado != 0) GTEST_SKIP() << "a private tmpfs cannot be mounted here: " << prueba.error;
+  const std::string cad = Ruta("Obra.Cad");
+  ASSERT_EQ(Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"}, Entorno()).estado, 0);
+  const fs::path lleno = dir_ / "lleno";
+  fs::create_directory(lleno);
+  const std::string enLleno = (lleno / "Obra.Cad").string(), restos = Ruta("restos");
+  // $1: the folder given a file system of $2 bytes; $3: a file copied into it
+  // first and compared after; then the tool. What the temporary folder still
+  // holds, and a copy that changed, go to the file "restos".
+  const std::string guion =
+      "mount -t tmpfs -o size=$2 tmpfs \"$1\" || exit 99\n"
+      "if [ -n \"$3\" ]; then cp \"$3\" \"$1/\" || exit 98; fi\n"
+      "d=$1 o=$3 && shift 3\n"
+      "\"$@\"; s=$?\n"
+      "ls -A \"$TMPDIR\" > \"" + restos + "\"\n"
+      "if [ -n \"$o\" ]; then cmp -s \"$o\" \"$d/${o##*/}\" || echo cambiado >> \"" + restos + "\"; fi\n"
+      "exit $s\n";
+  struct Caso {
+    const char* nombre;
+    std::string carpeta, tamano, copia;
+    std::vector<std::string> herramienta;
+    std::string linea;  // empty: checked by its parts
+    std::vector<std::string> fragmentos;
+  };
+  const std::string tmp = temporales_.string();
+  const Caso casos[] = {
+      {"the work database's copy", tmp, "8k", "", {TRAVENOR_REPORTE, ruta_, Ruta("r.pdf")}, "",
+       {"No se pudo escribir el archivo \"" + tmp + "/", "/Temporal.mdb\": no queda espacio en el disco\n"}},
+      {"the report's pictures", tmp, "256k", "", {TRAVENOR_REPORTE, ruta_, Ruta("r.pdf")}, "",
+       {"No queda espacio en el disco para la base de datos \"" + tmp + "/", "/Temporal.mdb\".\n"}},
+      {"an appended beam", lleno.string(), std::to_string(fs::file_size(cad) + 4096), cad,
+       {TRAVENOR_CAD, ruta_, enLleno, "--anexar", "V2"},
+       "No queda espacio en el disco para la base de datos \"" + enLleno + "\".\n", {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::vector<std::string> argumentos = {"-m", "--", "/bin/sh", "-c", guion, "sh", c.carpeta, c.tamano, c.copia};
+    argumentos.insert(argumentos.end(), c.herramienta.begin(), c.herramienta.end());
+    const std::string proyecto = Bytes(ruta_);
+    const Corrida r = Corra("/usr/bin/unshare", argumentos, Entorno());
+    std::vector<std::string> fragmentos = c.fragmentos;
+    if (!c.linea.empty()) {
+      EXPECT_EQ(r.error, c.linea);
+      fragmentos = {c.linea};
+    }
+    ExpectSoloNuestraLinea(r, fragmentos);
+    EXPECT_EQ(Bytes(restos), "") << "left in the temporary folder, or the CAD project changed";
+    EXPECT_TRUE(Bytes(ruta_) == proyecto);
+  }
+}
+
+}  // namespace
