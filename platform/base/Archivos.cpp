@@ -1,10 +1,9 @@
 #include "Archivos.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <sys/resource.h>
 
 #include <cerrno>
 #include <cstring>

@@ -16,7 +16,7 @@ namespace {
 // The system's error behind an open or I/O failure. SQLite keeps it for a failure
 // met while a statement ran; one met at the commit is kept only by the file that
 // failed: the database's own, or its journal while it is open.
-int ErrorDelSistemaEn(sqlite3* db) {
+int ErrnoDeLaFalla(sqlite3* db) {
   if (const int error = sqlite3_system_errno(db)) return error;
   int error = 0;
   if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error) return error;
@@ -36,7 +36,7 @@ int ErrorDelSistemaEn(sqlite3* db) {
     if (const int extendido = sqlite3_extended_errcode(db); (extendido & 0xff) == (rc & 0xff))
       falla.codigo = extendido;
     // The system's error is kept for an open or I/O failure only; for others it is stale.
-    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN) falla.errorSistema = ErrorDelSistemaEn(db);
+    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN) falla.errorSistema = ErrnoDeLaFalla(db);
     falla.texto = sqlite3_errmsg(db);
   }
   LanceFallaMotor(falla, archivo);

@@ -110,8 +110,12 @@ void LanceFallaMotor(const FallaMotor& f, const std::string& archivo) {
   switch (f.codigo & 0xff) {
     case SQLITE_NOTADB:
       throw ErrorQor(ErrArchivoNoValido, "El archivo" + nombre + " no es una base de datos válida.");
-    case SQLITE_CORRUPT:
-      throw ErrorQor(ErrArchivoNoValido, "El archivo de la base de datos" + nombre + " está dañado.");
+    case SQLITE_CORRUPT: {
+      const std::string objeto = Entre(f.texto, "malformed database schema (", ")");
+      throw ErrorQor(ErrArchivoNoValido, "El archivo de la base de datos" + nombre + " está dañado" +
+                                             (objeto.empty() ? "" : ": la definición de " + objeto + " no es válida") +
+                                             ".");
+    }
     case SQLITE_IOERR:
       EntradaSalida(f, nombre);
     case SQLITE_CANTOPEN:

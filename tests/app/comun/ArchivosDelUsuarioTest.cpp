@@ -224,7 +224,8 @@ TEST_F(ArchivosDelUsuario, ACadProjectTheDiskCannotHoldNamesTheUsersFile) {
   EntornoCorrida entorno;
   entorno.limiteArchivo = static_cast<long>(plantilla / 2);
   const Corrida c = Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo"}, entorno);
-  ExpectRechazo(c, "No se pudo escribir el archivo \"" + cad + "\": el archivo excede el tamaño permitido");
+  ExpectRechazo(c, "No se pudo escribir el archivo \"" + cad +
+                      "\": el archivo llegó al límite de tamaño de archivo del proceso (RLIMIT_FSIZE, ulimit -f)");
   EXPECT_EQ(c.error.find(cad + "."), std::string::npos) << c.error;
   EXPECT_EQ(Entradas(), entradas);
 }
