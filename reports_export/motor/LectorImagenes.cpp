@@ -10,6 +10,7 @@
 #include <sqlite3.h>
 
 #include "BaseDatos.h"
+#include "DecodificadorPng.h"
 #include "ErrorQor.h"
 
 namespace {
@@ -44,7 +45,8 @@ uint32_t Natural(const QByteArray& b, int i, int n, bool grande) {
 constexpr char FirmaPng[] = "\x89PNG\r\n\x1a\n";
 constexpr int LargoCabecera = 29;  // a PNG's signature and its whole IHDR chunk
 
-// Whether a PNG's IHDR chunk holds a colour type, bit depth and methods libpng reads.
+// Whether a PNG's IHDR chunk holds a bit depth its colour type allows, and the only
+// compression, filter and interlace methods the format has.
 bool IhdrLegible(const QByteArray& b) {
   const int bits = static_cast<uint8_t>(b[24]), tipo = static_cast<uint8_t>(b[25]);
   const bool profundidad = tipo == 0   ? bits == 1 || bits == 2 || bits == 4 || bits == 8 || bits == 16
@@ -54,24 +56,40 @@ bool IhdrLegible(const QByteArray& b) {
   return profundidad && b[26] == 0 && b[27] == 0 && (b[28] == 0 || b[28] == 1);
 }
 
+[[noreturn]] void CabeceraPngImposible(const QByteArray& b, const QString& tabla) {
+  throw ErrorQor(ErrDatosNoValidos,
+                 QString("Un gráfico de la tabla %1 dice ser un PNG de tipo de color %2 y profundidad %3 "
+                         "(compresión %4, filtro %5, entrelazado %6): no es una imagen que se pueda leer.")
+                     .arg(tabla)
+                     .arg(static_cast<uint8_t>(b[25]))
+                     .arg(static_cast<uint8_t>(b[24]))
+                     .arg(static_cast<uint8_t>(b[26]))
+                     .arg(static_cast<uint8_t>(b[27]))
+                     .arg(static_cast<uint8_t>(b[28]))
+                     .toStdString());
+}
+
 // The size a stored picture's BMP or PNG header declares, checked before the picture
-// is decoded: the libraries would print their own lines, or compute beyond an int,
-// over a size out of range. Read in 64 bits (a BMP's height is negative when its rows
-// run downwards, down to -2^31). Raises ErrorQor for a size no picture may have and
-// for a PNG header libpng refuses; nothing for another format.
+// is decoded: Qt would print its own line, or compute beyond an int, over a size out
+// of range. Read in 64 bits: a BMP's height is negative when its rows run downwards
+// (down to -2^31), and its magnitude is the picture's height. Raises ErrorQor for a
+// size no picture may have and for a PNG header the format does not have; nothing
+// for another format.
 std::optional<QSize> TamanoDeclarado(const QByteArray& cabecera, const QString& tabla) {
   int64_t ancho = 0, alto = 0;
   if (cabecera.size() >= 26 && cabecera.startsWith("BM")) {
-    const bool nucleo = Natural(cabecera, 14, 4, false) == 12;  // the 16-bit sizes of the oldest header
-    ancho = nucleo ? Natural(cabecera, 18, 2, false) : static_cast<int32_t>(Natural(cabecera, 18, 4, false));
-    alto = nucleo ? Natural(cabecera, 20, 2, false) : static_cast<int32_t>(Natural(cabecera, 22, 4, false));
-    alto = std::abs(alto);
+    if (Natural(cabecera, 14, 4, false) == 12) {  // the oldest header: unsigned 16-bit sizes
+      ancho = Natural(cabecera, 18, 2, false);
+      alto = Natural(cabecera, 20, 2, false);
+    } else {  // signed 32-bit sizes
+      ancho = static_cast<int32_t>(Natural(cabecera, 18, 4, false));
+      alto = std::abs(int64_t{static_cast<int32_t>(Natural(cabecera, 22, 4, false))});
+    }
   } else if (cabecera.startsWith(QByteArray(FirmaPng, 8)) && cabecera.size() >= LargoCabecera &&
              cabecera.mid(12, 4) == "IHDR") {
     ancho = Natural(cabecera, 16, 4, true);
     alto = Natural(cabecera, 20, 4, true);
-    if (!IhdrLegible(cabecera))
-      throw ErrorQor(ErrDatosNoValidos, ("Un gráfico de la tabla " + tabla + " no es una imagen válida.").toStdString());
+    if (!IhdrLegible(cabecera)) CabeceraPngImposible(cabecera, tabla);
   } else {
     return std::nullopt;
   }
@@ -89,7 +107,7 @@ std::optional<QSize> TamanoDeclarado(const QByteArray& cabecera, const QString& 
 
 QImage Decodifique(const QByteArray& bytes, const QString& tabla) {
   TamanoDeclarado(bytes, tabla);
-  QImage img = QImage::fromData(bytes);
+  QImage img = bytes.startsWith(QByteArray(FirmaPng, 8)) ? DecodifiquePng(bytes) : QImage::fromData(bytes);
   if (img.isNull())
     throw ErrorQor(ErrDatosNoValidos, ("Un gráfico de la tabla " + tabla + " no es una imagen válida.").toStdString());
   return img;

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
 
@@ -119,4 +123,22 @@ inline QJsonObject LeaConPython(const QString& formato, const QString& archivo) 
 inline int Paginas(const QString& pdf) {
   const QString info = QString::fromUtf8(Ejecutar("pdfinfo", {pdf}).salida);
   return QRegularExpression(R"(Pages:\s+(\d+))").match(info).captured(1).toInt();
+}
+
+// The pictures of an exported report or a printed PDF, in reading order, as RGB32:
+// as pdfimages extracts them from a PDF, as the Python readers find them in the others.
+inline std::vector<QImage> GraficosDeSalida(const QString& archivo) {
+  std::vector<QImage> graficos;
+  if (archivo.endsWith(".pdf")) {
+    const QTemporaryDir dir;
+    Ejecutar("pdfimages", {"-png", archivo, dir.filePath("g")});
+    for (const QString& f : QDir(dir.path()).entryList({"g-*.png"}, QDir::Files, QDir::Name))
+      graficos.push_back(QImage(dir.filePath(f)).convertToFormat(QImage::Format_RGB32));
+    return graficos;
+  }
+  const QString formato = archivo.endsWith(".xlsx") ? "xlsx" : archivo.endsWith(".rtf") ? "rtf" : "html";
+  for (const QJsonValue i : LeaConPython(formato, archivo)["imagenes"].toArray())
+    graficos.push_back(QImage::fromData(QByteArray::fromBase64(i["png"].toString().toLatin1()), "PNG")
+                           .convertToFormat(QImage::Format_RGB32));
+  return graficos;
 }

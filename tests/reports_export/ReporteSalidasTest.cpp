@@ -17,6 +17,7 @@
 
 #include "CausaLibro.h"
 #include "ErrorQor.h"
+#include "GraficosPrueba.h"
 #include "ImpresoraReporte.h"
 #include "LectorImagenes.h"
 #include "ReporteArchivos.h"
@@ -540,34 +541,9 @@ TEST_F(SalidasReporte, UnaEscrituraFallidaNombraElDestinoYNoDejaLineasDelLibro) 
 // Stored pictures as the tests write them into the work database.
 Blob ComoBlob(const QByteArray& bytes) { return Blob(bytes.begin(), bytes.end()); }
 
-QByteArray EnteroLe(int64_t v) {
-  QByteArray b(4, 0);
-  for (int k = 0; k < 4; ++k) b[k] = static_cast<char>(v >> 8 * k);
-  return b;
-}
-
-QByteArray EnteroBe(uint32_t v) {
-  QByteArray b(4, 0);
-  for (int k = 0; k < 4; ++k) b[k] = static_cast<char>(v >> 8 * (3 - k));
-  return b;
-}
-
-// The 54 bytes of a 24-bit BMP's headers declaring `ancho` × `alto`, no pixels after them.
-QByteArray CabeceraBmp(int32_t ancho, int32_t alto) {
-  QByteArray b = "BM" + EnteroLe(54) + EnteroLe(0) + EnteroLe(54) + EnteroLe(40) + EnteroLe(ancho) + EnteroLe(alto);
-  b += QByteArray("\x01\x00\x18\x00", 4);
-  return b + QByteArray(54 - b.size(), 0);
-}
-
-// A PNG's signature and IHDR chunk (its CRC zero: libpng never gets to read it).
-QByteArray CabeceraPng(uint32_t ancho, uint32_t alto, char bits = 8, char tipo = 2) {
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + EnteroBe(13) + "IHDR" + EnteroBe(ancho) + EnteroBe(alto) + bits +
-         tipo + QByteArray(3, 0) + QByteArray(4, 0);
-}
-
 // A stored picture whose header declares a size no picture may have, or a PNG header
-// libpng refuses, is refused in Spanish before any library reads it: nothing of theirs
-// on standard error, no product of its sides beyond 64 bits.
+// the format does not have, is refused in Spanish by what is wrong before any library
+// reads it: nothing of theirs on standard error, no product of its sides beyond 64 bits.
 TEST_F(SalidasReporte, UnGraficoDeCabeceraImposibleSeRechazaSinLineasAjenas) {
   struct Caso {
     const char* nombre;
@@ -578,13 +554,25 @@ TEST_F(SalidasReporte, UnGraficoDeCabeceraImposibleSeRechazaSinLineasAjenas) {
       {"BMP of height -2^31", CabeceraBmp(10, INT32_MIN), "10 × 2147483648 píxeles"},
       {"BMP of (2^31-1)^2", CabeceraBmp(INT32_MAX, INT32_MAX), "2147483647 × 2147483647 píxeles"},
       {"BMP of width 0", CabeceraBmp(0, 10), "0 × 10 píxeles"},
+      {"BMP of width -4", CabeceraBmp(-4, 10), "-4 × 10 píxeles"},
       {"BMP of 32768 x 1", CabeceraBmp(32768, 1), "32768 × 1 píxeles"},
       {"BMP of 8193^2", CabeceraBmp(8193, 8193), "8193 × 8193 píxeles"},
       {"PNG of (2^31-1) x 1", CabeceraPng(INT32_MAX, 1), "2147483647 × 1 píxeles"},
       {"PNG of 2^32-1 squared", CabeceraPng(UINT32_MAX, UINT32_MAX), "4294967295 × 4294967295 píxeles"},
       {"PNG of height 0", CabeceraPng(5, 0), "5 × 0 píxeles"},
-      {"PNG of 3 bits a sample", CabeceraPng(1, 1, 3, 0), "no es una imagen válida"},
-      {"PNG of colour type 5", CabeceraPng(1, 1, 8, 5), "no es una imagen válida"},
+      // Too tall alone: within the pixel bound, beyond the side's.
+      {"BMP of 1 x 40000", CabeceraBmp(1, 40000), "1 × 40000 píxeles"},
+      {"top-down BMP of 1 x 40000", CabeceraBmp(1, -40000), "1 × 40000 píxeles"},
+      {"PNG of 1 x 40000", CabeceraPng(1, 40000), "1 × 40000 píxeles"},
+      // A depth no colour type has, a colour type the format lacks, and depths that
+      // another colour type allows but not this one.
+      {"grey PNG of depth 3", CabeceraPng(1, 1, 3, 0), "tipo de color 0 y profundidad 3 "},
+      {"PNG of colour type 5", CabeceraPng(1, 1, 8, 5), "tipo de color 5 y profundidad 8 "},
+      {"palette PNG of depth 16", CabeceraPng(1, 1, 16, 3), "tipo de color 3 y profundidad 16 "},
+      {"RGB PNG of depth 4", CabeceraPng(1, 1, 4, 2), "tipo de color 2 y profundidad 4 "},
+      {"grey and alpha PNG of depth 2", CabeceraPng(1, 1, 2, 4), "tipo de color 4 y profundidad 2 "},
+      {"RGBA PNG of depth 1", CabeceraPng(1, 1, 1, 6), "tipo de color 6 y profundidad 1 "},
+      {"PNG of interlace method 2", CabeceraPng(1, 1, 8, 2, 2), "entrelazado 2)"},
   };
   const std::string captura = (dir_ / "error.txt").string();
   for (const Caso& c : casos) {
@@ -604,8 +592,100 @@ TEST_F(SalidasReporte, UnGraficoDeCabeceraImposibleSeRechazaSinLineasAjenas) {
   }
 }
 
-// A PNG whose text chunk is damaged: it decodes, and libpng warns about it through Qt
-// (on standard error, with Qt's own message handler).
+// Every depth each colour type allows is read, row by row and interlaced, with and
+// without a tRNS chunk, each sample scaled to eight bits, and nothing on standard error.
+TEST_F(TrabajoReporte, CadaProfundidadDeCadaTipoDeColorSeLeeConSusPixeles) {
+  const std::map<int, std::vector<int>> profundidades = {
+      {0, {1, 2, 4, 8, 16}}, {2, {8, 16}}, {3, {1, 2, 4, 8}}, {4, {8, 16}}, {6, {8, 16}}};
+  const std::string captura = (dir_ / "error.txt").string();
+  for (const auto& [tipo, bits] : profundidades)
+    for (const int b : bits)
+      for (const bool entrelazado : {false, true})
+        for (const bool transparencia : {false, tipo == 0 || tipo == 2 || tipo == 3}) {
+          const FormaPng forma{b, tipo, entrelazado, transparencia};
+          SCOPED_TRACE("colour type " + std::to_string(tipo) + ", depth " + std::to_string(b) +
+                       (entrelazado ? ", interlaced" : "") + (transparencia ? ", tRNS" : ""));
+          BaseDatos bd(temporal_);
+          bd.Ejecutar("INSERT INTO Graficos (Numero, Grafico) VALUES (1, ?1)", {ComoBlob(PngArmado(7, 6, forma))});
+          const ImagenDocumento imagen{QString::fromStdString(temporal_), "Graficos", "Grafico", bd.UltimoRowid(), 7, 6};
+          ErrorEstandarCapturado error(captura, RLIM_INFINITY);
+          LectorImagenes lector;
+          EXPECT_EQ(lector.Imagen(imagen).convertToFormat(QImage::Format_ARGB32), ImagenDePng(7, 6, forma));
+          EXPECT_EQ(error.Termine(), "");
+        }
+}
+
+// A PNG whose header is sound but that is damaged further on is refused with our line
+// alone, wherever it is read: laid out, in each export and on the printer (the viewer
+// paints the same way); libpng's own "libpng error: ..." never reaches standard error.
+TEST_F(SalidasReporte, UnPngDanadoTrasSuCabeceraSeRechazaSoloConNuestraLinea) {
+  const DocumentoReporte doc = Documento();  // laid out while the picture is sound
+  auto exporte = [&](FormatoReporte f, const char* nombre) {
+    return [&doc, f, destino = Ruta(nombre).toStdString()] { ExportarDocumento(doc, f, destino, {}); };
+  };
+  const std::pair<const char*, std::function<void()>> lecturas[] = {
+      {"layout", [&] { Documento(); }},
+      {"pdf", exporte(FormatoReporte::Pdf, "d.pdf")},
+      {"html", exporte(FormatoReporte::Html, "d.htm")},
+      {"xlsx", exporte(FormatoReporte::Excel, "d.xlsx")},
+      {"rtf", exporte(FormatoReporte::Rtf, "d.rtf")},
+      {"printer",
+       [&] {
+         QPrinter impresora(QPrinter::HighResolution);
+         impresora.setOutputFormat(QPrinter::PdfFormat);
+         impresora.setOutputFileName(Ruta("impreso.pdf"));
+         PrepareImpresora(impresora, doc);
+         ImprimaDocumento(doc, impresora);
+       }},
+  };
+  const std::string captura = (dir_ / "error.txt").string();
+  for (const PngDanado& d : PngsDanados()) {
+    BaseDatos(temporal_).Ejecutar("UPDATE Graficos SET Grafico = ?1 WHERE Numero = 5", {ComoBlob(d.bytes)});
+    for (const auto& [nombre, lea] : lecturas) {
+      SCOPED_TRACE(std::string(d.nombre) + ", " + nombre);
+      std::string descripcion;
+      ErrorEstandarCapturado error(captura, RLIM_INFINITY);
+      try {
+        lea();
+      } catch (const ErrorQor& e) {
+        descripcion = e.Descripcion();
+      }
+      EXPECT_EQ(error.Termine(), "");
+      EXPECT_EQ(descripcion, "Un gráfico de la tabla Graficos no es una imagen válida.");
+    }
+  }
+  EXPECT_TRUE(QDir(QString::fromStdString(dir_.string())).entryList({"d.*"}, QDir::Files).isEmpty());
+}
+
+// A BMP whose rows run from the top down (a negative height) is the same picture as
+// the usual one whose rows run upwards, in every output and on the printer.
+TEST_F(SalidasReporte, UnBmpDeArribaAbajoEsLaMismaImagenQueElDeAbajoArriba) {
+  const QImage esperada = ImagenAsimetrica(47, 31);
+  BaseDatos bd(temporal_);
+  for (const int k : {3, 4})
+    bd.Ejecutar("UPDATE Graficos SET Grafico = ?1 WHERE Numero = ?2",
+                {ComoBlob(Bmp24(esperada, k == 4)), int64_t{graficos_[k].numero}});
+  const DocumentoReporte doc = Documento();
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setOutputFormat(QPrinter::PdfFormat);
+  impresora.setOutputFileName(Ruta("impreso.pdf"));
+  PrepareImpresora(impresora, doc);
+  ImprimaDocumento(doc, impresora);
+  const QString salidas[] = {Exporte(FormatoReporte::Pdf, "r.pdf"), Exporte(FormatoReporte::Html, "r.htm"),
+                             Exporte(FormatoReporte::Excel, "r.xlsx"), Exporte(FormatoReporte::Rtf, "r.rtf"),
+                             Ruta("impreso.pdf")};
+  for (const QString& salida : salidas) {
+    SCOPED_TRACE(salida.toStdString());
+    const std::vector<QImage> graficos = GraficosDeSalida(salida);
+    ASSERT_EQ(graficos.size(), 9u);
+    EXPECT_EQ(graficos[3], esperada) << "rows upwards";
+    EXPECT_EQ(graficos[4], esperada) << "rows downwards";
+    EXPECT_EQ(graficos[5], Guardada(5));
+  }
+}
+
+// A PNG whose text chunk is damaged: it decodes, and libpng's warning about it goes to
+// Qt's messages (on standard error, with Qt's own message handler).
 QByteArray PngConAviso() {
   QByteArray png;
   QBuffer b(&png);

@@ -64,6 +64,7 @@ def reglas(css):
 XDR = "{http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing}"
 DML = "{http://schemas.openxmlformats.org/drawingml/2006/main}"
 SML = "{http://schemas.openxmlformats.org/spreadsheetml/2006/main}"
+REL = "{http://schemas.openxmlformats.org/officeDocument/2006/relationships}"
 
 
 def anclas(xml):
@@ -77,6 +78,18 @@ def anclas(xml):
                        "desde": celda("from"), "hasta": celda("to") if ancla.find(XDR + "to") is not None else None,
                        "cx": int(ext.get("cx")), "cy": int(ext.get("cy"))})
     return salida
+
+
+def imagenes_dibujo(z):
+    """The pictures of the sheet's drawing in anchor order, as base64 PNGs: a picture
+    placed twice is one media file named by both anchors."""
+    if "xl/drawings/drawing1.xml" not in z.namelist():
+        return []
+    rels = ET.fromstring(z.read("xl/drawings/_rels/drawing1.xml.rels"))
+    destinos = {r.get("Id"): r.get("Target") for r in rels}
+    blips = ET.fromstring(z.read("xl/drawings/drawing1.xml")).iter(DML + "blip")
+    return [{"png": base64.b64encode(z.read("xl/" + destinos[b.get(REL + "embed")].replace("../", ""))).decode()}
+            for b in blips]
 
 
 def impresion(xml):
@@ -124,10 +137,12 @@ def xlsx(ruta):
     with zipfile.ZipFile(ruta) as z:
         media = sorted(n for n in z.namelist() if n.startswith("xl/media/"))
         anchos = [ancho_png(z.read(n))[0] for n in media]
+        imagenes = imagenes_dibujo(z)
         dibujo = anclas(z.read("xl/drawings/drawing1.xml")) if "xl/drawings/drawing1.xml" in z.namelist() else []
         hoja_impresa = impresion(z.read("xl/worksheets/sheet1.xml"))
         fuente = fuente_libro(z.read("xl/styles.xml"))
     return {"hojas": libro.sheetnames, "filas": filas, "tipos": tipos, "media": media, "anchos": anchos,
+            "imagenes": imagenes,
             "anclas": dibujo, "impresion": hoja_impresa, "celdas": celdas(hoja), "columnas": columnas,
             "alturas": alturas, "fuenteLibro": fuente}
 

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "GraficosPrueba.h"
 #include "Usuario.h"
 
 #include "ReportePrueba.h"
@@ -193,6 +194,59 @@ QString HerramientaConPlantilla(const QTemporaryDir& dir, const QByteArray& plan
   EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
   f.write(plantilla);
   return herramienta;
+}
+
+// A copy of the tool whose report shows, in place of each beam's drawing, the stored
+// picture `grafico`: the template of its work database stores it beside each drawing.
+QString HerramientaConGrafico(const QTemporaryDir& dir, const QByteArray& grafico) {
+  QFile original(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Reportes/ReporteDivuz.rpt");
+  EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+  const QString herramienta =
+      HerramientaConPlantilla(dir, original.readAll().replace("Graficos.Grafico", "Graficos.Muestra"));
+  BaseDatos bd(QFile::encodeName(dir.filePath("Imagen/Temporal.qor")).toStdString());
+  bd.Ejecutar("ALTER TABLE Graficos ADD COLUMN Muestra BLOB");
+  bd.Ejecutar("CREATE TABLE Muestra (Bytes BLOB)");
+  bd.Ejecutar("INSERT INTO Muestra (Bytes) VALUES (?1)", {Blob(grafico.begin(), grafico.end())});
+  bd.Ejecutar("CREATE TRIGGER ConMuestra AFTER INSERT ON Graficos BEGIN "
+              "UPDATE Graficos SET Muestra = (SELECT Bytes FROM Muestra) WHERE rowid = NEW.rowid; END");
+  return herramienta;
+}
+
+// A stored picture reaches every format as it was stored, whichever way a BMP's rows
+// run; a PNG damaged past its header stops the tool in every format with our one
+// Spanish line, and nothing of libpng's.
+TEST(TravenorReporte, UnGraficoGuardadoSeLeeOSeRechazaConUnaSolaLinea) {
+  AplicacionVentanas();
+  const QImage esperada = ImagenAsimetrica(47, 31);
+  QTemporaryDir dir, temporales;
+  const char* formatos[] = {"pdf", "htm", "xlsx", "rtf"};
+  auto corra = [&](const QString& herramienta, const char* formato) {
+    return Reporte({Ejemplo, dir.filePath(QString("r.") + formato), "--viga", "V-1 AZOTEA"},
+                   ConTemporales(temporales.path()), herramienta);
+  };
+  for (const bool deArribaAbajo : {false, true}) {
+    const QString herramienta = HerramientaConGrafico(dir, Bmp24(esperada, deArribaAbajo));
+    for (const char* f : formatos) {
+      SCOPED_TRACE(std::string(deArribaAbajo ? "rows downwards, " : "rows upwards, ") + f);
+      const Corrida r = corra(herramienta, f);
+      ASSERT_EQ(r.estado, 0) << r.error.toStdString();
+      const std::vector<QImage> graficos = GraficosDeSalida(dir.filePath(QString("r.") + f));
+      ASSERT_EQ(graficos.size(), 1u);
+      EXPECT_EQ(graficos[0], esperada);
+      QFile::remove(dir.filePath(QString("r.") + f));
+    }
+  }
+  for (const PngDanado& d : PngsDanados()) {
+    const QString herramienta = HerramientaConGrafico(dir, d.bytes);
+    for (const char* f : formatos) {
+      SCOPED_TRACE(std::string(d.nombre) + ", " + f);
+      const Corrida r = corra(herramienta, f);
+      EXPECT_EQ(r.estado, 1);
+      EXPECT_EQ(QString::fromUtf8(r.error).toStdString(), "Un gráfico de la tabla Graficos no es una imagen válida.\n");
+      EXPECT_FALSE(QFileInfo::exists(dir.filePath(QString("r.") + f)));
+      EXPECT_TRUE(QDir(temporales.path()).isEmpty());
+    }
+  }
 }
 
 // Each damaged template is refused before anything is written: status 1 and one
