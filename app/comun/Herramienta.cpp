@@ -1,12 +1,18 @@
 #include "Herramienta.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
 
-#include <QtGlobal>
+#include <QDir>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
+#include <QtGlobal>
 
 #include "Analisis.h"
 #include "ErrorQor.h"
@@ -57,12 +63,28 @@ void CalleMensajesQt(QtMsgType tipo, const QMessageLogContext&, const QString& t
   if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
 }
 
+// A runtime folder Qt uses as it is: an absolute path to a folder of the user's own
+// that only the user may read, write or enter.
+bool TiempoEjecucionUtil(const QByteArray& ruta) {
+  struct stat s {};
+  return ruta.startsWith('/') && ::stat(ruta.constData(), &s) == 0 && S_ISDIR(s.st_mode) &&
+         s.st_uid == ::geteuid() && (s.st_mode & 0777) == 0700;
+}
+
 }  // namespace
 
 ArgumentosQt::ArgumentosQt(char** argvPrograma) : argv{argvPrograma[0], nullptr} {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(CalleMensajesQt);
+  if (TiempoEjecucionUtil(qgetenv("XDG_RUNTIME_DIR"))) return;
+  // Made with mode 0700.
+  auto propia = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath("travenor-XXXXXX"));
+  if (!propia->isValid()) return;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(propia->path()));
+  tiempoEjecucion_ = std::move(propia);
 }
+
+ArgumentosQt::~ArgumentosQt() = default;
 
 int EjecuteHerramienta(const std::function<void()>& trabajo) {
   // A write beyond the file-size limit (ulimit -f) fails with EFBIG, reported and

@@ -5,6 +5,7 @@
 // and one Spanish line on standard error.
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "DatosProyecto.h"
 #include "ModeloViga.h"
 #include "ResultadosAnalisis.h"
+
+class QTemporaryDir;
 
 struct LineaOrdenes {
   std::vector<std::string> posicionales;
@@ -42,11 +45,21 @@ VigaAnalizada AnaliceVigaDelProyecto(
 // word of the user's (a beam named "-platform", "-style" or "-reverse") is taken as
 // Qt's own option. Made before the application object, it also keeps Qt's warnings
 // (fonts, runtime folder) off standard error, which holds the tool's own one line
-// (a fatal one still shows), and lets the tool draw without a display.
+// (a fatal one still shows), and lets the tool draw without a display. When the
+// environment names no runtime folder Qt takes (a folder of the user's own, mode
+// 0700), Qt is given a private one in the temporary folder, removed again with this
+// object; otherwise Qt would make one there and leave it behind. Declare it before
+// the application object, so that it outlives it.
 struct ArgumentosQt {
   explicit ArgumentosQt(char** argvPrograma);
+  ~ArgumentosQt();
+  ArgumentosQt(const ArgumentosQt&) = delete;
+  ArgumentosQt& operator=(const ArgumentosQt&) = delete;
   int argc = 1;
   char* argv[2];
+
+ private:
+  std::unique_ptr<QTemporaryDir> tiempoEjecucion_;
 };
 
 // Runs the tool's work: 0 when it returns, 1 with its failure as one line on

@@ -1,0 +1,88 @@
+// The four tools leave the temporary folder as they found it, whatever runtime
+// folder the environment names for Qt: none, one others may enter, or a proper one.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "HerramientaPrueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CarpetaTemporal : public ProyectoHerramientas {
+ protected:
+  void SetUp() override {
+    ProyectoHerramientas::SetUp();
+    Guarde("V1", 2);
+    p_.BDProyecto.Cerrar();
+    temporales_ = dir_ / "tmp";
+    fs::create_directory(temporales_);
+    for (const auto& [carpeta, modo] : {std::pair{"abierta", fs::perms::owner_all | fs::perms::group_read |
+                                                                fs::perms::group_exec | fs::perms::others_read |
+                                                                fs::perms::others_exec},
+                                        std::pair{"privada", fs::perms::owner_all}}) {
+      fs::create_directory(dir_ / carpeta);
+      fs::permissions(dir_ / carpeta, modo);
+    }
+  }
+
+  // The folder's names and modes.
+  static std::vector<std::string> Contenido(const fs::path& carpeta) {
+    std::vector<std::string> r;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta))
+      r.push_back(e.path().string() + " " + std::to_string(static_cast<int>(e.status().permissions())));
+    return r;
+  }
+
+  fs::path temporales_;
+};
+
+TEST_F(CarpetaTemporal, EachToolLeavesTheTemporaryFolderAsItWas) {
+  struct Caso {
+    const char* nombre;
+    std::string programa;
+    std::vector<std::string> argumentos;
+    int estado;
+  };
+  const Caso casos[] = {
+      {"drawing", TRAVENOR_DIBUJO, {ruta_, "V1", Ruta("v.png"), "--vista", "diseno"}, 0},
+      {"drawing of a beam that is not there", TRAVENOR_DIBUJO, {ruta_, "NO", Ruta("v.png")}, 1},
+      {"drawing with a wrong option", TRAVENOR_DIBUJO, {ruta_, "V1", Ruta("v.png"), "--zoom", "0"}, 1},
+      {"report", TRAVENOR_REPORTE, {ruta_, Ruta("r.pdf"), "--diagramas"}, 0},
+      {"report of a beam that is not there", TRAVENOR_REPORTE, {ruta_, Ruta("r.htm"), "--viga", "NO"}, 1},
+      {"report of a wrong suffix", TRAVENOR_REPORTE, {ruta_, Ruta("r.doc")}, 1},
+      {"CAD project", TRAVENOR_CAD, {ruta_, Ruta("c.Cad"), "--nuevo"}, 0},
+      {"CAD project of a beam that is not there", TRAVENOR_CAD, {ruta_, Ruta("d.Cad"), "--nuevo", "NO"}, 1},
+      {"analysis", TRAVENOR_ANALISIS, {ruta_, "V1", "--estaciones", "4"}, 0},
+      {"analysis of a beam that is not there", TRAVENOR_ANALISIS, {ruta_, "NO"}, 1},
+  };
+  const std::string tmpdir = "TMPDIR=" + temporales_.string();
+  const std::vector<std::vector<std::string>> entornos = {
+      {tmpdir},
+      {tmpdir, "XDG_RUNTIME_DIR=" + (dir_ / "abierta").string()},
+      {tmpdir, "XDG_RUNTIME_DIR=" + (dir_ / "privada").string()},
+  };
+  const auto antes = Contenido(dir_);
+  for (const Caso& c : casos)
+    for (const auto& variables : entornos) {
+      SCOPED_TRACE(std::string(c.nombre) + " with " + variables.back());
+      const Corrida r = Corra(c.programa, c.argumentos, {variables});
+      EXPECT_EQ(r.estado, c.estado) << r.error;
+      EXPECT_EQ(Contenido(temporales_), std::vector<std::string>{});
+      for (const char* carpeta : {"abierta", "privada"})
+        EXPECT_EQ(Contenido(dir_ / carpeta), std::vector<std::string>{}) << carpeta;
+    }
+  // Only the outputs were added.
+  auto ahora = Contenido(dir_);
+  std::erase_if(ahora, [](const std::string& e) {
+    for (const char* salida : {"/v.png ", "/r.pdf ", "/c.Cad "})
+      if (e.find(salida) != std::string::npos) return true;
+    return false;
+  });
+  EXPECT_EQ(ahora, antes);
+}
+
+}  // namespace
