@@ -69,8 +69,8 @@ void CompruebeEstaciones(const ModeloViga& viga, const EstadoVista& vista, int16
                    "Desbordamiento: la viga \"" + viga.NombreVigaActual + "\" mide " + FormatoNumero(largo, 2) +
                        " m, y a " + std::to_string(porMetro) + " estaciones por metro se dibujaría con " +
                        std::to_string(estaciones) + " estaciones; se dibujan hasta " +
-                       std::to_string(MaximoEstacionesDibujo) + ", en vigas de hasta " +
-                       FormatoNumero(MaximoEstacionesDibujo / porMetro, 0) + " m.");
+                       std::to_string(MaximoEstacionesDibujo) + ", contando en cada tramo su largo en metros por " +
+                       std::to_string(porMetro) + ", redondeado al entero.");
 }
 
 int16_t IntervalosDiseno(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro) {

@@ -31,12 +31,13 @@ TEST(Estaciones, VigaSinDibujoPosibleRechazadaAntesDeDibujar) {
        "se dibujaría con más de 32767; se dibujan tramos de hasta 3276 m."},
       {20, 3000, Diagramas, 10,
        "Desbordamiento: la viga \"V-LARGA\" mide 60000.00 m, y a 10 estaciones por metro se dibujaría con "
-       "600000 estaciones; se dibujan hasta 500000, en vigas de hasta 50000 m."},
+       "600000 estaciones; se dibujan hasta 500000, contando en cada tramo su largo en metros por 10, "
+       "redondeado al entero."},
       // 0 stands for 10 in the diagrams.
       {20, 3000, Diagramas, 0, "a 10 estaciones por metro se dibujaría con 600000 estaciones"},
       {100, 3000, Diseno, 2,
        "mide 300000.00 m, y a 2 estaciones por metro se dibujaría con 600000 estaciones; se dibujan "
-       "hasta 500000, en vigas de hasta 250000 m."},
+       "hasta 500000, contando en cada tramo su largo en metros por 2, redondeado al entero."},
       // The design tab's tools raise the stations a metre.
       {100, 300, Diseno, 20, "a 20 estaciones por metro se dibujaría con 600000 estaciones"},
       // The editor's sketch draws no results.
@@ -77,6 +78,9 @@ TEST(Estaciones, HastaElMaximoDeLaViga) {
   const Caso casos[] = {
       {50, 1000, 10, true}, {50, 1000.1, 10, false}, {100, 2500, 2, true}, {1, 2500.5, 2, true},
       {200, 1250.3, 2, false},
+      // Each span's stations are rounded on their own: 45.78 a span counts 46, and
+      // 49,996 m are refused; 50.4 counts 50, and 50,400 m are drawn.
+      {10921, 4.578, 10, false}, {10000, 5.04, 10, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.tramos) + " x " + std::to_string(c.luz) + " m at " +
@@ -90,6 +94,12 @@ TEST(Estaciones, HastaElMaximoDeLaViga) {
       EsperarError([&] { CompruebeEstaciones(e.viga, e.vista, c.porMetro); }, ErrDesbordamiento,
                    "se dibujan hasta 500000");
   }
+  Escena largo({5});
+  Luces(largo, 10921, 4.578);
+  CalculeCoordenadasJuntas(largo.viga, largo.vista);
+  EsperarError([&] { CompruebeEstaciones(largo.viga, largo.vista, 10); }, ErrDesbordamiento,
+               "mide 49996.34 m, y a 10 estaciones por metro se dibujaría con 502366 estaciones; se dibujan hasta "
+               "500000, contando en cada tramo su largo en metros por 10, redondeado al entero.");
   Escena e({5});
   Luces(e, 100, 3000);
   e.vista.DivisionesDiseno = 2;
