@@ -79,8 +79,9 @@ inline pid_t Lance(const std::string& programa, std::vector<std::string> argumen
 
 // Runs `programa` with `argumentos` and the test's environment, without
 // XDG_RUNTIME_DIR: what Qt would say about it shows. A signal that interrupts the
-// wait loses nothing; a tool still running after `entorno.segundos` is killed, and
-// the test fails naming it.
+// wait loses nothing. A tool still running after `entorno.segundos`, or whose output
+// something it started still holds open then, is killed with all it started, and the
+// test fails naming it; whatever a tool that ended left running goes too.
 inline Corrida Corra(const std::string& programa, const std::vector<std::string>& argumentos,
                      const EntornoCorrida& entorno = {}) {
   int salida[2], error[2];
@@ -97,7 +98,8 @@ inline Corrida Corra(const std::string& programa, const std::vector<std::string>
   Corrida c;
   pollfd abiertos[2] = {{salida[0], POLLIN, 0}, {error[0], POLLIN, 0}};
   std::string* destinos[2] = {&c.salida, &c.error};
-  for (int quedan = hijo > 0 ? 2 : 0; quedan > 0;) {
+  int quedan = hijo > 0 ? 2 : 0;
+  while (quedan > 0) {
     const int listos = ::poll(abiertos, 2, restante());
     if (listos < 0 && errno == EINTR) continue;
     if (listos <= 0) break;
@@ -117,22 +119,32 @@ inline Corrida Corra(const std::string& programa, const std::vector<std::string>
   }
   for (const pollfd& a : abiertos)
     if (a.fd >= 0) ::close(a.fd);
-  // A tool may close its output and go on running: it gets the rest of its time.
+  // A tool may close its output and go on running: it gets the rest of its time. It
+  // is awaited without being reaped, so that its group cannot be another's when it is
+  // killed below.
   bool matado = false;
-  pid_t fin = -1;
-  int estado = 0;
   while (hijo > 0) {
-    fin = ::waitpid(hijo, &estado, matado ? 0 : WNOHANG);
-    if (fin == hijo || (fin < 0 && errno != EINTR)) break;
-    if (fin == 0 && restante() > 0) {
+    siginfo_t fin{};
+    const int r = ::waitid(P_PID, static_cast<id_t>(hijo), &fin, WEXITED | WNOWAIT | (matado ? 0 : WNOHANG));
+    if ((r == 0 && fin.si_pid == hijo) || (r < 0 && errno != EINTR)) break;
+    if (r < 0) continue;
+    if (restante() > 0) {
       ::poll(nullptr, 0, 10);
-    } else if (fin == 0) {
+    } else {
       ::kill(-hijo, SIGKILL);
       matado = true;
-      ADD_FAILURE() << programa << " still ran after " << entorno.segundos << " s and was killed";
     }
   }
-  c.estado = fin == hijo && !matado && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+  const bool colgado = matado || quedan > 0;  // running, or its output held open, at the time limit
+  if (colgado) ADD_FAILURE() << programa << " still ran after " << entorno.segundos << " s and was killed";
+  int estado = 0;
+  pid_t fin = -1;
+  if (hijo > 0) {
+    ::kill(-hijo, SIGKILL);  // what the tool started goes with it
+    while ((fin = ::waitpid(hijo, &estado, 0)) < 0 && errno == EINTR) {
+    }
+  }
+  c.estado = fin == hijo && !colgado && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   return c;
 }
 

@@ -4,6 +4,8 @@
 #include <sys/time.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "HerramientaPrueba.h"
 
@@ -29,6 +31,20 @@ class Interrupciones {
  private:
   struct sigaction anterior_ {};
 };
+
+// Whether the process `pid` still runs: neither gone nor dead awaiting its reaper.
+// Killing takes a moment to show: up to two seconds are given.
+bool Vive(pid_t pid) {
+  for (int k = 0; k < 200; ++k) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string linea;
+    if (!std::getline(stat, linea)) return false;
+    const size_t fin = linea.rfind(')');
+    if (fin == std::string::npos || linea.compare(fin + 1, 3, " Z ") == 0) return false;
+    ::poll(nullptr, 0, 10);
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -73,5 +89,37 @@ TEST(Corra, AToolThatDoesNotEndIsKilledAndFailsTheTest) {
     entorno.segundos = 1;
     EXPECT_NONFATAL_FAILURE(c = Corra("/bin/sh", {"-c", guion}, entorno), "/bin/sh still ran after 1 s");
     EXPECT_EQ(c.estado, -1);
+  }
+}
+
+// A tool's children go with it: the one of a tool that hangs, the one that holds the
+// output of a tool that ended, and the one left running by a tool that ended at once.
+// Only the first two fail the test.
+TEST(Corra, WhatAToolStartedDoesNotOutliveTheRun) {
+  struct Caso {
+    const char* guion;  // prints the pid of the child it starts
+    bool falla;
+  };
+  const Caso casos[] = {
+      {"sleep 60 & echo $!; sleep 60", true},
+      {"sleep 60 & echo $!", true},
+      {"sleep 60 >/dev/null 2>&1 & echo $!", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.guion);
+    Corrida r;
+    EntornoCorrida entorno;
+    entorno.segundos = 1;
+    if (c.falla)
+      EXPECT_NONFATAL_FAILURE(r = Corra("/bin/sh", {"-c", c.guion}, entorno), "/bin/sh still ran after 1 s");
+    else
+      r = Corra("/bin/sh", {"-c", c.guion}, entorno);
+    EXPECT_EQ(r.estado, c.falla ? -1 : 0);
+    pid_t hijo = 0;
+    ASSERT_TRUE(std::istringstream(r.salida) >> hijo) << r.salida;
+    if (Vive(hijo)) {
+      ADD_FAILURE() << "the child " << hijo << " outlived the run";
+      ::kill(hijo, SIGKILL);
+    }
   }
 }
