@@ -341,15 +341,16 @@ TEST(DialogosQt, FileDialogsTakeTheNamesTheirCallersAskAbout) {
       auto* nombre = dialogo->findChild<QLineEdit*>("fileNameEdit");
       ASSERT_NE(nombre, nullptr);
       nombre->setText(c.nombre);
-      QTest::keyClick(nombre, Qt::Key_Return);
-      // Still up (refused) or a question of Qt's over it: close whatever is there.
-      QTimer::singleShot(200, [&otraVentana, dialogo] {
+      // Still up (refused) or a box of Qt's over it, which Enter opens at once: close
+      // whatever is there. Gone with the dialog, when it returned at once.
+      QTimer::singleShot(200, dialogo, [&otraVentana, dialogo] {
         while (QWidget* arriba = QApplication::activeModalWidget()) {
           otraVentana |= arriba != dialogo;
           arriba->close();
           if (arriba == dialogo) break;
         }
       });
+      QTest::keyClick(nombre, Qt::Key_Return);
     });
     DialogosQt dialogos;
     const PeticionArchivo peticion{"Elegir", carpeta.path(), {}, "Marbelo (*.Cad)", c.nombreNuevo};
@@ -359,9 +360,6 @@ TEST(DialogosQt, FileDialogsTakeTheNamesTheirCallersAskAbout) {
   }
 }
 
-// A file the caller refuses is named in a box with the caller's reason, before
-// Qt's or our question whether to replace it, and the dialog comes back for
-// another name.
 }  // namespace
 
 // The tests' modal helper fails at once, naming the window it waited for, and
