@@ -82,7 +82,7 @@ class LugarLibro {
     bytes_ += bytes;
     const std::string carpeta = std::filesystem::path(archivo_).parent_path().string();
     for (const std::string& c : {carpeta.empty() ? std::string(".") : carpeta, std::string(P_tmpdir)})
-      if (struct statvfs s {}; ::statvfs(c.c_str(), &s) == 0 && uint64_t{s.f_bavail} * s.f_frsize < uint64_t(bytes_))
+      if (struct statvfs s {}; ::statvfs(c.c_str(), &s) == 0 && !CabeEnDisco(s, bytes_))
         FallaArchivo(ruta_, "no queda espacio en el disco.");
     if (rlimit l{}; ::getrlimit(RLIMIT_FSIZE, &l) == 0 && l.rlim_cur != RLIM_INFINITY && l.rlim_cur < uint64_t(bytes_))
       FallaArchivo(ruta_, QString("el libro pasaría del tamaño de archivo permitido (%1 bytes).").arg(l.rlim_cur));
@@ -312,3 +312,7 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const std:
 }
 
 void CalleLibroAlCerrar(bool callar) { callarAlCerrar = callar; }
+
+bool CabeEnDisco(const struct statvfs& disco, int64_t bytes) {
+  return bytes <= 0 || uint64_t(bytes) <= uint64_t{disco.f_bavail} * disco.f_frsize;
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The report as an Excel workbook (.xlsx).
+#include <cstdint>
 #include <string>
 
 class LectorImagenes;
+struct statvfs;
 struct DocumentoReporte;
 
 // The sheet "Reporte" of a new workbook at `archivo` (overwritten): texts and numbers
@@ -18,3 +20,7 @@ void EscribaXlsx(const DocumentoReporte& doc, LectorImagenes& lector, const std:
 // library's lines that no check prevents are sent to the null device while it closes
 // the workbook, and only then. The windows leave standard error alone.
 void CalleLibroAlCerrar(bool callar);
+
+// Whether `bytes` fit in the room a file system's figures (statvfs) give: the blocks
+// free to a user (f_bavail), each of f_frsize bytes.
+bool CabeEnDisco(const struct statvfs& disco, int64_t bytes);

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -803,6 +804,36 @@ TEST(ReporteArchivos, ElLibroQueNoSePuedeEscribirSeExplicaEnEspanol) {
     EXPECT_EQ(QString::fromStdString(e.Descripcion()),
               "No se pudo escribir el archivo \"" + ruta + "\": " + CausaLibro(LXW_ERROR_CREATING_XLSX_FILE));
     EXPECT_TRUE(CausaLibro(LXW_ERROR_CREATING_XLSX_FILE).startsWith("no se pudo crear el libro"));
+  }
+}
+
+// A workbook fits when its bytes fit in the blocks free to the user times their size
+// in bytes: 256 KB fit a disk of 1 GB free; a byte beyond the room does not, nor room
+// kept for the administrator.
+TEST(ReporteArchivos, ElLibroCabeCuandoSusBytesCabenEnElEspacioLibre) {
+  struct Caso {
+    const char* nombre;
+    fsblkcnt_t libres, libresAdministrador;
+    unsigned long bloque, fragmento;
+    int64_t bytes;
+    bool cabe;
+  };
+  const Caso casos[] = {
+      {"256 KB on 1 GB free", 262144, 262144, 4096, 4096, 256 * 1024 + 1, true},
+      {"1 GB on 1 GB free", 262144, 262144, 4096, 4096, int64_t{1} << 30, true},
+      {"a byte beyond 1 GB free", 262144, 262144, 4096, 4096, (int64_t{1} << 30) + 1, false},
+      {"fragments smaller than blocks", 1000, 1000, 4096, 1024, 1024000, true},
+      {"fragments smaller than blocks, a byte beyond", 1000, 1000, 4096, 1024, 1024001, false},
+      {"blocks kept for the administrator", 1000, 4000, 1024, 1024, 2000000, false},
+      {"a full disk", 0, 0, 4096, 4096, 1, false},
+  };
+  for (const Caso& c : casos) {
+    struct statvfs disco {};
+    disco.f_bavail = c.libres;
+    disco.f_bfree = c.libresAdministrador;
+    disco.f_bsize = c.bloque;
+    disco.f_frsize = c.fragmento;
+    EXPECT_EQ(CabeEnDisco(disco, c.bytes), c.cabe) << c.nombre;
   }
 }
 
