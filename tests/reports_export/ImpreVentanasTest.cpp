@@ -1,25 +1,36 @@
 // The print options dialog, the report output dialog with its save dialogs,
 // question and failure box, the export wizard and the viewer, each driven as a user
 // would with scripted desktop dialogs.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewWidget>
 #include <QTest>
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "ArchivosPrueba.h"
 #include "ControlesQor.h"
 #include "DesmontajePrueba.h"
 #include "DialogosGuion.h"
+#include "ErrorQor.h"
 #include "ImpreDivuz.h"
+#include "ImpreFormatos.h"
 #include "ImpreReport.h"
 #include "Puntero.h"
 #include "ReporteArchivos.h"
 #include "ReporteDocumento.h"
 #include "ReportePlantilla.h"
 #include "ReportePrueba.h"
+#include "ReporteXlsx.h"
 #include "Sesion.h"
 #include "Twips.h"
 #include "VerReportes.h"
@@ -402,6 +413,102 @@ TEST_F(VentanasReporte, ExportarSobreUnArchivoQueSeLeeOQueNoSePuedeEscribir) {
   }
   EXPECT_EQ(QDir(Exportados("")).entryList(QDir::Files | QDir::System),
             (QStringList{"enlace.pdf", "protegido.pdf"}));
+}
+
+// The wizard leaves the arrow however its export fails, to whichever caller: the
+// procedure itself raises the failure with the arrow back, even when called under the
+// hourglass of its caller's work, and shows its format dialog with the arrow; the
+// viewer's export button shows the error box with the arrow and leaves it.
+TEST_F(VentanasReporte, ElAsistenteQueFallaDevuelveLaFlechaAQuienLoLlama) {
+  const DocumentoReporte doc =
+      DocumentoDeReporte(RutaPlantillaReporte(s_.CarpetaPrograma), QString::fromStdString(temporal_));
+  Puntero enElAsistente = Puntero::Espera;
+  const auto acepte = [&enElAsistente](QWidget* asistente) {
+    enElAsistente = PunteroActual();
+    QTest::mouseClick(asistente->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  };
+  guion_.ResponderGuardar("/proc/reporte.pdf");
+  AlAbrirseModal("AsistenteExportacion", acepte);
+  PunteroPantalla(Puntero::Espera);
+  EXPECT_THROW(ExporteConAsistente(s_, doc, Exportados(""), nullptr), ErrorQor);
+  EXPECT_EQ(enElAsistente, Puntero::Normal);
+  EXPECT_EQ(PunteroActual(), Puntero::Normal);
+
+  ImpreReport& w = Abra();
+  guion_.ResponderGuardar("/proc/reporte.pdf");
+  guion_.ResponderMensaje(RespuestaAceptar);
+  enElAsistente = Puntero::Espera;
+  Puntero enElVisor = Puntero::Espera;
+  Corra(w, 0, "VerReportes", [&](QWidget* ventana) {
+    auto* v = qobject_cast<VerReportes*>(ventana);
+    ASSERT_TRUE(v);
+    AlAbrirseModal("AsistenteExportacion", acepte);
+    QTest::mouseClick(v->Boton("TxButton3"), Qt::LeftButton);  // "Exportar"
+    enElVisor = PunteroActual();
+    QTest::mouseClick(v->Boton("TxButton2"), Qt::LeftButton);  // " Retorno "
+  });
+  const auto mensajes = Llamadas(TipoDialogo::Mensaje);
+  ASSERT_EQ(mensajes.size(), 1u);
+  EXPECT_EQ(mensajes[0].mensaje.titulo, "Error en Reporte");
+  EXPECT_TRUE(mensajes[0].mensaje.texto.contains("/proc/reporte.pdf")) << mensajes[0].mensaje.texto.toStdString();
+  EXPECT_EQ(mensajes[0].puntero, Puntero::Normal) << "the box shows the arrow";
+  EXPECT_EQ(enElAsistente, Puntero::Normal);
+  EXPECT_EQ(enElVisor, Puntero::Normal);
+  EXPECT_EQ(PunteroActual(), Puntero::Normal);
+}
+
+// Whether standard error left the file the test puts it on, at any moment while
+// `trabajo` ran, as another thread sees it looking as often as it can.
+bool ErrorEstandarDesviado(const std::string& archivo, const std::function<void()>& trabajo) {
+  std::fflush(stderr);
+  const int guardado = ::dup(STDERR_FILENO);
+  const int fd = ::open(archivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  struct stat propio {};
+  ::fstat(fd, &propio);
+  ::dup2(fd, STDERR_FILENO);
+  ::close(fd);
+  std::atomic<bool> fin{false}, desviado{false};
+  std::thread vigia([&] {
+    while (!fin) {
+      struct stat s {};
+      if (::fstat(STDERR_FILENO, &s) != 0 || s.st_dev != propio.st_dev || s.st_ino != propio.st_ino) desviado = true;
+    }
+  });
+  trabajo();
+  fin = true;
+  vigia.join();
+  std::fflush(stderr);
+  ::dup2(guardado, STDERR_FILENO);
+  ::close(guardado);
+  return desviado;
+}
+
+// A workbook exported from the window leaves standard error where it was all along,
+// the library's closing call included: what anything else prints meanwhile is heard.
+// The tool's export, which silences that call, shows that the watch sees it.
+TEST_F(VentanasReporte, ElLibroDeLaVentanaNoCallaElErrorEstandar) {
+  const std::string captura = (dir_ / "error.txt").string();
+  const DocumentoReporte doc =
+      DocumentoDeReporte(RutaPlantillaReporte(s_.CarpetaPrograma), QString::fromStdString(temporal_));
+  CalleLibroAlCerrar(true);
+  int intentos = 0;
+  bool visto = false;
+  while (!visto && intentos < 20) {
+    ++intentos;
+    visto = ErrorEstandarDesviado(captura, [&] {
+      ExportarDocumento(doc, FormatoReporte::Excel, Exportados("herramienta.xlsx").toStdString(), {});
+    });
+  }
+  CalleLibroAlCerrar(false);
+  ASSERT_TRUE(visto) << "the watch never saw the tool's silence";
+  ImpreReport& w = Abra();
+  for (int k = 0; k < std::max(intentos, 3); ++k) {
+    const QString libro = Exportados(QString("ventana%1.xlsx").arg(k));
+    guion_.ResponderGuardar(libro);
+    guion_.ResponderMensaje(RespuestaNo);
+    EXPECT_FALSE(ErrorEstandarDesviado(captura, [&] { Corra(w, 3); })) << k;
+    EXPECT_TRUE(QFile::exists(libro));
+  }
 }
 
 TEST_F(VentanasReporte, VisorMaximizadoImprimeYRetornaAlDialogo) {
