@@ -12,12 +12,10 @@ std::string TextoNumero(double v) {
 }
 
 std::string TextoIntervalo(const Intervalo& r) {
-  if (r.menorNoNulo != 0)
-    return "ser 0 o estar entre " + TextoNumero(r.menorNoNulo) + " y " + TextoNumero(r.hasta);
-  if (!r.sinDesde && r.hasta == DBL_MAX) return "ser " + TextoNumero(r.desde) + " o mayor";
-  if (!r.sinDesde) return "estar entre " + TextoNumero(r.desde) + " y " + TextoNumero(r.hasta);
-  return "ser mayor que " + TextoNumero(r.desde) +
-         (r.hasta == DBL_MAX ? std::string() : " y a lo sumo " + TextoNumero(r.hasta));
+  if (r.menorNoNulo != 0) return "ser 0 o al menos " + TextoNumero(r.menorNoNulo);
+  if (r.sinDesde) return "ser mayor que " + TextoNumero(r.desde);
+  if (r.hasta == DBL_MAX) return "ser " + TextoNumero(r.desde) + " o mayor";
+  return "estar entre " + TextoNumero(r.desde) + " y " + TextoNumero(r.hasta);
 }
 
 std::string LugarEnArchivo(const TablaViga& t, const std::string& viga, int fila) {

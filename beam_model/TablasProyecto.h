@@ -34,17 +34,15 @@ struct Intervalo {
   }
 };
 
-// The numbers the program's own entry holds: the editor's number cells (at most
-// 9,999,999,999.99, and no less than -99,999,999.99 where they take negatives) and
-// the project data dialog's fields (0 to 9,999,999,999).
+// The numbers the editor's number cells hold: at most 9,999,999,999.99, and no less
+// than -99,999,999.99 where they take negatives.
 inline constexpr double MaximoEntrada = 9999999999.99;
 inline constexpr double MinimoEntrada = -99999999.99;
-inline constexpr Intervalo Entrada{MinimoEntrada, MaximoEntrada};
+// A span runs forward from its first joint; the drawings refuse one too long to draw.
 inline constexpr Intervalo EntradaSinSigno{0, MaximoEntrada};
-inline constexpr double MaximoDatos = 9999999999;
-inline constexpr Intervalo DatoSinSigno{0, MaximoDatos};
-// What the analysis divides by or takes the root of: above 0, as entered.
-inline constexpr Intervalo Positivo{0, MaximoDatos, true};
+// What the analysis divides by or takes the root of: above 0.
+inline constexpr Intervalo Positivo{0, DBL_MAX, true};
+inline constexpr Intervalo NoNegativo{0, DBL_MAX};
 
 // Columns whose values the readers and writers treat beyond their kind.
 enum class Trato : uint8_t {
@@ -166,10 +164,10 @@ inline constexpr ColumnaViga GeneralViga[] = {
     {"NT", &M::NT},
     {"OpcionConcreto", &M::OpcionConcreto},  // any value but 0 is steel
     {"OpcionCarga", &M::OpcionCarga},
-    {"FMayoracionTC", &M::FMayoracionTC, {0, 1000}},
-    // The editor's load factor field holds 0 to 1000; a factor nearer 0 than its two
-    // decimals would scale the factored diagrams beyond any number.
-    {"FMayoracion", &M::FMayoracion, {0, 1000, false, 0.01}}};
+    {"FMayoracionTC", &M::FMayoracionTC, NoNegativo},
+    // A factor nearer 0 than the editor's two decimals would scale the factored
+    // diagrams beyond any number; a large one the analysis refuses where it overflows.
+    {"FMayoracion", &M::FMayoracion, {0, DBL_MAX, false, 0.01}}};
 inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT, EntradaSinSigno},
                                          {"VT", &M::VT, {}, Trato::TipoViga}};
 inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},
@@ -177,7 +175,7 @@ inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},
                                          {"LIzq", &M::LIzq, {}, Trato::MedidaApoyo},
                                          {"HC", &M::HC, {}, Trato::MedidaApoyo}};
 inline constexpr ColumnaViga JuntasDesplazadas[] = {
-    {"R3", &M::R3, {}, Trato::Junta}, {"XX", &M::XX, Entrada}, {"YY", &M::YY, Entrada}};
+    {"R3", &M::R3, {}, Trato::Junta}, {"XX", &M::XX}, {"YY", &M::YY}};
 inline constexpr ColumnaViga JuntasRestringidas[] = {{"R1", &M::R1, {}, Trato::Junta},
                                                      {"Apoyo", &M::Apoyo, {ApoyoFijo, Empotramiento}}};
 inline constexpr ColumnaViga JuntasResortes[] = {
@@ -222,9 +220,9 @@ inline constexpr ColumnaDatos GeneralProyecto[] = {
     {"Comentario", &D::Comentario},     {"Cliente", &D::Cliente},
     {"PPV", &D::PPV},                   {"DEFCOR", &D::DEFCOR},
     {"FC", &D::FC, Positivo},           {"FY", &D::FY, Positivo},
-    {"D8", &D::D8, {0, 100}},           {"PesoConcreto", &D::PesoConcreto, DatoSinSigno},
-    {"CFormaConcreto", &D::CFormaConcreto, DatoSinSigno}, {"ModuloAcero", &D::ModuloAcero, Positivo},
-    {"PesoAcero", &D::PesoAcero, DatoSinSigno}, {"CFormaAcero", &D::CFormaAcero, DatoSinSigno},
+    {"D8", &D::D8, NoNegativo},           {"PesoConcreto", &D::PesoConcreto, NoNegativo},
+    {"CFormaConcreto", &D::CFormaConcreto, NoNegativo}, {"ModuloAcero", &D::ModuloAcero, Positivo},
+    {"PesoAcero", &D::PesoAcero, NoNegativo}, {"CFormaAcero", &D::CFormaAcero, NoNegativo},
     {"OpcionEstribos", &D::OpcionEstribos}};
 
 }  // namespace tablas
@@ -270,8 +268,9 @@ size_t JuntasDe(const ModeloViga& m);
 size_t EntradasDe(const TablaViga& t, const ModeloViga& m);
 // A number as messages write it: the shortest text that reads back as it.
 std::string TextoNumero(double v);
-// What a value must be to lie in r, as messages end: "ser mayor que 0",
-// "ser 0 o mayor", "estar entre 0 y 1000", "ser 0 o estar entre 0.01 y 5".
+// What a value must be to lie in r, as messages end: "ser 0 o al menos 0.01" (a
+// bound away from 0, no upper one), "ser mayor que 0" (desde excluded, no upper
+// bound), "ser 0 o mayor", "estar entre 1 y 4".
 std::string TextoIntervalo(const Intervalo& r);
 
 // Calls fn(column) for every column of a beam table: its own columns, then for

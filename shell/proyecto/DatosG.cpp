@@ -38,13 +38,14 @@ struct CampoNumero {
   const char* etiqueta;
   int decimales;
   bool agrupar;
+  double maximo = 9999999999;  // what the field holds; a stored value may exceed it
 };
 
-// Double1 to Double8, in their numbering; their ranges are their columns'.
+// Double1 to Double8, in their numbering; each runs from 0 to its maximum.
 const CampoNumero kNumeros[8] = {
     {"Concreto (kgf/cm2)  F'c =", 0, true},
     {"Refuerzo (kgf/cm2)  Fy =", 0, true},
-    {"Recubrimiento (m) D' =", 3, false},
+    {"Recubrimiento (m) D' =", 3, false, 100},
     {"Peso del Concreto (kgf/m3) =", 0, true},
     {"Módulo Elasticidad (kgf/cm2) =", 0, true},
     {"Peso del Acero (kgf/m3) =", 0, true},
@@ -60,8 +61,8 @@ double DatosProyecto::*const kMiembros[8] = {
     &DatosProyecto::PesoConcreto, &DatosProyecto::ModuloAcero, &DatosProyecto::PesoAcero,
     &DatosProyecto::CFormaConcreto, &DatosProyecto::CFormaAcero};
 
-// The bounds of the field's column: every field runs from 0 to its maximum, and
-// F'c, fy and the steel modulus lie above 0, for the analysis divides by them.
+// The bounds of the field's column: F'c, fy and the steel modulus lie above 0, for
+// the analysis divides by them.
 const Intervalo& IntervaloColumna(int i) {
   for (const ColumnaDatos& c : tablas::GeneralProyecto)
     if (const auto* p = std::get_if<double DatosProyecto::*>(&c.campo); p && *p == kMiembros[i])
@@ -71,7 +72,7 @@ const Intervalo& IntervaloColumna(int i) {
 
 FormatoCelda FormatoCampo(int i, const Sesion& sesion) {
   const CampoNumero& c = kNumeros[i];
-  return FormatoNumerico(0, IntervaloColumna(i).hasta, c.decimales, sesion.SeparadorDecimal,
+  return FormatoNumerico(0, c.maximo, c.decimales, sesion.SeparadorDecimal,
                          sesion.SeparadorMiles, c.agrupar);
 }
 

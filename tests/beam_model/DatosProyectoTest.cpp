@@ -1,10 +1,12 @@
 // The project data row, the beam list and opening a project file.
+#include <cfloat>
 #include <limits>
 #include <map>
 #include <utility>
 
 #include "OperacionesModelo.h"
 #include "ProyectoPrueba.h"
+#include "TablasProyecto.h"
 #include "VigaCompleta.h"
 
 namespace {
@@ -115,13 +117,9 @@ TEST_F(Datos, ImpossibleNumbersAreRefusedByField) {
       {"FC", -210.0, ErrDatosNoValidos, "el campo FC vale -210"},
       {"FY", 0.0, ErrDatosNoValidos, "el campo FY vale 0 y debe ser mayor que 0"},
       {"ModuloAcero", -1.0, ErrDatosNoValidos, "el campo ModuloAcero vale -1"},
-      // Beyond what the project data dialog's fields hold, with the bound named.
-      {"FY", 1e300, ErrDatosNoValidos, "el campo FY vale 1e+300 y debe ser mayor que 0 y a lo sumo 9999999999"},
-      {"FC", 1e308, ErrDatosNoValidos, "el campo FC vale 1e+308"},
-      {"PesoConcreto", -2147483649.0, ErrDatosNoValidos,
-       "el campo PesoConcreto vale -2147483649 y debe estar entre 0 y 9999999999"},
-      {"PesoAcero", 1e10, ErrDatosNoValidos, "el campo PesoAcero vale 1e+10"},
-      {"D8", 100.5, ErrDatosNoValidos, "el campo D8 vale 100.5 y debe estar entre 0 y 100"},
+      // Below 0, with the bound named.
+      {"PesoConcreto", -2147483649.0, ErrDatosNoValidos, "el campo PesoConcreto vale -2147483649 y debe ser 0 o mayor"},
+      {"D8", -0.01, ErrDatosNoValidos, "el campo D8 vale -0.01 y debe ser 0 o mayor"},
       {"CFormaConcreto", -0.5, ErrDatosNoValidos, "el campo CFormaConcreto vale -0.5"},
       // A yes/no field is yes for any number but 0; one that is not finite means nothing.
       {"PPV", inf, ErrDesbordamiento, "el campo PPV vale inf, que no es un número finito"},
@@ -318,13 +316,16 @@ TEST_F(Datos, AYesNoFieldIsYesForAnyNumberButZero) {
   }
 }
 
-// Every value the project data dialog's fields hold, at their edges, is read; so
-// are the yes/no values other writers store.
-TEST_F(Datos, TheEdgesOfTheDialogsFieldsAreRead) {
+// Every value the project data dialog's fields hold, at their edges, is read, and so
+// is every finite value beyond them: the analysis refuses what overflows, by its own
+// message. So are the yes/no values other writers store.
+TEST_F(Datos, TheEdgesOfTheDialogsFieldsAndBeyondAreRead) {
   const std::vector<std::pair<const char*, Valor>> bordes = {
       {"FC", 0.001},          {"FC", 9999999999.0},   {"FY", 1.0},          {"FY", 9999999999.0},
       {"D8", 0.0},            {"D8", 100.0},          {"PesoConcreto", 0.0}, {"PesoConcreto", 9999999999.0},
       {"ModuloAcero", 1.0},   {"PesoAcero", 0.0},     {"CFormaConcreto", 0.0}, {"CFormaAcero", 9999999999.0},
+      {"FC", 1e308},          {"FY", 1e300},          {"D8", 100.5},        {"PesoConcreto", 1e10},
+      {"ModuloAcero", DBL_MAX}, {"PesoAcero", 1e10},  {"CFormaConcreto", 1e300}, {"CFormaAcero", 1e12},
       {"PPV", int64_t{1}},    {"PPV", int64_t{-1}},   {"DEFCOR", 0.0},      {"OpcionEstribos", -1.0},
   };
   for (const auto& [columna, valor] : bordes) {
@@ -333,6 +334,11 @@ TEST_F(Datos, TheEdgesOfTheDialogsFieldsAreRead) {
     p_.BDProyecto.Ejecutar("UPDATE GeneralProyecto SET " + std::string(columna) + " = ?1", {valor});
     DatosProyecto d;
     EXPECT_NO_THROW(LeerDatosProyecto(p_.BDProyecto, d));
+    for (const ColumnaDatos& c : tablas::GeneralProyecto) {
+      if (const auto* campo = std::get_if<double DatosProyecto::*>(&c.campo); campo && c.nombre == columna) {
+        EXPECT_EQ(d.**campo, std::get<double>(valor)) << "read as stored";
+      }
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "ErrorPrueba.h"
@@ -181,12 +182,8 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
       // Values no field of the editor holds: read to be mended there, refused after.
       {"factor 1e-320", [](ModeloViga& m) { m.FMayoracion = 1e-320; }, ErrDatosNoValidos, 0},
       {"factor 0.009", [](ModeloViga& m) { m.FMayoracion = 0.009; }, ErrDatosNoValidos, 0},
-      {"factor 1000.01", [](ModeloViga& m) { m.FMayoracion = 1000.01; }, ErrDatosNoValidos, 0},
       {"tramo de 1e308 m", [](ModeloViga& m) { m.LT[2] = 1e308; }, ErrDatosNoValidos, 0},
       {"tramo de 1e10 m", [](ModeloViga& m) { m.LT[2] = 1e10; }, ErrDatosNoValidos, 0},
-      {"XX de 9.2e18", [](ModeloViga& m) { m.XX[2] = 9.2e18; }, ErrDatosNoValidos, 0},
-      {"YY de 1e308", [](ModeloViga& m) { m.YY[1] = 1e308; }, ErrDatosNoValidos, 0},
-      {"YY de -1e8", [](ModeloViga& m) { m.YY[1] = -1e8; }, ErrDatosNoValidos, 0},
       {"canto infinito", [](ModeloViga& m) { m.T1[1] = -INFINITY; }, ErrDesbordamiento, Igual},
       {"ancho sin número", [](ModeloViga& m) { m.B1[1] = NAN; }, ErrDesbordamiento, Igual},
   };
@@ -199,8 +196,9 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
 }
 
 // Ordinary beams at the edges of what the editor's cells hold pass every check, and
-// so do the stored values a meaning is given to beyond them: no spans, a factor above
-// the editor's 5, any material or load direction other than 0.
+// so do the stored values a meaning is given to beyond them: no spans, load factors
+// beyond the editor's fields, joints displaced beyond its cells, any material or load
+// direction other than 0. The analysis refuses what overflows, by its own message.
 TEST(ComprobarModelo, TakesEveryValueTheEditorHoldsOrTheFileMeans) {
   struct Caso {
     const char* que;
@@ -212,6 +210,8 @@ TEST(ComprobarModelo, TakesEveryValueTheEditorHoldsOrTheFileMeans) {
       {"factor 5", [](ModeloViga& m) { m.FMayoracion = 5; }},
       {"factor 6", [](ModeloViga& m) { m.FMayoracion = 6; }},
       {"factor 1000", [](ModeloViga& m) { m.FMayoracion = 1000; }},
+      {"factor 1000.01", [](ModeloViga& m) { m.FMayoracion = 1000.01; }},
+      {"factores enormes", [](ModeloViga& m) { m.FMayoracion = m.FMayoracionTC = DBL_MAX; }},
       {"acero", [](ModeloViga& m) { m.OpcionConcreto = 1; }},
       {"acero 2", [](ModeloViga& m) { m.OpcionConcreto = 2; }},
       {"acero 255", [](ModeloViga& m) { m.OpcionConcreto = 255; }},
@@ -223,6 +223,8 @@ TEST(ComprobarModelo, TakesEveryValueTheEditorHoldsOrTheFileMeans) {
       {"tramo de 9999999999.99 m", [](ModeloViga& m) { m.LT[3] = 9999999999.99; }},
       {"tramo de 1.8 m", [](ModeloViga& m) { m.LT[2] = 1.8; }},
       {"desplazamientos extremos", [](ModeloViga& m) { m.XX[1] = -99999999.99, m.YY[2] = 9999999999.99; }},
+      {"XX de 9.2e18", [](ModeloViga& m) { m.XX[2] = 9.2e18; }},
+      {"YY de 1e308 y -1e8", [](ModeloViga& m) { m.YY[1] = 1e308, m.YY[2] = -1e8; }},
       {"resortes extremos", [](ModeloViga& m) { m.SH10[1] = 9999999999.99, m.SM10[2] = -99999999.99; }},
       {"acciones extremas", [](ModeloViga& m) { m.QC1[1] = -99999999.99, m.QC3[3] = 9999999999.99; }},
       {"secciones extremas", [](ModeloViga& m) { m.B1[1] = 9999999999.99, m.T1[3] = 0.01; }},

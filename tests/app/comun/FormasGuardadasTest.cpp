@@ -6,7 +6,9 @@
 // through every tool.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,11 @@ TEST_F(FormasGuardadas, EachFormGivesTheResultsOfTheBeamTheProgramStores) {
        {},
        {"UPDATE GeneralProyecto SET DEFCOR = 0.5"},
        {"UPDATE GeneralProyecto SET DEFCOR = 0"}},
+      {"the beam moved 2e9 m left and down, beyond what the editor's cells hold",
+       {},
+       {"UPDATE JuntasDesplazadas SET XX = XX - 2e9, YY = YY - 2e9",
+        "INSERT INTO JuntasDesplazadas VALUES ('V1', 1, -2e9, -2e9), ('V1', 2, -2e9, -2e9)"},
+       {"UPDATE JuntasDesplazadas SET YY = 0"}},
       {"stirrups stored as 1 and -7",
        {"UPDATE GeneralProyecto SET OpcionEstribos = 1"},
        {"UPDATE GeneralProyecto SET OpcionEstribos = -7"},
@@ -140,6 +147,62 @@ TEST_F(FormasGuardadas, EachFormGivesTheResultsOfTheBeamTheProgramStores) {
       EXPECT_TRUE(otra[k] == escrita[k]) << "picture " << k;
     }
     EXPECT_FALSE(Salidas(c.distinta) == escrita) << "the form tells nothing apart";
+  }
+}
+
+// The design fields of every station ("AsSup": 1.2, "Excede": false, ...), in order.
+std::vector<std::string> Diseno(const std::string& salida) {
+  static const std::regex campo("\"(AsSup|AsInf|Excede|estribos)\": [^,}]*");
+  std::vector<std::string> r;
+  for (auto i = std::sregex_iterator(salida.begin(), salida.end(), campo); i != std::sregex_iterator(); ++i)
+    r.push_back(i->str());
+  return r;
+}
+
+// A load factor beyond the editor's 1000 is the factor it says: twice 1000 with half
+// the loads designs every station as 1000 with the whole loads, from half the
+// service forces.
+TEST_F(FormasGuardadas, ALoadFactorBeyondTheEditorsFieldScalesTheDesign) {
+  const Sql sinPesoPropio = {"UPDATE GeneralProyecto SET PPV = 0"};
+  const Sql mil = {"UPDATE GeneralProyecto SET PPV = 0", "UPDATE GeneralViga SET FMayoracion = 1000"};
+  const Sql dosMil = {"UPDATE GeneralProyecto SET PPV = 0", "UPDATE GeneralViga SET FMayoracion = 2000",
+                      "UPDATE CargasTramos SET W1 = W1 / 2, P1 = P1 / 2"};
+  const std::string entera = Salidas(mil)[0], media = Salidas(dosMil)[0];
+  const std::vector<std::string> diseno = Diseno(entera);
+  ASSERT_GT(diseno.size(), 20u) << entera;
+  EXPECT_EQ(Diseno(media), diseno);
+  EXPECT_NE(Diseno(Salidas(sinPesoPropio)[0]), diseno) << "the factor tells nothing apart";
+  static const std::regex momento("\"M\": ([-0-9.e+]+)");
+  std::vector<double> m, mMedia;
+  for (auto [texto, lista] : {std::pair{&entera, &m}, std::pair{&media, &mMedia}})
+    for (auto i = std::sregex_iterator(texto->begin(), texto->end(), momento); i != std::sregex_iterator(); ++i)
+      lista->push_back(std::stod((*i)[1]));
+  ASSERT_EQ(mMedia.size(), m.size());
+  for (size_t k = 0; k < m.size(); ++k) EXPECT_NEAR(mMedia[k], m[k] / 2, 1e-6 * (1 + std::abs(m[k]))) << k;
+}
+
+// Project values beyond the dialog's fields are analysed with their meaning: an fy of
+// 1e300 changes only the steel areas, and an f'c or steel modulus above
+// 9,999,999,999 gives finite results, through every tool.
+TEST_F(FormasGuardadas, ProjectValuesBeyondTheDialogsFieldsAreAnalysed) {
+  static const std::regex diseno(", \"(AsSup|AsInf|Excede|estribos)\": [^,}]*");
+  const std::string normal = Salidas({})[0], fy = Salidas({"UPDATE GeneralProyecto SET FY = 1e300"})[0];
+  EXPECT_EQ(std::regex_replace(fy, diseno, ""), std::regex_replace(normal, diseno, ""));
+  EXPECT_NE(fy, normal) << "fy tells nothing apart";
+  for (const Sql& sql : {Sql{"UPDATE GeneralProyecto SET FC = 2e10, PesoConcreto = 1e4, CFormaConcreto = 1e12"},
+                         Sql{"UPDATE GeneralViga SET OpcionConcreto = 1", "UPDATE TiposDivuz SET B1 = 60, T1 = 9000",
+                             "UPDATE GeneralProyecto SET ModuloAcero = 2e10, PesoAcero = 2e10"}}) {
+    SCOPED_TRACE(sql.back());
+    const std::string salida = Salidas(sql)[0];
+    EXPECT_EQ(salida.find("inf"), std::string::npos) << salida;
+    EXPECT_EQ(salida.find("nan"), std::string::npos) << salida;
+    const std::string pdf = Ruta("v.pdf"), cad = Ruta("v.Cad");
+    const Corrida r = Corra(TRAVENOR_REPORTE, {ruta_, pdf, "--viga", "V1", "--diagramas"});
+    EXPECT_EQ(r.estado, 0) << r.error;
+    const Corrida c = Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"});
+    EXPECT_EQ(c.estado, 0) << c.error;
+    std::filesystem::remove(pdf);
+    std::filesystem::remove(cad);
   }
 }
 
