@@ -1,5 +1,7 @@
 #include "ControlesQor.h"
 
+#include <QButtonGroup>
+#include <QEvent>
 #include <QImageReader>
 #include <QPainter>
 #include <QVariant>
@@ -21,6 +23,30 @@ QorOption::QorOption(QWidget* padre, const QString& caption) : QRadioButton(capt
   connect(this, &QRadioButton::toggled, this, [this](bool seleccionada) {
     if (seleccionada) emit Click();
   });
+  UnaseAlGrupoDelPadre();
+}
+
+bool QorOption::event(QEvent* evento) {
+  if (evento->type() == QEvent::ParentChange) UnaseAlGrupoDelPadre();
+  return QRadioButton::event(evento);
+}
+
+// Qt's own exclusion looks for the selected option among every button under the
+// parent, those inside a frame within it too: an option beside a frame holding
+// another selected option would clear when clicked, and selecting it would clear
+// the frame's option. An explicit group per parent keeps each set to its own.
+void QorOption::UnaseAlGrupoDelPadre() {
+  static const QString nombre = "GrupoQorOption";
+  if (QButtonGroup* anterior = group(); anterior && anterior->objectName() == nombre)
+    anterior->removeButton(this);
+  QWidget* padre = parentWidget();
+  if (!padre) return;
+  auto* grupo = padre->findChild<QButtonGroup*>(nombre, Qt::FindDirectChildrenOnly);
+  if (!grupo) {
+    grupo = new QButtonGroup(padre);
+    grupo->setObjectName(nombre);
+  }
+  grupo->addButton(this);
 }
 
 QorCheck::QorCheck(QWidget* padre, const QString& caption) : QCheckBox(caption, padre) {

@@ -48,9 +48,10 @@ class QorFrame : public QGroupBox {
   void FijarCaption(const QString& caption) { setTitle(caption); }
 };
 
-// An option of a group: the options with one parent exclude each other. Click is
-// raised whenever the option becomes selected, by the user or by code, as the
-// windows' material and kind choices expect.
+// An option of a group: the options with one parent exclude each other, and a
+// click on the selected one leaves it selected. Click is raised whenever the option
+// becomes selected, by the user or by code, as the windows' material and kind
+// choices expect.
 class QorOption : public QRadioButton {
   Q_OBJECT
  public:
@@ -59,6 +60,12 @@ class QorOption : public QRadioButton {
   void FijarValor(bool seleccionada) { setChecked(seleccionada); }
  signals:
   void Click();
+
+ protected:
+  bool event(QEvent* evento) override;
+
+ private:
+  void UnaseAlGrupoDelPadre();
 };
 
 // A tick box whose value is 0 (clear) or 1 (ticked). Click is raised whenever the
