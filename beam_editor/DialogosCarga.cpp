@@ -78,19 +78,6 @@ bool DialogoCarga::PosicionEnTramos(double x, const QString& donde) {
   return false;
 }
 
-QString LimitesDelTramo(double largo, int tramo) {
-  return QStringLiteral("debe estar entre 0 y %1 m, la longitud del tramo %2    ")
-      .arg(QString::fromStdString(TextoNumero(largo)))
-      .arg(tramo);
-}
-
-QString CeldaDeCarga(const FormaCargaMultiple& forma, int columna, int fila, const char* que) {
-  return QStringLiteral("%1 de la Fila %2, Columna \"%3\"")
-      .arg(que)
-      .arg(fila)
-      .arg(QString::fromUtf8(forma.columnas[columna - 1].encabezado1).trimmed());
-}
-
 namespace {
 
 template <class Dialogo>

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "FormasCarga.h"
+#include "Palabras.h"
 #include "VentanaDesmontable.h"
 #include "VentanaUnica.h"
 
@@ -130,15 +131,6 @@ class DialogoCargaSimple : public DialogoCarga {
   QorDouble* double1_ = nullptr;
   ValorCargaSimple valor_;  // read by OK
 };
-
-// What a place on a span must be, as the load dialogs end their refusal: "debe
-// estar entre 0 y 4.5 m, la longitud del tramo 2    ".
-QString LimitesDelTramo(double largo, int tramo);
-// A cell of a multi-row dialog as messages name it: "La Posición de la Fila 2,
-// Columna "Lp (m)"".
-QString CeldaDeCarga(const FormaCargaMultiple& forma, int columna, int fila, const char* que);
-// The field of a ramp under a trapezoid, as its dialog labels it.
-inline constexpr char CampoRampa[] = "La (m)";
 
 // The eight windows, one instance each.
 class Carga01 : public DialogoCargaSimple, public ConVentanaUnica<Carga01> {

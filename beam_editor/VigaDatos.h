@@ -46,9 +46,6 @@ class QorTabN;
 class QorToolTip;
 struct Sesion;
 
-// A load kind as the editor's button names it: "Cargas Puntuales".
-QString NombreBotonCarga(TipoCarga tipo);
-
 class VigaDatos : public VentanaDesmontable<QDialog>, public ConVentanaUnica<VigaDatos> {
   Q_OBJECT
 

@@ -58,7 +58,7 @@ void VigaDatos::SeleccioneZoom() {
 // The one redraw of the sketch after an edit or a view change.
 void VigaDatos::DibujeBoceto() {
   ++redibujos_;
-  DibujeVigaSesion(sesion_, *picture1_);
+  DibujeVigaSesion(sesion_, *picture1_, DibujoDeViga::Boceto);
 }
 
 void VigaDatos::Menu1_ToolClick(const QString& id) {

@@ -44,14 +44,8 @@ void VigaDatos::BotonCarga_Click(TipoCarga tipo) {
 bool VigaDatos::CargasEnSusTramos() {
   const std::optional<CargaFuera> f = PrimeraCargaFuera(sesion_.Viga);
   if (!f) return true;
-  const QString donde = f->columna == 0 ? QString(CampoRampa)
-                                        : CeldaDeCarga(FormaMultiple(f->tipo), f->columna, f->carga, "La Posición");
-  const QString boton = NombreBotonCarga(f->tipo);
-  sesion_.MensajeTexto = QStringLiteral("%1, tramo %2: %3 vale %4 y ")
-                             .arg(boton)
-                             .arg(f->tramo)
-                             .arg(donde, QString::fromStdString(TextoNumero(f->valor))) +
-                         LimitesDelTramo(f->largo, f->tramo);
-  sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion, boton);
+  sesion_.MensajeTexto = TextoCargaFuera(*f);
+  sesion_.Dialogos->Mensaje(sesion_.MensajeTexto, BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
+                            NombreBotonCarga(f->tipo));
   return false;
 }

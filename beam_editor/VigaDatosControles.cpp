@@ -15,6 +15,7 @@
 #include "Grid.h"
 #include "Herramientas.h"
 #include "IconosEditor.h"
+#include "Palabras.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
 #include "Sesion.h"
@@ -70,23 +71,17 @@ const BotonImagen kApoyos[] = {
 };
 
 const BotonImagen kCargas[] = {
-    {"TxButton24", " Carga Uniforme ", IconoEditor::CargaUniforme},
-    {"TxButton25", " Cargas Puntuales ", IconoEditor::CargasPuntuales},
-    {"TxButton26", " Cargas Parciales Uniformes ", IconoEditor::CargasParciales},
-    {"TxButton27", " Carga Triangular ", IconoEditor::CargaTriangular},
-    {"TxButton28", " Carga Trapezoidal Tipo 1 ", IconoEditor::CargaTrapezoidal},
-    {"TxButton29", " Triangular Derecha ", IconoEditor::TriangularDerecha},
-    {"TxButton30", " Triangular Izquierda ", IconoEditor::TriangularIzquierda},
-    {"TxButton31", " Carga Trapezoidal Tipo 2 ", IconoEditor::TrapezoidalParcial},
+    {"TxButton24", BotonesCarga[0], IconoEditor::CargaUniforme},
+    {"TxButton25", BotonesCarga[1], IconoEditor::CargasPuntuales},
+    {"TxButton26", BotonesCarga[2], IconoEditor::CargasParciales},
+    {"TxButton27", BotonesCarga[3], IconoEditor::CargaTriangular},
+    {"TxButton28", BotonesCarga[4], IconoEditor::CargaTrapezoidal},
+    {"TxButton29", BotonesCarga[5], IconoEditor::TriangularDerecha},
+    {"TxButton30", BotonesCarga[6], IconoEditor::TriangularIzquierda},
+    {"TxButton31", BotonesCarga[7], IconoEditor::TrapezoidalParcial},
     {"SSCommand1", " Seleccionar todos los Tramos ", IconoEditor::MarcarTodos},
     {"SSCommand2", " Desmarcar todos los Tramos ", IconoEditor::DesmarcarTodos},
 };
-
-}  // namespace
-
-QString NombreBotonCarga(TipoCarga tipo) { return QString::fromUtf8(kCargas[tipo - 1].ayuda).trimmed(); }
-
-namespace {
 
 struct HerramientaBoceto {
   const char* id;

@@ -36,7 +36,8 @@ year_month_day FechaDeTexto(const std::string& texto) {
 [[noreturn]] void NoFinito(std::string_view campo, double v) {
   throw ErrorQor(ErrDesbordamiento, "Desbordamiento: el campo " + std::string(campo) + " vale " + TextoNumero(v) +
                                         ", que no es un número finito (tabla " + std::string(TablaDatosProyecto) +
-                                        ").");
+                                        ").")
+      .ConDetalle(DatoRechazado{std::string(campo), v, {}});
 }
 
 }  // namespace
@@ -75,7 +76,8 @@ void ComprobarDatosProyecto(const DatosProyecto& d) {
     if (!c.intervalo.Contiene(v))
       throw ErrorQor(ErrDatosNoValidos, "Los datos del proyecto no son válidos: el campo " + std::string(c.nombre) +
                                             " vale " + TextoNumero(v) + " y debe " + TextoIntervalo(c.intervalo) +
-                                            " (tabla " + std::string(TablaDatosProyecto) + ").");
+                                            " (tabla " + std::string(TablaDatosProyecto) + ").")
+          .ConDetalle(DatoRechazado{std::string(c.nombre), v, TextoIntervalo(c.intervalo)});
   }
 }
 

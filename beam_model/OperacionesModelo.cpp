@@ -219,7 +219,8 @@ void ComprobarModelo(const ModeloViga& m) {
                      "del tipo " + std::to_string(f.tipo) + " está fuera de su tramo: el campo " + f.campo +
                      " vale " + TextoNumero(f.valor) + " y debe estar entre 0 y " + TextoNumero(f.largo) +
                      ", la longitud horizontal del tramo" +
-                     LugarEnArchivo(TablaCargasTramos, m.NombreVigaActual, f.tramo) + ".");
+                     LugarEnArchivo(TablaCargasTramos, m.NombreVigaActual, f.tramo) + ".")
+      .ConDetalle(f);
 }
 
 std::optional<CargaFuera> PrimeraCargaFuera(const ModeloViga& m) {
@@ -230,7 +231,8 @@ std::optional<CargaFuera> PrimeraCargaFuera(const ModeloViga& m) {
     auto fuera = [&](double x) { return std::isfinite(x) && !DentroDelTramo(x, largo); };
     const int tramo = static_cast<int>(i);
     // The ramp la5 is a place only under a trapezoid.
-    if (m.W5[i] != 0 && fuera(m.la5[i])) return CargaFuera{tramo, CargaTrapezoidal, 0, 0, "la5", m.la5[i], largo};
+    if (m.W5[i] != 0 && fuera(m.la5[i]))
+      return CargaFuera{tramo, CargaTrapezoidal, 0, 0, "la5", m.la5[i], largo, m.NombreVigaActual};
     for (const CargaConLista& carga : tablas::CargasConLista)
       for (int k = 1; k <= CuentaDe(carga, m, i); ++k)
         for (size_t c = 0; c < carga.campos.size(); ++c) {
@@ -239,7 +241,7 @@ std::optional<CargaFuera> PrimeraCargaFuera(const ModeloViga& m) {
           const double x = NumeroDe(m, col, i, k);
           if (fuera(x))
             return CargaFuera{tramo, carga.tipo, k, static_cast<int>(c) + 1,
-                              std::string(col.nombre) + std::to_string(k), x, largo};
+                              std::string(col.nombre) + std::to_string(k), x, largo, m.NombreVigaActual};
         }
   }
   return std::nullopt;

@@ -63,12 +63,14 @@ void ComprobarModelo(const ModeloViga& m);
 // The first load, span by span, placed outside its span: a ramp la5 under a
 // trapezoid, then the slot loads in kind order. `columna` is the field's place among
 // its kind's slot fields (1 for P, 2 for LP, ...), 0 for la5; `carga` is the slot,
-// 0 for la5. The model must pass ComprobarModeloLeido.
+// 0 for la5. The model must pass ComprobarModeloLeido. ComprobarModelo's refusal
+// carries it as its detail.
 struct CargaFuera {
   int tramo;
   TipoCarga tipo;
   int carga, columna;
   std::string campo;  // "LP1", "la5"
   double valor, largo;
+  std::string viga;
 };
 std::optional<CargaFuera> PrimeraCargaFuera(const ModeloViga& m);

@@ -71,13 +71,21 @@ bool ExisteViga(BaseDatos& bd, std::string_view nombre);
 void LeerDatosProyecto(BaseDatos& bd, DatosProyecto& d);
 // The row as stored, unchecked: for the project data dialog, which mends it.
 void LeerDatosGuardados(BaseDatos& bd, DatosProyecto& d);
+// The detail of a refused value of the project data: its column, the value and
+// what it must be ("estar entre 0 y 100"; empty for a number that is not finite).
+struct DatoRechazado {
+  std::string campo;
+  double valor;
+  std::string debe;
+};
 // Raises ErrDesbordamiento naming the first yes/no field of the stored row that
 // holds a number that is not finite; any other number but 0 reads as yes.
 void ComprobarSiNoGuardados(BaseDatos& bd);
 // Raises ErrorQor naming the field of the first number of the project data that no
 // analysis can take or no field of the project data dialog holds: NaN or infinite
 // (ErrDesbordamiento), or outside its column's bounds (ErrDatosNoValidos), as FC,
-// FY or ModuloAcero not above 0, or any of them above 9999999999.99.
+// FY or ModuloAcero not above 0, or any of them above 9999999999.99. These
+// refusals and ComprobarSiNoGuardados' carry a DatoRechazado.
 void ComprobarDatosProyecto(const DatosProyecto& d);
 // Replaces the project data row with `d`, in one transaction.
 void EscribirDatosProyecto(BaseDatos& bd, const DatosProyecto& d);

@@ -4,9 +4,13 @@
 #include <exception>
 #include <functional>
 
-class ServicioDialogos;
+#include "ContextoDibujo.h"
 
-// Reports a failed command: the description followed by six blanks, the
+class ServicioDialogos;
+struct Sesion;
+
+// Reports a failed command: the description (a refused stored value named as the
+// windows show it, TextoEnPantalla) followed by six blanks, the
 // exclamation icon and the title "Error Número: " with the number (see
 // ErrorDeExcepcion for exceptions other than ErrorQor). The pointer goes back to
 // the arrow first, so no failure leaves the hourglass behind.
@@ -15,3 +19,17 @@ void InformeFallaLista(ServicioDialogos& dialogos, const std::exception& error);
 // Runs `accion`; an exception it raises is reported in the error box. False when
 // it failed.
 bool EjecuteProtegido(ServicioDialogos& dialogos, const std::function<void()>& accion);
+
+// A failed drawing's exclamation box, with the text and title the painter gives.
+InformeError CajaDeDibujo(Sesion& sesion);
+
+// The windows' failure boxes of a beam and its drawings, at most one for each user
+// action: the redraws that follow one action (the resizes of an opening, the
+// analysis and then the drawing of one beam, the restore after a command) say a
+// failure once, and redraws that are no action of the user's stay silent until the
+// next. A window starts an action where the user acts.
+void NuevaAccion(Sesion& sesion);
+// InformeFallaLista, the first time in the action.
+void InformeUnaVez(Sesion& sesion, const std::exception& error);
+// A drawing's report of its failure (CajaDeDibujo), under the same rule.
+InformeError DibujoUnaVez(Sesion& sesion);

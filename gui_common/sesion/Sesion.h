@@ -84,6 +84,9 @@ struct SesionServicios {
   // Called whenever NombreProyecto changes (e.g. the project window opened another
   // project), so that the main window's caption names the project open.
   std::function<void()> ProyectoCambiado;
+  // A failure of the beam in hand was shown since the user's present action began
+  // (InformeUnaVez): the redraws that follow say it no more.
+  bool FallaAvisada = false;
 };
 
 // The section catalogs (CatalogoPerfiles.h): BDCatalogo, RsCatalogo, RutaTablaPerfiles,

@@ -2,22 +2,29 @@
 
 #include "CuadroDibujo.h"
 #include "DibujeViga.h"
+#include "ErrorQor.h"
+#include "InformeFalla.h"
 #include "LienzoImagen.h"
+#include "OperacionesModelo.h"
+#include "Palabras.h"
 #include "Primitivas.h"
-#include "ServicioDialogos.h"
 #include "Sesion.h"
 
-void DibujeVigaSesion(Sesion& sesion, CuadroDibujo& cuadro) {
-  ContextoDibujo ctx{sesion.Viga, sesion.Datos, sesion.Resultados, sesion.Vista, sesion.Resumen,
-                     [&sesion](const std::string& mensaje, const std::string& titulo) {
-                       sesion.Dialogos->Mensaje(QString::fromStdString(mensaje),
-                                                BotonesMensaje::Aceptar,
-                                                IconoMensaje::Exclamacion,
-                                                QString::fromStdString(titulo));
-                     }};
-  // The editor's sketch shows a beam being mended; the other windows draw only a beam
-  // that could be stored and analysed.
-  ctx.comprobarViga = sesion.Vista.VistaEditor == 0;
+void DibujeVigaSesion(Sesion& sesion, CuadroDibujo& cuadro, DibujoDeViga dibujo, const InformeError& informe) {
+  ContextoDibujo ctx{sesion.Viga,   sesion.Datos,  sesion.Resultados,
+                     sesion.Vista,  sesion.Resumen, informe ? informe : CajaDeDibujo(sesion)};
+  if (dibujo == DibujoDeViga::Comprobado) {
+    ctx.comprobarViga = true;
+    try {
+      ComprobarModelo(sesion.Viga);
+    } catch (const ErrorQor& rechazo) {
+      // Said here in the windows' words; the painter then leaves the picture as a
+      // refused beam leaves it, without a second word.
+      ctx.informe(TextoEnPantalla(rechazo).toStdString() + "    ",
+                  "Error Número: " + std::to_string(rechazo.Numero()));
+      ctx.informe = [](const std::string&, const std::string&) {};
+    }
+  }
   DibujeViga(cuadro.Lienzo(), ctx);
   cuadro.Mostrar();
 }

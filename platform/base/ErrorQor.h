@@ -1,6 +1,7 @@
 #pragma once
 // The one run-time failure of the program: a number and a description, as the
 // "Error Número" messages show them.
+#include <any>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,27 @@ class ErrorQor : public std::runtime_error {
   int Numero() const { return numero_; }
   std::string Descripcion() const { return what(); }
 
+  // What a refusal refuses, kept beside the description so that the windows can
+  // name it as they show it; the tools print the description.
+  template <class Detalle>
+  ErrorQor& ConDetalle(Detalle detalle) {
+    detalle_ = std::move(detalle);
+    return *this;
+  }
+  template <class Detalle>
+  const Detalle* DetalleDe() const {
+    return std::any_cast<Detalle>(&detalle_);
+  }
+  // The same failure, detail included, described anew.
+  ErrorQor ConDescripcion(const std::string& descripcion) const {
+    ErrorQor otro(numero_, descripcion);
+    otro.detalle_ = detalle_;
+    return otro;
+  }
+
  private:
   int numero_;
+  std::any detalle_;
 };
 
 // Any exception as the program reports it: an ErrorQor as it is, an index out of

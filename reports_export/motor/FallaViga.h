@@ -13,5 +13,5 @@ inline ErrorQor FallaDeViga(const std::string& nombre, const std::exception& e) 
   const std::string citado = "\"" + nombre + "\"";
   // Read failures already say where they were met.
   if (error.Descripcion().find("viga " + citado) != std::string::npos) return error;
-  return {error.Numero(), "Viga " + citado + ": " + error.Descripcion()};
+  return error.ConDescripcion("Viga " + citado + ": " + error.Descripcion());
 }

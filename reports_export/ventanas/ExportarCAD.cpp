@@ -247,16 +247,18 @@ void ExportarCAD::Form_Resize() {
 }
 
 // The beam in memory in the preview, placed as in the beam editor. A beam that
-// cannot be drawn is reported by the painter; the window stays usable.
+// cannot be drawn, or that the project window's tabs would refuse, is reported
+// once for the user's action; the window stays usable.
 void ExportarCAD::DibujePrevia() {
-  if (conPrevia_) return DibujeVigaSesion(sesion_, *picture1_);
+  if (conPrevia_) return DibujeVigaSesion(sesion_, *picture1_, DibujoDeViga::Comprobado, DibujoUnaVez(sesion_));
   DibujeSinViga(sesion_, *picture1_);
 }
 
-void ExportarCAD::Informe(const std::exception& error) { InformeFallaLista(*sesion_.Dialogos, error); }
+void ExportarCAD::Informe(const std::exception& error) { InformeUnaVez(sesion_, error); }
 
 void ExportarCAD::Spread1_LeaveCell(int, int fila, int, int nuevaFila, bool&) {
   if (nuevaFila == -1 || nuevaFila == fila) return;
+  NuevaAccion(sesion_);
   try {
     rsDivuzExportar_.FijarPosicion(nuevaFila - 1);
     sesion_.Viga.NombreVigaActual = rsDivuzExportar_.Texto("NombreViga");
@@ -283,6 +285,7 @@ void ExportarCAD::QorButton1_Click() {
 }
 
 void ExportarCAD::TxButton1_Click() {
+  NuevaAccion(sesion_);
   bool alguna = false;
   for (int fila = 1; fila <= spread1_->Filas() && !alguna; ++fila) alguna = spread1_->Texto(1, fila) == "1";
   if (alguna) {

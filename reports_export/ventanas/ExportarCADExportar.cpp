@@ -11,6 +11,7 @@
 #include "ExportarCAD.h"
 #include "Grid.h"
 #include "ImpreDatos.h"
+#include "Palabras.h"
 #include "Puntero.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
@@ -24,9 +25,10 @@ QString ConExtension(const QString& ruta) {
   return QFileInfo(ruta).suffix().isEmpty() ? ruta + ".Cad" : ruta;
 }
 
-// The failure box of the export: its description, and its number in the title.
+// The failure box of the export: its description in the windows' words, and its
+// number in the title.
 void InformeFallaCad(ServicioDialogos& dialogos, const ErrorQor& falla) {
-  dialogos.Mensaje(QString::fromStdString(falla.Descripcion()) + "       ", BotonesMensaje::Aceptar,
+  dialogos.Mensaje(TextoEnPantalla(falla) + "       ", BotonesMensaje::Aceptar,
                    IconoMensaje::Exclamacion, "Error:" + QString::number(falla.Numero()));
 }
 
@@ -74,8 +76,8 @@ bool ExportarCAD::ElijaDestino(PedidoCad& pedido) {
   }
 }
 
-// A new project was confirmed by its own dialog (and the replace question): only
-// beams added to an existing project ask before they go in.
+// The ticked beams go in once the user confirms, into a new project or an existing
+// one alike; No leaves every file as it was.
 void ExportarCAD::ExportarCAD70() {
   PedidoCad pedido;
   pedido.plantilla = QDir(sesion_.CarpetaPrograma).filePath("Imagen/ImagenCAD8.qor").toStdString();
@@ -85,8 +87,7 @@ void ExportarCAD::ExportarCAD70() {
   pedido.progreso = [this](double valor) { Progreso(valor); };
   if (!ElijaDestino(pedido)) return PunteroPantalla(Puntero::Normal);
   ServicioDialogos& dialogos = *sesion_.Dialogos;
-  if (pedido.modo == ModoCad::Anexar &&
-      dialogos.Mensaje(QFileInfo(QString::fromStdString(pedido.destino)).fileName() + "       \n" +
+  if (dialogos.Mensaje(QFileInfo(QString::fromStdString(pedido.destino)).fileName() + "       \n" +
                            "Anexar las Divuz Seleccionadas a Marbelo?       ",
                        BotonesMensaje::SiNo, IconoMensaje::Pregunta, "Exportar a Marbelo 8.0") != RespuestaSi)
     return spread1_->setFocus(Qt::OtherFocusReason);

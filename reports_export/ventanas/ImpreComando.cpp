@@ -46,7 +46,7 @@ void ComandoReporte(Sesion& s, ListaDivuz& lista, QWidget* ventana, OpcionesImpr
     }
     ImpreReport::Unica().Instancia(s, ventana).exec();
   } catch (const std::exception& e) {
-    InformeFallaLista(*s.Dialogos, e);
+    InformeUnaVez(s, e);
   }
   lista.RestaurarTrasComando();
   s.DialogoAceptado = false;

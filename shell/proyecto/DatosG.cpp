@@ -19,6 +19,7 @@
 #include "ErrorQor.h"
 #include "GridFormato.h"
 #include "ListaDivuz.h"
+#include "Palabras.h"
 #include "ProyectoViga.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
@@ -35,7 +36,7 @@ const char* const kTitulo = "Datos Generales del Proyecto";
 const int kLargosTexto[5] = {100, 70, 70, 100, 70};
 
 struct CampoNumero {
-  const char* etiqueta;
+  const char* columna;  // its label is the column's (EtiquetaDatoProyecto)
   int decimales;
   bool agrupar;
   double maximo = 9999999999;  // what the field holds; a stored value may exceed it
@@ -43,17 +44,12 @@ struct CampoNumero {
 
 // Double1 to Double8, in their numbering; each runs from 0 to its maximum.
 const CampoNumero kNumeros[8] = {
-    {"Concreto (kgf/cm2)  F'c =", 0, true},
-    {"Refuerzo (kgf/cm2)  Fy =", 0, true},
-    {"Recubrimiento (m) D' =", 3, false, 100},
-    {"Peso del Concreto (kgf/m3) =", 0, true},
-    {"Módulo Elasticidad (kgf/cm2) =", 0, true},
-    {"Peso del Acero (kgf/m3) =", 0, true},
-    {"Coeficiente de Forma =", 2, true},
-    {"Coeficiente de Forma =", 2, true},
+    {"FC", 0, true},        {"FY", 0, true},        {"D8", 3, false, 100},
+    {"PesoConcreto", 0, true}, {"ModuloAcero", 0, true}, {"PesoAcero", 0, true},
+    {"CFormaConcreto", 2, true}, {"CFormaAcero", 2, true},
 };
 
-QString Etiqueta(int i) { return QString(kNumeros[i].etiqueta).remove('=').trimmed(); }
+QString Etiqueta(int i) { return EtiquetaCitada(kNumeros[i].columna); }
 
 // The members carried by Double1 to Double8.
 double DatosProyecto::*const kMiembros[8] = {
@@ -161,8 +157,8 @@ void DatosG::CreeControles() {
   auto* txFrame2 = new QGroupBox("Datos para el Análisis y Diseño", this);
   txFrame2->setObjectName("TxFrame2");
   auto* g2 = new QVBoxLayout(txFrame2);
-  g2->addWidget(casilla(1, "Anexar Automáticamente el Peso Propio de las Divuz", txFrame2));
-  g2->addWidget(casilla(2, "Tomar la Deformación por Cortante", txFrame2));
+  g2->addWidget(casilla(1, EtiquetaDatoProyecto("PPV"), txFrame2));
+  g2->addWidget(casilla(2, EtiquetaDatoProyecto("DEFCOR"), txFrame2));
 
   auto numero = [&](int i, QWidget* padre, QGridLayout* g) {
     QLineEdit*& campo = dobles_[i - 1];
@@ -176,13 +172,13 @@ void DatosG::CreeControles() {
         campo->setText(TextoNumeroCelda(*valor, formato));
     });
     const int fila = g->rowCount();
-    g->addWidget(etiqueta(kNumeros[i - 1].etiqueta, padre), fila, 0);
+    g->addWidget(etiqueta(EtiquetaDatoProyecto(kNumeros[i - 1].columna), padre), fila, 0);
     g->addWidget(campo, fila, 1);
   };
   auto* txFrame3 = new QGroupBox("Estructura de Concreto Armado", this);
   txFrame3->setObjectName("TxFrame3");
   auto* g3 = new QGridLayout(txFrame3);
-  g3->addWidget(casilla(3, "Diseñar los Estribos como Nodo Sísmico", txFrame3), 0, 0, 1, 2);
+  g3->addWidget(casilla(3, EtiquetaDatoProyecto("OpcionEstribos"), txFrame3), 0, 0, 1, 2);
   for (int i : {1, 2, 3, 4, 7}) numero(i, txFrame3, g3);
   auto* txFrame4 = new QGroupBox("Estructura Metálica", this);
   txFrame4->setObjectName("TxFrame4");

@@ -24,6 +24,7 @@
 #include "ErrorQor.h"
 #include "Grid.h"
 #include "Herramientas.h"
+#include "InformeFalla.h"
 #include "InicializarToolTips.h"
 #include "LienzoImagen.h"
 #include "Puntero.h"
@@ -95,6 +96,7 @@ void DivuzProyecto::CreeControles() {
   tab1_->setDrawBase(true);
   tab1_->setExpanding(false);
   for (const Pestana& p : kPestanas) tab1_->addTab(QString::fromUtf8(p.titulo));
+  connect(tab1_, &QTabBar::tabBarClicked, this, [this] { NuevaAccion(sesion_); });
   connect(tab1_, &QTabBar::currentChanged, this, [this] { Tab1_Click(); });
   container_ = Nombrado(new QorPanel(tab1Marco_), "Container");
   picture1_ = Nombrado(new CuadroDibujo(container_), "Picture1");
@@ -142,6 +144,7 @@ QorButton* DivuzProyecto::Boton(const char* nombre) const {
 }
 
 void DivuzProyecto::Form_Load() {
+  NuevaAccion(sesion_);
   InicializarToolTips(*this);
   PrepararToolTips(*this, *tip1_, sesion_.ToolTip);
   cargando_ = true;
@@ -306,7 +309,7 @@ bool DivuzProyecto::MovimientoHabilitado(int indice) const {
   return btoMove_[indice == 1 ? 1 : 0]->isEnabled();
 }
 
-void DivuzProyecto::Informe(const ErrorQor& error) { InformeFallaLista(*sesion_.Dialogos, error); }
+void DivuzProyecto::Informe(const ErrorQor& error) { InformeUnaVez(sesion_, error); }
 
 void DivuzProyecto::Analice() {
   BaseDatos& bd = sesion_.Proyecto.BDProyecto;
@@ -338,7 +341,7 @@ void DivuzProyecto::DibujeSeleccionada() {
 
 void DivuzProyecto::DibujeVigaPantalla() {
   if (sesion_.Proyecto.RsDivuz.Cantidad() == 0) return DibujeSinVigas();
-  DibujeVigaSesion(sesion_, *picture1_);
+  DibujeVigaSesion(sesion_, *picture1_, DibujoDeViga::Comprobado, DibujoUnaVez(sesion_));
 }
 
 void DivuzProyecto::DibujeSinVigas() { DibujeSinViga(sesion_, *picture1_); }
@@ -399,6 +402,7 @@ void DivuzProyecto::ReinicieVista() { VistaDeSeleccion(sesion_.Vista); }
 
 void DivuzProyecto::Spread1_LeaveCell(int, int fila, int, int nuevaFila, bool&) {
   if (nuevaFila == -1 || nuevaFila == fila) return;
+  NuevaAccion(sesion_);
   SeleccioneDesdeLista(nuevaFila);
 }
 
@@ -427,6 +431,7 @@ void DivuzProyecto::ColoqueDivuzSpread(int fila) {
 bool DivuzProyecto::BtoMove_Click(int indice) {
   const int filas = spread1_->Filas();
   if (filas == 0) return false;
+  NuevaAccion(sesion_);
   sesion_.Vista.VistaEditor = 0;
   const int fila = std::clamp(spread1_->FilaActiva() + (indice == 1 ? 1 : -1), 1, filas);
   spread1_->FijarCeldaActiva(1, fila);

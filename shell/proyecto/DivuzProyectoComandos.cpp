@@ -14,6 +14,7 @@
 #include "DivuzProyecto.h"
 #include "EliminarViga.h"
 #include "Herramientas.h"
+#include "InformeFalla.h"
 #include "RenombrarVigaSeleccionada.h"
 #include "Sesion.h"
 
@@ -153,6 +154,7 @@ void DivuzProyecto::Menu1_ToolClick(const QString& id) {
 }
 
 void DivuzProyecto::EjecuteComando(const QString& id) {
+  NuevaAccion(sesion_);
   ContextoComando contexto = Contexto();
   comandos_.Ejecutar(id, contexto);
   ActualiceComandos();

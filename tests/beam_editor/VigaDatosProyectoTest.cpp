@@ -237,8 +237,8 @@ TEST_F(VigaDatosProyecto, ABeamWithALoadOutsideItsSpanOpensInTheEditorAndIsCopie
     QApplication::processEvents();
     ASSERT_FALSE(guion.Llamadas().empty()) << "the beam was drawn";
     const QString aviso = guion.Llamadas().front().mensaje.texto;
-    for (const char* parte : {"la carga 1 del tipo 2 está fuera de su tramo", "el campo LP1 vale 99.5",
-                              "viga \"V-2 ENTREPISO\", tramo 2"})
+    for (const char* parte : {"La viga \"V-2 ENTREPISO\" no es válida: Cargas Puntuales, tramo 2: ",
+                              "La Posición de la Fila 1, Columna \"Lp (m)\" vale 99.5 y debe estar entre 0 y "})
       EXPECT_TRUE(aviso.contains(QString::fromUtf8(parte))) << aviso.toStdString();
     EXPECT_EQ(sesion.Viga, guardada);
     QTest::mouseClick(w.Spread1().viewport(), Qt::LeftButton, {}, w.Spread1().RectCelda(1, 1).center());
@@ -266,8 +266,8 @@ TEST_F(VigaDatosProyecto, ABeamWithALoadOutsideItsSpanOpensInTheEditorAndIsCopie
   EXPECT_EQ(copia, guardada);
   ASSERT_FALSE(guion.Llamadas().empty());
   const QString aviso = guion.Llamadas().back().mensaje.texto;
-  EXPECT_TRUE(aviso.contains("viga \"V-2 COPIA\", tramo 2")) << "the copy is refused as the beam: "
-                                                              << aviso.toStdString();
+  EXPECT_TRUE(aviso.startsWith("La viga \"V-2 COPIA\" no es válida: Cargas Puntuales, tramo 2: "))
+      << "the copy is refused as the beam: " << aviso.toStdString();
   guion = DialogosGuion();
 }
 
@@ -323,6 +323,59 @@ TEST_F(VigaDatosProyecto, ABeamWithoutSpansIsShownEditedAndCopied) {
   ModeloViga copia = Almacenada("V-2 Copia");
   copia.NombreVigaActual = guardada.NombreVigaActual;
   EXPECT_EQ(copia, guardada);
+}
+
+// A point load stored beyond span 1 of the first beam: each user action that meets
+// it says so in one box, in the words of the editor's load buttons and dialogs, and
+// what follows one action (the opening's resizes, the drawing after a refused
+// analysis, the restore after the editor) says nothing more.
+TEST_F(VigaDatosProyecto, ALoadOutsideItsSpanIsSaidOncePerActionAsTheEditorNamesIt) {
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar("UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 99.5 WHERE Tramo = 1 AND NombreViga = ?",
+                {kVigas[0].toStdString()});
+  }
+  const double largo = LargosHorizontales(Almacenada(kVigas[0]))[1];
+  const QString palabras = QString::fromUtf8(
+                               "La viga \"V-1 AZOTEA\" no es válida: Cargas Puntuales, tramo 1: La Posición de la "
+                               "Fila 1, Columna \"Lp (m)\" vale 99.5 y debe estar entre 0 y %1 m, la longitud del "
+                               "tramo 1.")
+                               .arg(QString::fromStdString(TextoNumero(largo)));
+  size_t vistas = 0;
+  const auto nuevas = [&] {  // the boxes shown since the last look
+    QStringList textos;
+    for (; vistas < guion.Llamadas().size(); ++vistas) textos << guion.Llamadas()[vistas].mensaje.texto.trimmed();
+    return textos;
+  };
+
+  guion.ResponderMensaje(RespuestaAceptar);
+  DivuzProyecto& w = Proyecto();
+  EXPECT_EQ(nuevas(), QStringList{palabras}) << "opening";
+  EXPECT_TRUE(Dibujado(w.Picture1()->Imagen()).isEmpty()) << "the background grid alone";
+  w.resize(900, 700);
+  QApplication::processEvents();
+  EXPECT_EQ(nuevas(), QStringList{}) << "a resize";
+
+  guion.ResponderMensaje(RespuestaAceptar);
+  auto* pestanas = w.findChild<QTabBar*>("Tab1");
+  QTest::mouseClick(pestanas, Qt::LeftButton, {}, pestanas->tabRect(1).center());
+  EXPECT_EQ(nuevas(), QStringList{palabras}) << "tab 2";
+  ClicCelda(w.Spread1(), 1, 2);
+  EXPECT_EQ(nuevas(), QStringList{}) << "another beam";
+  guion.ResponderMensaje(RespuestaAceptar);
+  ClicCelda(w.Spread1(), 1, 1);
+  EXPECT_EQ(nuevas(), QStringList{palabras}) << "the beam again";
+
+  guion.ResponderMensaje(RespuestaAceptar);
+  QStringList antesDelEditor;
+  AlAbrirse<VigaDatos>([&](VigaDatos* e) {
+    antesDelEditor = nuevas();
+    QTest::mouseClick(e->findChild<QorButton*>("TxButton2"), Qt::LeftButton);  // "Retorno"
+  });
+  QTest::mouseClick(w.Boton("TxButton19"), Qt::LeftButton);
+  EXPECT_EQ(antesDelEditor, QStringList{palabras}) << "\"Editar\"";
+  EXPECT_EQ(nuevas(), QStringList{}) << "\"Retorno\"";
+  EXPECT_FALSE(VigaDatos::Unica().Existe());
 }
 
 TEST_F(VigaDatosProyecto, EditAndCopyDoNothingWithoutBeams) {

@@ -244,6 +244,7 @@ TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
   const std::string previa = sesion_.Viga.NombreVigaActual;  // the last row entered
   EXPECT_EQ(previa, "e");
   guion_.ResponderGuardar(QString::fromStdString((dir_ / "Obra").string()));
+  guion_.ResponderMensaje(RespuestaSi);
   guion_.ResponderMensaje(RespuestaAceptar);
   Boton(w, "TxButton1");
   const auto& pedido = guion_.Llamadas().front().archivo;
@@ -252,8 +253,10 @@ TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
   EXPECT_EQ(pedido.carpeta, QDir(ajustes_.path()).filePath("Qor Software/Marbelo8/Proyectos"));
   EXPECT_FALSE(QFileInfo::exists(pedido.carpeta)) << "the CAD program's folder is never made";
   EXPECT_EQ(pedido.filtro, "Marbelo (*.Cad)");
-  EXPECT_EQ(Mensajes(), QStringList{"Exportar a Marbelo 8.0|Se Exportaron (3) Viga(s) con Éxito a Marbelo8.0!        \n"})
-      << "a new project asks nothing about appending";
+  EXPECT_EQ(Mensajes(), (QStringList{
+                            "Exportar a Marbelo 8.0|Obra.Cad       \nAnexar las Divuz Seleccionadas a Marbelo?       ",
+                            "Exportar a Marbelo 8.0|Se Exportaron (3) Viga(s) con Éxito a Marbelo8.0!        \n"}));
+  EXPECT_EQ(guion_.Llamadas()[1].mensaje.predeterminado, 1) << "Yes is the default";
   EXPECT_EQ(Consulta("SELECT Nombre FROM VigaDatos ORDER BY rowid"), (std::vector<std::string>{"A", "c", "e"}));
   EXPECT_EQ(Consulta("SELECT DISTINCT OpcionColInf FROM VigaEjes"), std::vector<std::string>{"-1"});
   EXPECT_EQ(Consulta("SELECT count(*) FROM Proyecto")[0], "1");
@@ -278,8 +281,56 @@ TEST_F(ExportarCADPrueba, ExportsTheTickedRowsIntoANewProject) {
   EXPECT_EQ(sesion_.Vista.DivisionesDiseno, 7);
 }
 
+// Each pair of options keeps one selected, whatever the user clicks: a click on the
+// selected one leaves it so, and a choice in one pair leaves the other pair's
+// alone. "Exportar" then makes or opens the project and sets the supports as the
+// options read.
+TEST_F(ExportarCADPrueba, EachPairOfOptionsKeepsOneSelectedAndTheExportFollowsIt) {
+  struct Caso {
+    const char* nombre;
+    std::vector<int> clics;  // Option1 .. Option4
+    bool nuevo, sobreDivuz;
+  };
+  const Caso casos[] = {
+      {"anexar, ya elegido", {1}, false, true},
+      {"anexar, ya elegido, luego crear", {1, 2}, true, true},
+      {"crear dos veces", {2, 2}, true, true},
+      {"columnas dos veces, luego anexar", {4, 4, 1}, false, false},
+      {"divuz, ya elegido, luego crear y anexar", {3, 2, 1}, false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::filesystem::remove(destino_);
+    const size_t antes = guion_.Llamadas().size();
+    ExportarCAD& w = Abrir();
+    for (int opcion : c.clics) QTest::mouseClick(w.Opcion(opcion), Qt::LeftButton);
+    EXPECT_EQ(w.Opcion(1)->Valor(), !c.nuevo);
+    EXPECT_EQ(w.Opcion(2)->Valor(), c.nuevo);
+    EXPECT_EQ(w.Opcion(3)->Valor(), c.sobreDivuz);
+    EXPECT_EQ(w.Opcion(4)->Valor(), !c.sobreDivuz);
+    Clic(w, 1, 1);
+    const QString destino = QString::fromStdString(destino_);
+    if (c.nuevo) {
+      guion_.ResponderGuardar(destino);
+    } else {
+      guion_.ResponderAbrir(destino);
+      guion_.ResponderMensaje(RespuestaSi);  // create the missing project
+    }
+    guion_.ResponderMensaje(RespuestaSi);
+    guion_.ResponderMensaje(RespuestaAceptar);
+    Boton(w, "TxButton1");
+    ASSERT_GT(guion_.Llamadas().size(), antes);
+    EXPECT_EQ(guion_.Llamadas()[antes].tipo, c.nuevo ? TipoDialogo::GuardarArchivo : TipoDialogo::AbrirArchivo);
+    EXPECT_EQ(Consulta("SELECT DISTINCT OpcionColInf FROM VigaEjes"),
+              std::vector<std::string>{c.sobreDivuz ? "0" : "-1"});
+    EXPECT_EQ(Consulta("SELECT Nombre FROM VigaDatos"), std::vector<std::string>{"A"});
+    ExportarCAD::Unica().Descargar();
+  }
+}
+
 // No to the replace question shows the dialog again, and a cancel then leaves the
-// file as it was; Yes makes the new project there, with no question about appending.
+// file as it was; so does Yes followed by No at the confirmation. Yes to both makes
+// the new project there.
 TEST_F(ExportarCADPrueba, AnExistingFileIsKeptUntilTheNewProjectIsWritten) {
   ExportarCAD& w = Abrir();
   Clic(w, 1, 1);
@@ -298,12 +349,22 @@ TEST_F(ExportarCADPrueba, AnExistingFileIsKeptUntilTheNewProjectIsWritten) {
   EXPECT_EQ(guion_.Llamadas()[1].mensaje.predeterminado, 2) << "No is the default";
   EXPECT_EQ(guion_.Llamadas()[2].archivo.nombre, "Edificio A.cad");
   EXPECT_EQ(Bytes(destino_), "el proyecto de otra obra");
-  // Yes.
+  const QString confirmar = "Exportar a Marbelo 8.0|Obra.Cad       \nAnexar las Divuz Seleccionadas a Marbelo?       ";
+  // Yes, then No at the confirmation.
   guion_.ResponderGuardar(destino);
+  guion_.ResponderMensaje(RespuestaSi);
+  guion_.ResponderMensaje(RespuestaNo);
+  Boton(w, "TxButton1");
+  EXPECT_EQ(Mensajes(), (QStringList{reemplazar, reemplazar, confirmar}));
+  EXPECT_EQ(Bytes(destino_), "el proyecto de otra obra");
+  EXPECT_TRUE(w.Spread1()->hasFocus());
+  // Yes to both.
+  guion_.ResponderGuardar(destino);
+  guion_.ResponderMensaje(RespuestaSi);
   guion_.ResponderMensaje(RespuestaSi);
   guion_.ResponderMensaje(RespuestaAceptar);
   Boton(w, "TxButton1");
-  EXPECT_EQ(Mensajes(), (QStringList{reemplazar, reemplazar,
+  EXPECT_EQ(Mensajes(), (QStringList{reemplazar, reemplazar, confirmar, reemplazar, confirmar,
                                      "Exportar a Marbelo 8.0|Se Exportaron (1) Viga(s) con Éxito a Marbelo8.0!        \n"}));
   EXPECT_EQ(Consulta("SELECT Nombre FROM VigaDatos"), std::vector<std::string>{"A"});
   EXPECT_EQ(Archivos(), (std::vector<std::string>{"Obra.Cad", "Prueba.vig"}));
@@ -479,6 +540,44 @@ TEST_F(ExportarCADPrueba, ABeamThatCannotBeReadIsReported) {
   Clic(w, 2, 4);
   EXPECT_EQ(sesion_.Viga.NombreVigaActual, "D");
   EXPECT_TRUE(w.isVisible());
+}
+
+// A beam with a load outside its span, as an earlier build could store it: the
+// preview refuses it as the project window's tabs do, in the words of the editor's
+// load dialogs, once for the row entered and not again as the window is resized;
+// its export is refused in the same words.
+TEST_F(ExportarCADPrueba, ABeamWithALoadOutsideItsSpanIsRefusedInThePreviewAndTheExport) {
+  Sentencia(sesion_.Proyecto.BDProyecto,
+            "UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 9.5 WHERE NombreViga = 'b' AND Tramo = 2")
+      .Ejecutar();
+  const QString palabras = QString::fromUtf8(
+      "La viga \"b\" no es válida: Cargas Puntuales, tramo 2: La Posición de la Fila 1, Columna \"Lp (m)\" vale "
+      "9.5 y debe estar entre 0 y 3 m, la longitud del tramo 2.");
+  const auto cuerpos = [](const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += img.pixelColor(x, y) == QColor(0xCF, 0xDB, 0xF3);
+    return n;
+  };
+  ExportarCAD& w = Abrir();
+  EXPECT_GT(cuerpos(w.Picture1()->Imagen()), 100);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Clic(w, 2, 2);
+  ASSERT_EQ(Mensajes().size(), 1);
+  EXPECT_EQ(Mensajes()[0].trimmed(), "Error Número: 5000|" + palabras);
+  EXPECT_EQ(cuerpos(w.Picture1()->Imagen()), 0) << "the beam is not drawn";
+  w.resize(1100, 750);
+  QApplication::processEvents();
+  EXPECT_EQ(Mensajes().size(), 1) << "a resize says nothing more";
+
+  Clic(w, 1, 2);
+  guion_.ResponderAbrir(QString::fromStdString(destino_));
+  guion_.ResponderMensaje(RespuestaSi);  // create the missing project
+  guion_.ResponderMensaje(RespuestaSi);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Boton(w, "TxButton1");
+  ASSERT_EQ(Mensajes().size(), 4);
+  EXPECT_EQ(Mensajes()[3].trimmed(), "Error:" + QString::number(ErrDatosNoValidos) + "|" + palabras);
 }
 
 // Deleted while it is up with the focus in each kind of control it has: what the

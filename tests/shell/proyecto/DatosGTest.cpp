@@ -365,7 +365,8 @@ TEST_F(DatosGPrueba, CeroDondeElAnalisisDivideSeRechazaEnSuCampo) {
     DatosG& d = Abrir(false);
     EXPECT_EQ(d.Double(2)->text(), "") << "an infinite fy opens empty";
     ASSERT_EQ(guion.Llamadas().size(), antesDeAbrir + 1) << "and is named";
-    EXPECT_TRUE(guion.Llamadas().back().mensaje.texto.startsWith("Desbordamiento: el campo FY vale inf"));
+    EXPECT_TRUE(guion.Llamadas().back().mensaje.texto.startsWith("Desbordamiento: \"Refuerzo (kgf/cm2)  Fy\" vale inf"))
+        << "named by its label: " << guion.Llamadas().back().mensaje.texto.toStdString();
     Escribir(d.Double(2), "4200");
     const auto antes = FilasDatos(Ruta("P.vig"));
     Escribir(d.Double(c.campo), c.escrito);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <limits>
 
 #include "Analisis.h"
 #include "ControlesQor.h"
@@ -610,6 +611,42 @@ TEST_F(DivuzPrueba, ProyectoQueNoSeAbreNoMuestraLaVentana) {
   EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
   ASSERT_EQ(guion.Llamadas().size(), 1u);
   EXPECT_TRUE(guion.Llamadas()[0].mensaje.titulo.startsWith("Error Número: "));
+}
+
+// A stored value of the project data that no analysis can take keeps the project
+// from opening, named by the label the project data dialog shows for it (with its
+// frame where two fields share a label), not by its column.
+TEST_F(DivuzPrueba, UnDatoDelProyectoRechazadoSeNombraPorSuEtiqueta) {
+  struct Caso {
+    const char* columna;
+    double valor;
+    const char* titulo;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"FC", 0, "Error Número: 5000",
+       "Los datos del proyecto no son válidos: \"Concreto (kgf/cm2)  F'c\" vale 0 y debe ser mayor que 0"},
+      {"CFormaAcero", std::numeric_limits<double>::infinity(), "Error Número: 6",
+       "Desbordamiento: \"Coeficiente de Forma\" de \"Estructura Metálica\" vale inf, que no es un número "
+       "finito."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.columna);
+    {
+      BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+      bd.Ejecutar(std::string("UPDATE GeneralProyecto SET ") + c.columna + " = ?", {c.valor});
+    }
+    guion = DialogosGuion();
+    guion.ResponderMensaje(RespuestaAceptar);
+    MostrarDivuzProyecto(sesion, nullptr);
+    EXPECT_FALSE(DivuzProyecto::Unica().Existe());
+    ASSERT_EQ(guion.Llamadas().size(), 1u);
+    EXPECT_EQ(guion.Llamadas()[0].mensaje.titulo, c.titulo);
+    EXPECT_TRUE(guion.Llamadas()[0].mensaje.texto.startsWith(QString::fromUtf8(c.mensaje)))
+        << guion.Llamadas()[0].mensaje.texto.toStdString();
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar(std::string("UPDATE GeneralProyecto SET ") + c.columna + " = 1");
+  }
 }
 
 TEST_F(DivuzPrueba, RetornoCierraYReabrirVuelveAlPrincipio) {
