@@ -16,8 +16,10 @@ namespace {
 constexpr qsizetype CaracteresInmediatos = 20000;
 // The longest the idle counting holds the event loop at a time.
 constexpr int PorcionMs = 8;
-// A paragraph this long starts its layout only at the start of an idle slice.
-constexpr qsizetype ParrafoLargo = 4000;
+// A paragraph is laid out in pieces of about this many characters: Qt prepares the whole
+// of a text before its first row, a millisecond or so for a piece, far more for a long
+// paragraph whole.
+constexpr qsizetype Trozo = 2000;
 // The longest a page step, a thumb press or a track press waits for the count.
 constexpr int RespuestaMs = 15;
 
@@ -26,6 +28,11 @@ constexpr int RespuestaMs = 15;
 // no combining mark.
 constexpr char16_t FinSumables = 0x180;
 bool Sumable(char16_t u) { return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < FinSumables); }
+
+// The width a paragraph of one row takes: its text's, or its advance when wider.
+float AnchoNatural(const QTextLine& unica) {
+  return float(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance())));
+}
 
 }  // namespace
 
@@ -56,6 +63,22 @@ void FilasCaja::NuevoAncho(qreal ancho) {
   Abandone();
   ancho_ = ancho;
   contados_ = 0;
+  Estime(0, INT_MAX);
+}
+
+// Each visible paragraph takes the rows its characters fill at the font's mean advance,
+// one at least, unless Qt has laid it out (the box shows it): it has Qt's rows then.
+void FilasCaja::Estime(int desde, int hasta) {
+  MidaCaracteres();
+  const QTextDocument* doc = document();
+  const int antes = doc->lineCount();
+  const qreal porFila = Disponible() / avanceMedio_;
+  int numero = desde;
+  for (QTextBlock b = doc->findBlockByNumber(desde); b.isValid() && numero <= hasta; b = b.next(), ++numero) {
+    const int filas = int(std::clamp<qreal>(std::ceil((b.length() - 1) / porFila), 1, INT_MAX / 2));
+    if (b.isVisible() && b.lineCount() != filas && b.layout()->lineCount() == 0) b.setLineCount(filas);
+  }
+  if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
 }
 
 // As Qt lays a paragraph out: the box's width less the document's margins, no limit
@@ -69,6 +92,7 @@ void FilasCaja::Avance(Presupuesto presupuesto, int hasta) {
   const QTextDocument* doc = document();
   const int antes = doc->lineCount();
   MidaCaracteres();
+  VeaFormatosAnfitrion(QTextBlock(), QTextBlock());
   PrepareMedida();
   const qreal holgura = QFontMetricsF(doc->defaultFont(), paintDevice()).height();
   const qreal disponible = Disponible();
@@ -81,26 +105,21 @@ void FilasCaja::Avance(Presupuesto presupuesto, int hasta) {
 }
 
 void FilasCaja::PrepareMedida() {
-  if (enCurso_ >= 0) return;
   if (!medida_) medida_ = std::make_unique<QTextLayout>(QString(), document()->defaultFont(), paintDevice());
   medida_->setFont(document()->defaultFont());
   medida_->setTextOption(document()->defaultTextOption());
 }
 
-void FilasCaja::Abandone() {
-  if (enCurso_ < 0) return;
-  medida_->endLayout();
-  medida_->clearLayout();
-  enCurso_ = -1;
-}
+void FilasCaja::Abandone() { enCurso_ = EnCurso(); }
 
 void FilasCaja::MidaCaracteres() {
   const QFont fuente = document()->defaultFont();
-  if (fuente == fuenteMedida_ && !avances_.empty()) return;
+  if (fuente == fuenteMedida_ && avanceMedio_ > 0) return;
   fuenteMedida_ = fuente;
   avances_.clear();
-  if (fuente.letterSpacing() != 0 || fuente.wordSpacing() != 0) return;
   const QFontMetricsF metricas(fuente, paintDevice());
+  avanceMedio_ = std::max<qreal>(1, metricas.averageCharWidth());
+  if (fuente.letterSpacing() != 0 || fuente.wordSpacing() != 0) return;
   avances_.resize(FinSumables, 0);
   for (char16_t u = 0; u < FinSumables; ++u)
     if (Sumable(u)) avances_[u] = metricas.horizontalAdvance(QChar(u));
@@ -119,9 +138,15 @@ qreal FilasCaja::AnchoSumado(const QString& texto) const {
 bool FilasCaja::Cuente(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto) {
   if (!bloque.isVisible()) return true;
   const int filas = Filas(bloque, disponible, holgura, presupuesto);
-  if (filas == 0) return false;
-  if (bloque.lineCount() != filas) const_cast<QTextBlock&>(bloque).setLineCount(filas);
-  return true;
+  if (filas > 0) {
+    if (bloque.lineCount() != filas) const_cast<QTextBlock&>(bloque).setLineCount(filas);
+    return true;
+  }
+  // A paragraph under way counts the rows laid out so far and one for the rest, unless
+  // the box shows it (Qt's own count holds).
+  if (enCurso_.filas > 0 && bloque.layout()->lineCount() == 0)
+    const_cast<QTextBlock&>(bloque).setLineCount(enCurso_.filas + 1);
+  return false;
 }
 
 QList<QTextLayout::FormatRange> FilasCaja::Formatos(const QTextBlock& bloque) const {
@@ -136,7 +161,7 @@ int FilasCaja::Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, 
   const int numero = bloque.blockNumber();
   float& natural = naturales_[size_t(numero)];
   if (natural >= 0 && natural + holgura <= disponible) return 1;  // fitted before and still fits
-  if (enCurso_ != numero) {
+  if (enCurso_.parrafo != numero) {
     const QString texto = bloque.text();
     const QList<QTextLayout::FormatRange> formatos = Formatos(bloque);
     const qreal sumado = formatos.isEmpty() ? AnchoSumado(texto) : -1;
@@ -145,37 +170,62 @@ int FilasCaja::Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, 
       natural = float(std::ceil(sumado));
       return 1;
     }
-    // A long paragraph waits for a budget as long as it, and starts a slice of its own:
-    // Qt prepares the whole of it before its first row.
-    if (texto.size() > presupuesto.caracteres) return 0;
-    if (texto.size() > ParrafoLargo && presupuesto.plazo.remainingTime() >= 0 &&
-        presupuesto.plazo.remainingTime() < PorcionMs - 1)
-      return 0;
-    medida_->setText(texto);
-    medida_->setFormats(formatos);
-    medida_->beginLayout();
-    enCurso_ = numero;
+    // A long paragraph Qt has laid out itself (the box shows it) counts Qt's rows.
+    if (texto.size() > Trozo && bloque.layout()->lineCount() > 0) {
+      natural = -1;
+      return bloque.layout()->lineCount();
+    }
+    enCurso_ = EnCurso{numero, texto, formatos, 0, 0, Trozo};
   }
-  // A long paragraph stops between two rows when the budget is spent.
-  for (QTextLine linea = medida_->createLine(); linea.isValid(); linea = medida_->createLine()) {
+  while (!presupuesto.Agotado()) {
+    presupuesto.caracteres -= Pieza(disponible);
+    if (enCurso_.inicio < enCurso_.texto.size()) continue;
+    const int filas = enCurso_.filas;
+    natural = filas == 1 ? enCurso_.natural : -1;
+    Abandone();
+    return filas;
+  }
+  return 0;
+}
+
+// The piece from `enCurso_.inicio` laid out: every row but its last counts, the last
+// starts the next piece (a row is broken with what follows it in view), unless the piece
+// reaches the paragraph's end. A piece of one row takes twice the characters next time.
+qsizetype FilasCaja::Pieza(qreal disponible) {
+  EnCurso& p = enCurso_;
+  qsizetype largo = std::min(p.trozo, p.texto.size() - p.inicio);
+  if (p.inicio + largo < p.texto.size() && p.texto.at(p.inicio + largo - 1).isHighSurrogate()) ++largo;
+  const bool final = p.inicio + largo == p.texto.size();
+  QList<QTextLayout::FormatRange> formatos;
+  for (const QTextLayout::FormatRange& rango : p.formatos) {
+    const qsizetype desde = std::max<qsizetype>(rango.start, p.inicio);
+    const qsizetype hasta = std::min<qsizetype>(rango.start + rango.length, p.inicio + largo);
+    if (desde < hasta) formatos << QTextLayout::FormatRange{int(desde - p.inicio), int(hasta - desde), rango.format};
+  }
+  medida_->setText(p.texto.mid(p.inicio, largo));
+  medida_->setFormats(formatos);
+  medida_->beginLayout();
+  for (QTextLine linea = medida_->createLine(); linea.isValid(); linea = medida_->createLine())
     linea.setLineWidth(disponible);
-    presupuesto.caracteres -= linea.textLength();
-    if (presupuesto.Agotado()) return 0;
-  }
   medida_->endLayout();
-  enCurso_ = -1;
   const int filas = medida_->lineCount();
-  const QTextLine unica = medida_->lineAt(0);
-  natural = filas == 1 ? float(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance()))) : -1;
+  if (final) {
+    p.natural = AnchoNatural(medida_->lineAt(0));
+    p.filas += filas;
+    p.inicio += largo;
+  } else if (filas > 1) {
+    p.filas += filas - 1;
+    p.inicio += medida_->lineAt(filas - 1).textStart();
+  } else {
+    p.trozo *= 2;
+  }
   medida_->clearLayout();
-  return filas;
+  return largo;
 }
 
 void FilasCaja::TomeDeQt(const QTextBlock& bloque) {
   const QTextLayout* qt = bloque.layout();
-  const QTextLine unica = qt->lineAt(0);
-  naturales_[size_t(bloque.blockNumber())] =
-      qt->lineCount() == 1 ? float(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance()))) : -1;
+  naturales_[size_t(bloque.blockNumber())] = qt->lineCount() == 1 ? AnchoNatural(qt->lineAt(0)) : -1;
 }
 
 void FilasCaja::Renumere(int inicio, int fin, int diferencia) {
@@ -186,17 +236,21 @@ void FilasCaja::Renumere(int inicio, int fin, int diferencia) {
   naturales_.resize(size_t(document()->blockCount()), -1.0f);
 }
 
-// A highlighter is the document's child, or it formats the paragraph it tells changed.
+// A highlighter is the document's child while it lives, or one of elsewhere formats the
+// paragraph it tells changed (seen once, it is taken to stay).
 void FilasCaja::VeaFormatosAnfitrion(const QTextBlock& primero, const QTextBlock& ultimo) {
-  if (formatosAnfitrion_) return;
-  formatosAnfitrion_ = document()->findChild<QSyntaxHighlighter*>(QString(), Qt::FindDirectChildrenOnly) ||
-                       (primero == ultimo && !primero.layout()->formats().isEmpty());
+  const bool hijo = document()->findChild<QSyntaxHighlighter*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!hijo && primero.isValid() && primero == ultimo)
+    resaltadorAjeno_ = resaltadorAjeno_ || !primero.layout()->formats().isEmpty();
+  formatosAnfitrion_ = hijo || resaltadorAjeno_;
 }
 
-// The changed paragraphs lose their natural widths. Counted paragraphs among them are
-// counted again: an edit within one paragraph takes Qt's own layout of it, a change of
-// few characters is counted at once, a bigger one sends the count back to the first of
-// them; the paragraphs after them keep their counts under their new numbers.
+// The changed paragraphs, from the one the change starts in to the one its last new
+// character lands in (a removal's, where it starts), lose their natural widths. Counted
+// paragraphs among them are counted again: an edit within one paragraph takes Qt's own
+// layout of it, the others are counted at once within the immediate budget; what that
+// leaves is counted again from where it stopped. The paragraphs after them keep their
+// counts and widths under their new numbers.
 void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   QPlainTextDocumentLayout::documentChanged(desde, quitados, anadidos);
   Abandone();
@@ -204,25 +258,22 @@ void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   const int diferencia = doc->blockCount() - bloques_;
   bloques_ = doc->blockCount();
   QTextBlock primero = doc->findBlock(desde);
-  QTextBlock ultimo = doc->findBlock(std::max(0, desde + quitados + anadidos - 1));
+  QTextBlock ultimo = doc->findBlock(desde + anadidos);
   if (!ultimo.isValid()) ultimo = doc->lastBlock();
   if (!primero.isValid()) primero = ultimo;
   const int inicio = primero.blockNumber(), fin = ultimo.blockNumber();
   Renumere(inicio, fin, diferencia);
   VeaFormatosAnfitrion(primero, ultimo);
-  if (contados_ <= inicio) return;
   if (primero == ultimo && diferencia == 0 && primero.layout()->lineCount() > 0) {
-    TomeDeQt(primero);  // Qt lays out a paragraph edited within itself at once
+    if (contados_ > inicio) TomeDeQt(primero);  // Qt lays out a paragraph edited within itself at once
     return;
   }
-  if (anadidos > CaracteresInmediatos) {
-    contados_ = inicio;
-    return;
-  }
+  if (contados_ <= inicio) return Estime(inicio, fin);
   const int seguidos = contados_ > fin - diferencia ? contados_ + diferencia : fin + 1;
   contados_ = inicio;
-  Avance({QDeadlineTimer(QDeadlineTimer::Forever), std::numeric_limits<qsizetype>::max()}, fin + 1);
-  contados_ = seguidos;
+  Avance({QDeadlineTimer(QDeadlineTimer::Forever), CaracteresInmediatos}, fin + 1);
+  if (contados_ > fin) contados_ = seguidos;
+  else Estime(contados_ + 1, fin);
 }
 
 }  // namespace qormtext

@@ -9,7 +9,10 @@
 // longest the event loop stalls on a big text assigned and on a new width, when the
 // control's bar is exact, and the memory each holds while shown; the same stalls on
 // texts of long paragraphs and of many short lines, with how long a page step, a thumb
-// press and a track press take right after such a text is assigned.
+// press and a track press take right after such a text is assigned; and the stalls of a
+// new width while the control still counts, of half a big text cut at once, and of a
+// paragraph of a million characters out of view, each wait also in processor time (the
+// machine's other work left out). With the argument "esperas", the stalls alone.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
@@ -18,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
 #ifdef QORMTEXT_DEMO_UI
 #include <QFile>
 #include <QUiLoader>
@@ -170,22 +175,39 @@ void Raton(QorMText& control) {
               d.MouseDentro ? "dentro" : "salió", segundos, 100 * segundos / (Milisegundos(reloj) / 1000));
 }
 
+// This thread's processor time, in milliseconds: what a turn of the loop cost, whatever
+// else the machine runs.
+double MilisegundosDeCpu() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 // The longest wait between two turns of the event loop from `accion` (run from inside
 // the loop) until `listo` holds and 300 ms more have passed; `exacta` gets the time from
 // the start of `accion` until `listo` held, `ocioso` the longest wait after the turn that
-// ran `accion` (the idle work that follows it).
+// ran `accion` (the idle work that follows it), `cpu` and `cpuOcioso` the same two
+// longest waits in this thread's processor time (on a loaded machine the waits grow by
+// the time other work took the processor).
 double EsperaMasLarga(const std::function<void()>& accion, const std::function<bool()>& listo,
-                      double* exacta = nullptr, double* ocioso = nullptr) {
+                      double* exacta = nullptr, double* ocioso = nullptr, double* cpu = nullptr,
+                      double* cpuOcioso = nullptr) {
   QEventLoop bucle;
   QElapsedTimer reloj;
   double anterior = 0, peor = 0, inicio = -1, fin = -1, peorOcioso = 0;
+  double cpuAnterior = MilisegundosDeCpu(), peorCpu = 0, peorCpuOcioso = 0;
   QTimer sonda;
   sonda.setInterval(0);
   QObject::connect(&sonda, &QTimer::timeout, &bucle, [&] {
-    const double ahora = Milisegundos(reloj);
+    const double ahora = Milisegundos(reloj), cpuAhora = MilisegundosDeCpu();
     peor = std::max(peor, ahora - anterior);
-    if (inicio >= 0 && anterior > inicio) peorOcioso = std::max(peorOcioso, ahora - anterior);
+    peorCpu = std::max(peorCpu, cpuAhora - cpuAnterior);
+    if (inicio >= 0 && anterior > inicio) {
+      peorOcioso = std::max(peorOcioso, ahora - anterior);
+      peorCpuOcioso = std::max(peorCpuOcioso, cpuAhora - cpuAnterior);
+    }
     anterior = ahora;
+    cpuAnterior = cpuAhora;
     if (inicio >= 0 && fin < 0 && listo()) fin = ahora;
     if ((fin >= 0 && ahora - fin > 300) || ahora > 30000) bucle.quit();
   });
@@ -198,8 +220,24 @@ double EsperaMasLarga(const std::function<void()>& accion, const std::function<b
   bucle.exec();
   if (exacta) *exacta = fin - inicio;
   if (ocioso) *ocioso = peorOcioso;
+  if (cpu) *cpu = peorCpu;
+  if (cpuOcioso) *cpuOcioso = peorCpuOcioso;
   return peor;
 }
+
+// The longest idle waits over several measures, on the clock and in processor time.
+struct PeorOcioso {
+  double espera = 0, cpu = 0;
+  // EsperaMasLarga of `accion`, its idle waits kept when longer; `cpuPaso` gets its longest
+  // wait in processor time.
+  double Mida(const std::function<void()>& accion, const std::function<bool()>& listo, double* cpuPaso = nullptr) {
+    double porcion = 0, cpuPorcion = 0;
+    const double peor = EsperaMasLarga(accion, listo, nullptr, &porcion, cpuPaso, &cpuPorcion);
+    espera = std::max(espera, porcion);
+    cpu = std::max(cpu, cpuPorcion);
+    return peor;
+  }
+};
 
 // Heap bytes in use, mapped blocks included.
 double MegasEnUso() {
@@ -212,6 +250,7 @@ double MegasEnUso() {
 struct Caja {
   const char* nombre;
   std::unique_ptr<QWidget> widget;
+  QPlainTextEdit* texto;
   std::function<void(const QString&)> asigne;
   std::function<bool()> listo;
   std::function<void(int)> ancho;  // the box's text area this many pixels wide
@@ -221,7 +260,7 @@ Caja Control() {
   auto* control = new QorMText;
   control->resize(300, 400);
   auto* caja = static_cast<qormtext::CajaTexto*>(control->hWnd());
-  return {"QorMText", std::unique_ptr<QWidget>(control), [control](const QString& t) { control->setText(t); },
+  return {"QorMText", std::unique_ptr<QWidget>(control), caja, [control](const QString& t) { control->setText(t); },
           [caja] { return caja->FilasExactas(); },
           [control, caja](int ancho) { control->resize(control->width() + ancho - caja->viewport()->width(), 400); }};
 }
@@ -230,7 +269,7 @@ Caja Simple() {
   auto* caja = new QPlainTextEdit;
   caja->resize(300, 400);
   caja->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  return {"QPlainTextEdit", std::unique_ptr<QWidget>(caja), [caja](const QString& t) { caja->setPlainText(t); },
+  return {"QPlainTextEdit", std::unique_ptr<QWidget>(caja), caja, [caja](const QString& t) { caja->setPlainText(t); },
           [] { return true; },
           [caja](int ancho) { caja->resize(caja->width() + ancho - caja->viewport()->width(), 400); }};
 }
@@ -350,7 +389,8 @@ void EsperasPorForma() {
                           {"100 párrafos x 50.000 caracteres", Parrafos(100, 50000)},
                           {"100.000 líneas x 40 caracteres", Parrafos(100000, 40)}};
   for (const Forma& forma : formas) {
-    double asignar[2], ancho[2], ocioso[2] = {0, 0};
+    double asignar[2], ancho[2];
+    PeorOcioso ocioso[2];
     for (int cual = 0; cual < 2; ++cual) {
       Caja c = cual ? Control() : Simple();
       c.widget->show();
@@ -358,25 +398,101 @@ void EsperasPorForma() {
       QApplication::processEvents();
       std::vector<double> asignaciones, anchos;
       for (const char* fin : {"\nuno", "\ndos", ""}) {
-        double porcion = 0;
-        asignaciones.push_back(
-            EsperaMasLarga([&] { c.asigne(forma.texto + QLatin1String(fin)); }, c.listo, nullptr, &porcion));
-        ocioso[cual] = std::max(ocioso[cual], porcion);
+        asignaciones.push_back(ocioso[cual].Mida([&] { c.asigne(forma.texto + QLatin1String(fin)); }, c.listo));
       }
-      for (int i = 0; i < 3; ++i) {
-        double porcion = 0;
-        anchos.push_back(EsperaMasLarga([&c, i] { c.ancho(i % 2 ? 292 : 332); }, c.listo, nullptr, &porcion));
-        ocioso[cual] = std::max(ocioso[cual], porcion);
-      }
+      for (int i = 0; i < 3; ++i) anchos.push_back(ocioso[cual].Mida([&c, i] { c.ancho(i % 2 ? 292 : 332); }, c.listo));
       asignar[cual] = Mediana(asignaciones);
       ancho[cual] = Mediana(anchos);
     }
-    std::printf("%s, espera más larga: QPlainTextEdit asignar %.0f ms, nuevo ancho %.0f ms, después %.0f ms; "
-                "QorMText asignar %.0f ms (objetivo <= %.0f), nuevo ancho %.0f ms (objetivo <= %.0f), después (el "
-                "conteo ocioso) %.0f ms (objetivo <= 16)\n",
-                forma.nombre, asignar[0], ancho[0], ocioso[0], asignar[1], std::max(50.0, 1.5 * asignar[0]), ancho[1],
-                std::max(50.0, 2 * ancho[0]), ocioso[1]);
+    std::printf("%s, espera más larga: QPlainTextEdit asignar %.0f ms, nuevo ancho %.0f ms, después %.0f ms "
+                "(CPU %.0f ms); QorMText asignar %.0f ms (objetivo <= %.0f), nuevo ancho %.0f ms (objetivo <= %.0f), "
+                "después (el conteo ocioso) %.0f ms (CPU %.0f ms, objetivo <= 16)\n",
+                forma.nombre, asignar[0], ancho[0], ocioso[0].espera, ocioso[0].cpu, asignar[1],
+                std::max(50.0, 1.5 * asignar[0]), ancho[1], std::max(50.0, 2 * ancho[0]), ocioso[1].espera, ocioso[1].cpu);
     PasosTrasTexto(forma.texto, forma.nombre);
+  }
+}
+
+// Runs the event loop for `ms` milliseconds.
+void Espere(int ms) {
+  QEventLoop bucle;
+  QTimer::singleShot(ms, &bucle, &QEventLoop::quit);
+  bucle.exec();
+}
+
+// Paragraphs `primero` to `ultimo` cut out of the box's text at once, as a cut or the undo
+// of a paste does, with the break after them (the last ones: the break before them).
+void Quite(QPlainTextEdit* caja, int primero, int ultimo) {
+  QTextDocument* documento = caja->document();
+  const QTextBlock despues = documento->findBlockByNumber(ultimo + 1);
+  const int inicio = documento->findBlockByNumber(primero).position();
+  QTextCursor cursor(documento);
+  if (despues.isValid()) {
+    cursor.setPosition(inicio);
+    cursor.setPosition(despues.position(), QTextCursor::KeepAnchor);
+  } else {
+    cursor.setPosition(inicio - 1);
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+  }
+  cursor.removeSelectedText();
+}
+
+// The stalls of a user's steps on a big text, each box on its own, median of three: a new
+// width while the control still counts the text (300 ms after it in a 300-pixel box, 1.5 s
+// after it in a 200-pixel one), half of 1000 paragraphs of 5000 characters cut at once
+// (the first half, the last), and one paragraph of a million characters between short
+// lines, below the view, assigned and then at a new width. `ocioso` is the longest wait
+// after the step's own turn of the loop: the idle counting.
+void EsperasDeLosPasos() {
+  struct Caso {
+    const char* nombre;
+    int ancho;                                  // the box's text area before the step
+    QString texto;
+    std::function<void(Caja&)> prepare;         // after the text, before the step
+    std::function<void(Caja&, int)> paso;       // the step, the run number passed in
+  };
+  const auto tras = [](int ms) { return [ms](Caja&) { Espere(ms); }; };
+  const auto asentado = [](Caja& c) { (void)QTest::qWaitFor(c.listo, 30000); };
+  const auto otroAncho = [](int a, int b) { return [a, b](Caja& c, int i) { c.ancho(i % 2 ? a : b); }; };
+  const QString unMillon = Lineas(3000) + QLatin1Char('\n') + Parrafos(1, 1000000) + QLatin1Char('\n') + Lineas(3000);
+  const QString milPorCincoMil = Parrafos(1000, 5000);
+  const Caso casos[] = {
+      {"100.000 líneas ajustadas, nuevo ancho a los 300 ms del texto", 292, LineasAjustadas(100000), tras(300),
+       otroAncho(292, 332)},
+      {"lo mismo en 200 px, nuevo ancho a los 1,5 s del texto", 192, LineasAjustadas(100000), tras(1500),
+       otroAncho(192, 232)},
+      {"1.000 x 5.000, quitada la primera mitad", 292, milPorCincoMil, asentado,
+       [](Caja& c, int) { Quite(c.texto, 0, 499); }},
+      {"1.000 x 5.000, quitada la última mitad", 292, milPorCincoMil, asentado,
+       [](Caja& c, int) { Quite(c.texto, 500, 999); }},
+      {"un párrafo de 1.000.000 fuera de la vista, asignar", 292, QString(), [](Caja&) {},
+       [&unMillon](Caja& c, int i) { c.asigne(unMillon + QStringLiteral("\nfin").repeated(i)); }},
+      {"un párrafo de 1.000.000 fuera de la vista, nuevo ancho", 292, unMillon, asentado, otroAncho(292, 332)},
+  };
+  for (const Caso& caso : casos) {
+    double peor[2], cpu[2];
+    PeorOcioso ocioso[2];
+    for (int cual = 0; cual < 2; ++cual) {
+      std::vector<double> esperas, cpus;
+      for (int i = 0; i < 3; ++i) {
+        Caja c = cual ? Control() : Simple();
+        c.widget->show();
+        c.ancho(caso.ancho);
+        QApplication::processEvents();
+        if (!caso.texto.isEmpty()) c.asigne(caso.texto);
+        caso.prepare(c);
+        double cpuPaso = 0;
+        esperas.push_back(ocioso[cual].Mida([&] { caso.paso(c, i); }, c.listo, &cpuPaso));
+        cpus.push_back(cpuPaso);
+      }
+      peor[cual] = Mediana(esperas);
+      cpu[cual] = Mediana(cpus);
+    }
+    std::printf("%s, espera más larga: QPlainTextEdit %.0f ms (CPU %.0f ms; después %.0f ms, CPU %.0f ms); QorMText "
+                "%.0f ms (CPU %.0f ms; objetivo <= %.0f), después (el conteo ocioso) %.0f ms (CPU %.0f ms; objetivo "
+                "<= 16)\n",
+                caso.nombre, peor[0], cpu[0], ocioso[0].espera, ocioso[0].cpu, peor[1], cpu[1],
+                std::max(50.0, 2 * peor[0]), ocioso[1].espera, ocioso[1].cpu);
   }
 }
 
@@ -475,6 +591,9 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   Esperas();
   EsperasPorForma();
+  EsperasDeLosPasos();
+  // "esperas": the stalls alone.
+  if (argc > 1 && qstrcmp(argv[1], "esperas") == 0) return 0;
 
   using Texto = QString (*)(int);
   for (auto [texto, cual] : {std::pair<Texto, const char*>{Lineas, ""},

@@ -251,22 +251,30 @@ TEST(QorMTextBarraRaton, ArrastresDelPulgar) {
   }
 }
 
-// 2000 paragraphs of two rows each, counted: the thumb dragged to the middle of the
-// track shows the middle row, dragged onto the down arrow it shows the last row at the
-// box's bottom, however many paragraphs the box laid out while drawing on the way.
+// 2000 paragraphs, a thousand of one row then a thousand of three, counted or still being
+// counted: the thumb dragged to the middle of the track shows the middle row (while
+// counting, give or take 3 % of the rows: those not counted yet stand in by their
+// length), dragged onto the down arrow it shows the last row at the box's bottom, however
+// many paragraphs the box laid out while drawing on the way.
 TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
   struct Caso {
     const char* nombre;
     double fraccion;  // where the thumb's top is taken, as a share of the track (> 1: past it)
+    bool contado;     // the drag waits for the count
   };
-  const Caso casos[] = {{"al medio", 0.5}, {"sobre la flecha de abajo", 2.0}};
+  const Caso casos[] = {{"al medio", 0.5, true},
+                        {"sobre la flecha de abajo", 2.0, true},
+                        {"al medio mientras cuenta", 0.5, false},
+                        {"sobre la flecha de abajo mientras cuenta", 2.0, false}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     Anfitrion a(300, 200);
     QPlainTextEdit* caja = a.control->hWnd();
     TextoAjustado texto;
-    texto.Llene(a.control, 2000, [](int) { return 2; });
-    ASSERT_TRUE(QTest::qWaitFor([caja] { return static_cast<qormtext::CajaTexto*>(caja)->FilasExactas(); }, 10000));
+    texto.Llene(a.control, 2000, [](int i) { return i < 1000 ? 1 : 3; });
+    auto* cajaTexto = static_cast<qormtext::CajaTexto*>(caja);
+    if (caso.contado) ASSERT_TRUE(QTest::qWaitFor([cajaTexto] { return cajaTexto->FilasExactas(); }, 10000));
+    else ASSERT_FALSE(cajaTexto->FilasExactas());
     auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
     const QWidget* fondo = a.control->findChild<QWidget*>(QStringLiteral("Fondo"));
     ASSERT_TRUE(barra->isVisible());
@@ -285,7 +293,7 @@ TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
 
     const int visibles = caja->viewport()->height() / caja->fontMetrics().lineSpacing();
     if (caso.fraccion <= 1) {
-      EXPECT_NEAR(texto.PrimeraFilaMostrada(caja), caso.fraccion * texto.Total(), 1);
+      EXPECT_NEAR(texto.PrimeraFilaMostrada(caja), caso.fraccion * texto.Total(), caso.contado ? 1 : 0.03 * texto.Total());
     } else {
       QTextCursor fin(caja->document());
       fin.movePosition(QTextCursor::End);

@@ -3,6 +3,8 @@
 // thumb to rows, which do not wait for the whole count).
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <QClipboard>
 #include <QSyntaxHighlighter>
 #include <functional>
@@ -195,14 +197,15 @@ TEST(QorMTextConteoFilas, LasEdicionesDuranteElConteoCuentan) {
   EXPECT_TRUE(t.BarraExacta());
 }
 
-// Right after the text is assigned, before any idle time: a thumb drag, a press on the
-// track below the thumb (repeated until the thumb reaches it) and Page Down keys each
-// move the text at once, and once the count settles the thumb stands for the row shown.
+// Right after the text is assigned, before any idle time (three thousand paragraphs of
+// one row, then as many of three): a thumb drag to the middle, a press on the track
+// below the thumb (repeated until the thumb reaches it) and Page Down keys each move the
+// text at once, and once the count settles the thumb stands for the row shown.
 TEST(QorMTextConteoFilas, ElPulgarYLasPaginasNoEsperanAlConteo) {
   enum class Paso { Arrastre, Fondo, Paginas };
   for (Paso paso : {Paso::Arrastre, Paso::Fondo, Paso::Paginas}) {
     SCOPED_TRACE(int(paso));
-    TextoLargo t(6000, [](int i) { return i < 3000 ? 3 : 1; });
+    TextoLargo t(6000, [](int i) { return i < 3000 ? 1 : 3; });
     auto& d = qormtext::QorMTextPrivado::De(*t.control);
     const double T = t.fondo->height();
     switch (paso) {
@@ -212,6 +215,8 @@ TEST(QorMTextConteoFilas, ElPulgarYLasPaginasNoEsperanAlConteo) {
         const double destino = t.fondo->y() + T / 2;
         Raton(t.barra, QEvent::MouseMove, QPointF(agarre.x(), agarre.y() + destino - t.barra->y()));
         Raton(t.barra, QEvent::MouseButtonRelease, agarre, Qt::NoButton);
+        // The rows not counted yet stand in by their length: the middle, give or take 3 %.
+        EXPECT_NEAR(t.texto.PrimeraFilaMostrada(t.caja), t.texto.Total() / 2, 0.03 * t.texto.Total());
         break;
       }
       case Paso::Fondo: {
@@ -226,8 +231,7 @@ TEST(QorMTextConteoFilas, ElPulgarYLasPaginasNoEsperanAlConteo) {
         break;
     }
     EXPECT_GT(t.texto.PrimeraFilaMostrada(t.caja), 0);
-    // The one-row paragraphs at the end count right before they are counted: the bar
-    // is exact once the count has settled.
+    // The bar is exact once the count has settled.
     auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
     ASSERT_TRUE(QTest::qWaitFor([&t, caja] { return caja->FilasExactas() && t.BarraExacta(); }, 10000));
     t.PulgarEnSuFila();
@@ -355,4 +359,117 @@ TEST(QorMTextConteoFilas, LosFormatosYLaFuenteNuevaCuentan) {
     t.control->setFont(fuente);
     FilasComoQt(caja);
   }
+}
+
+// What the count does at once is bounded: a big text assigned is not all counted before
+// the event loop turns, and a paragraph of a million characters between short lines is
+// laid out a piece at a time, counting the rows it has so far and one after a turn of the
+// loop. Both end with Qt's rows.
+TEST(QorMTextConteoFilas, ElConteoVaPorPartes) {
+  TextoLargo muchos(6000, UnoDeCuatro);
+  auto* caja = static_cast<qormtext::CajaTexto*>(muchos.caja);
+  EXPECT_FALSE(caja->FilasExactas());
+  EXPECT_TRUE(QTest::qWaitFor([&muchos] { return muchos.BarraExacta(); }, 10000));
+
+  TextoLargo largo(0, UnoDeCuatro);
+  caja = static_cast<qormtext::CajaTexto*>(largo.caja);
+  const QString lineas = QStringLiteral("línea corta\n").repeated(300);
+  largo.control->setText(lineas + QStringLiteral("palabra larga y otra más ").repeated(40000) + QLatin1Char('\n') + lineas);
+  QApplication::processEvents();
+  EXPECT_FALSE(caja->FilasExactas());
+  const QTextBlock parrafo = caja->document()->findBlockByNumber(300);
+  const int enCurso = parrafo.lineCount();
+  FilasComoQt(caja);
+  EXPECT_GT(enCurso, 1);
+  EXPECT_LT(enCurso, parrafo.lineCount());
+}
+
+// A text counted at once, of wide letters that fill more rows than their number says, the
+// view in its middle: right after a new width, narrower or wider, the text is counted at
+// it and the thumb stands for the first row shown.
+TEST(QorMTextConteoFilas, UnNuevoAnchoPoneElPulgarEnLaFilaContada) {
+  for (int ancho : {230, 420}) {
+    SCOPED_TRACE(ancho);
+    TextoLargo t(0, UnoDeCuatro);
+    auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+    t.control->setText(QStringList(100, QStringLiteral("MW ").repeated(40)).join(QLatin1Char('\n')));
+    ASSERT_TRUE(caja->FilasExactas());
+    t.EnfoqueControl();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(t.caja, Qt::Key_PageDown);
+    t.ventana->resize(760, 480);
+    t.control->resize(ancho, 420);
+    ASSERT_TRUE(caja->FilasExactas());
+    const QWidget* abajo = t.control->findChild<QWidget*>(QStringLiteral("Down"));
+    const double fila = t.fondo->y() + double(t.fondo->height()) * caja->verticalScrollBar()->value() /
+                                           caja->document()->lineCount();
+    EXPECT_GT(caja->verticalScrollBar()->value(), 0);
+    EXPECT_NEAR(t.barra->y(), std::min(fila, double(abajo->y() - t.barra->height())), 1);
+  }
+}
+
+// Short paragraphs and wrapping ones in turn, counted; then an edit that adds or takes
+// paragraphs, and a width a little wider, at which the short ones still fit and the
+// others still wrap: each paragraph keeps its own width through the edit, and counts
+// Qt's rows.
+TEST(QorMTextConteoFilas, TrasUnaEdicionCadaParrafoGuardaSuAncho) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(TextoLargo&)> edite;
+  };
+  const Caso casos[] = {
+      {"un salto al principio",
+       [](TextoLargo& t) {
+         t.Coloque(0);
+         QTest::keyClick(t.caja, Qt::Key_Return);
+       }},
+      {"un párrafo cortado",
+       [](TextoLargo& t) {
+         t.Seleccione(10, 11);
+         QTest::keyClick(t.caja, Qt::Key_X, Qt::ControlModifier);
+       }},
+      {"tres párrafos pegados", [](TextoLargo& t) {
+         t.Coloque(20);
+         t.Pegue(QStringLiteral("uno\ndos\ntres\n"));
+       }}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    TextoLargo t(400, [](int i) { return i % 2 ? 3 : 1; });
+    auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+    ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+    t.EnfoqueControl();
+    caso.edite(t);
+    t.control->resize(310, 420);
+    FilasComoQt(caja);
+  }
+}
+
+// A host's highlighter, once removed, leaves the count as if there had been none: a
+// text assigned after takes no more memory than in a box that never had one (a layout
+// kept for each paragraph would take several times the text's).
+TEST(QorMTextConteoFilas, UnResaltadorQuitadoNoDejaDisposiciones) {
+  const QString texto = QStringLiteral("una línea de texto\n").repeated(20000);
+  std::vector<size_t> usados;
+  for (bool conResaltador : {false, true}) {
+    SCOPED_TRACE(conResaltador);
+    TextoLargo t(0, UnoDeCuatro);
+    auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+    if (conResaltador) {
+      struct Negrita : QSyntaxHighlighter {
+        using QSyntaxHighlighter::QSyntaxHighlighter;
+        void highlightBlock(const QString& linea) override {
+          QTextCharFormat negrita;
+          negrita.setFontWeight(QFont::Bold);
+          setFormat(0, int(linea.size()), negrita);
+        }
+      };
+      t.control->setText(QStringLiteral("resaltado\n").repeated(10));
+      delete new Negrita(caja->document());
+      ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+    }
+    const size_t antes = mallinfo2().uordblks + mallinfo2().hblkhd;
+    t.control->setText(texto);
+    ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+    usados.push_back(mallinfo2().uordblks + mallinfo2().hblkhd - antes);
+  }
+  EXPECT_LT(usados[1], usados[0] * 3 / 2) << usados[0] << " bytes sin resaltador, " << usados[1] << " con uno quitado";
 }
