@@ -119,6 +119,9 @@ CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(
   documento->setDefaultFont(font());
   setDocument(documento);
   diseno_->NuevoAncho(viewport()->width());  // setting the document laid it out at this width
+  barra_ = new BarraCaja(*this);
+  setVerticalScrollBar(barra_);
+  connect(diseno_, &QAbstractTextDocumentLayout::documentSizeChanged, barra_, &BarraCaja::CorteAlFinal);
   QPalette paleta = palette();
   PongaSeleccion(paleta);
   setPalette(paleta);
@@ -171,32 +174,49 @@ void CajaTexto::DesplaceLineas(int lineas) {
   barra->setValue(barra->value() + lineas);
 }
 
-int CajaTexto::PrimeraLineaDelFinal() const {
-  const QTextDocument* doc = document();
-  const qreal alto = viewport()->height();
+int CajaTexto::PrimeraLineaDelFinal() const { return verticalScrollBar()->maximum(); }
+
+// The first line that shows the last row on the box's last whole row, counting the rows
+// from the end; rows are not whole pixels tall, and one that loses less than a pixel
+// still counts as whole. Qt's own range may end a row further, with a blank row under
+// the last: it keeps room for the document's margins, which a scrolled view does not
+// show.
+static int LineaQueMuestraElFinal(const QPlainTextEdit& caja) {
+  const QTextDocument* doc = caja.document();
+  const qreal alto = caja.viewport()->height();
   qreal ocupado = 0;
   int filas = 0;
   for (QTextBlock b = doc->lastBlock(); b.isValid(); b = b.previous()) {
     if (!b.isVisible()) continue;
-    blockBoundingRect(b);  // lays the paragraph out
+    doc->documentLayout()->blockBoundingRect(b);  // lays the paragraph out
     const QTextLayout* disposicion = b.layout();
     for (int i = disposicion->lineCount() - 1; i >= 0; --i) {
       ocupado += disposicion->lineAt(i).height();
-      if (ocupado > alto) return doc->lineCount() - filas;
+      if (ocupado >= alto + 1) return doc->lineCount() - filas;
       ++filas;
     }
   }
   return 0;
 }
 
-void BarraCaja::sliderChange(SliderChange cambio) {
-  QScrollBar::sliderChange(cambio);
-  if (cambio == SliderValueChange) alMoverse_();
+void BarraCaja::CorteAlFinal() {
+  if (!caja_.isVisible()) return;  // Qt's range of a hidden box is every line
+  const int fin = std::max(minimum(), LineaQueMuestraElFinal(caja_));
+  if (fin < maximum()) setMaximum(fin);
+  const int pagina = caja_.document()->lineCount() - maximum();
+  if (pageStep() != pagina) setPageStep(pagina);
 }
 
-void CajaTexto::AviseDesplazamiento(std::function<void()> aviso) {
-  setVerticalScrollBar(new BarraCaja(std::move(aviso)));
+// Qt sets its range, then its page, as the text or the box changes: each is cut back to
+// the end at once. Qt's range may also stay as it was while the end moves (the box
+// resized, shown, its text laid out): the box cuts it then.
+void BarraCaja::sliderChange(SliderChange cambio) {
+  QScrollBar::sliderChange(cambio);
+  if (cambio != SliderValueChange) CorteAlFinal();
+  else if (alMoverse) alMoverse();
 }
+
+void CajaTexto::AviseDesplazamiento(std::function<void()> aviso) { barra_->alMoverse = std::move(aviso); }
 
 // Whether `anadidos` more characters fit within `MaxLength`, the selection replaced.
 static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos) {
@@ -213,6 +233,7 @@ static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos)
 void CajaTexto::resizeEvent(QResizeEvent* e) {
   const QTextBlock arriba = firstVisibleBlock();
   QPlainTextEdit::resizeEvent(e);
+  barra_->CorteAlFinal();
   if (e->oldSize().width() != e->size().width()) {
     diseno_->NuevoAncho(viewport()->width());
     if (firstVisibleBlock() != arriba) verticalScrollBar()->setValue(arriba.firstLineNumber());
@@ -222,6 +243,7 @@ void CajaTexto::resizeEvent(QResizeEvent* e) {
 
 void CajaTexto::showEvent(QShowEvent* e) {
   QPlainTextEdit::showEvent(e);
+  barra_->CorteAlFinal();
   control_.Text1_Resize();
 }
 

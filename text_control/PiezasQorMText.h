@@ -52,16 +52,21 @@ class ParteScroll : public QWidget {
 
 // The inner box's own vertical scroll bar, beneath the drawn one. The box moves it with
 // its signals blocked when it brings the caret into view, so it tells of every new value
-// through a call of its own, whatever moved it.
+// through a call of its own, whatever moved it. Its range ends at the first line that
+// shows the end as Ctrl+End does, so that every way of scrolling stops there.
 class BarraCaja : public QScrollBar {
  public:
-  explicit BarraCaja(std::function<void()> alMoverse) : QScrollBar(Qt::Vertical), alMoverse_(std::move(alMoverse)) {}
+  explicit BarraCaja(const QPlainTextEdit& caja) : QScrollBar(Qt::Vertical), caja_(caja) {}
+  std::function<void()> alMoverse;  // runs at every new value
+  // Cuts a range reaching past the end back to it, the value with it; the page is the
+  // rows the box shows there.
+  void CorteAlFinal();
 
  protected:
   void sliderChange(SliderChange cambio) override;
 
  private:
-  std::function<void()> alMoverse_;
+  const QPlainTextEdit& caja_;
 };
 
 // The inner box `Text1`: its key, mouse, focus and drag-and-drop events go to the
@@ -103,8 +108,8 @@ class CajaTexto : public QPlainTextEdit {
   bool FilasExactas() const;  // every paragraph counted at the box's width
   void CuenteFilas();  // counts what is left for as long as a step may wait, the rest in idle time
   void DesplaceLineas(int lineas);  // positive downward, stops at the ends
-  // The first visible line that shows the end as Ctrl+End does: the last row on the box's
-  // last whole row. Qt's scroll range may reach a line further, leaving a blank row.
+  // Where the text ends, for every way of scrolling: the first visible line that shows
+  // the last row on the box's last whole row, as Ctrl+End does.
   int PrimeraLineaDelFinal() const;
   // `aviso` runs whenever the first visible line changes, by any means.
   void AviseDesplazamiento(std::function<void()> aviso);
@@ -134,6 +139,7 @@ class CajaTexto : public QPlainTextEdit {
 
   QorMTextPrivado& control_;
   FilasCaja* diseno_;
+  BarraCaja* barra_;
   bool dobleClic_ = false;  // the release that ends a double-click is no Click
   int32_t efectoArrastre_ = 0;  // what the host's last OLEDragOver left in Effect
   // A left press on the selection with automatic dragging: the drag starts once the

@@ -305,29 +305,73 @@ TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
   }
 }
 
-// Dragged from the top onto the down arrow, the thumb shows the end as Ctrl+End does:
-// the last row on the box's last whole row. The box takes every height over one line
-// spacing, so that at some Qt's own range reaches a row further (a blank row under the
-// last) and at others not; the text is of one-row lines, or of paragraphs of two rows.
-TEST(QorMTextBarraRaton, ElPulgarAlFondoMuestraLoQueMuestraCtrlFin) {
-  int altosConFilaDeMas = 0;
-  for (int filas : {1, 2}) {
-    for (int alto = 120; alto < 120 + Anfitrion().control->hWnd()->fontMetrics().lineSpacing(); ++alto) {
-      SCOPED_TRACE(std::to_string(filas) + " filas por párrafo, alto " + std::to_string(alto));
-      Anfitrion a(200, alto);
-      QPlainTextEdit* caja = a.control->hWnd();
-      TextoAjustado texto;
-      texto.Llene(a.control, 200, [filas](int) { return filas; });
-      QApplication::processEvents();
-      a.EnfoqueControl();
-      QTest::keyClick(caja, Qt::Key_End, Qt::ControlModifier);
-      const int filaFinal = texto.PrimeraFilaMostrada(caja);
-      altosConFilaDeMas += caja->verticalScrollBar()->maximum() > caja->verticalScrollBar()->value();
+// One end of the text at every height of the box from 100 to 370 pixels, whose rows
+// fill the box's last row to every depth: Ctrl+End shows the last row on the box's last
+// whole row (less than a pixel of it cut), with less than a row under it; the down arrow
+// and the wheel then scroll nothing, the track held from the top with the pointer past
+// its bottom stops there, and the thumb dragged from the top onto the down arrow shows
+// the same, after which the arrow scrolls nothing either. The last paragraph is of one
+// row, or of three among paragraphs of one and two.
+TEST(QorMTextBarraRaton, CtrlFinLaFlechaLaPistaYElPulgarAcabanEnElMismoFinal) {
+  struct Caso {
+    const char* nombre;
+    int (*filasDe)(int);
+  };
+  constexpr int parrafos = 40;
+  const Caso casos[] = {{"última de una fila", [](int) { return 1; }},
+                        {"última de tres filas", [](int i) { return i == parrafos - 1 ? 3 : 1 + i % 2; }}};
+  for (const Caso& caso : casos) {
+    Anfitrion a(200, 370);
+    QPlainTextEdit* caja = a.control->hWnd();
+    TextoAjustado texto;
+    texto.Llene(a.control, parrafos, caso.filasDe);
+    auto& d = qormtext::QorMTextPrivado::De(*a.control);
+    auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
+    auto* abajo = a.control->findChild<QWidget*>(QStringLiteral("Down"));
+    auto* fondo = a.control->findChild<QWidget*>(QStringLiteral("Fondo"));
+    const auto alPrincipio = [&] {
       QTest::keyClick(caja, Qt::Key_Home, Qt::ControlModifier);
       ASSERT_EQ(texto.PrimeraFilaMostrada(caja), 0);
+    };
+    const auto clicAbajo = [&] {
+      QTest::mouseClick(abajo, Qt::LeftButton, {}, QPoint(abajo->width() / 2, abajo->height() / 2));
+      return texto.PrimeraFilaMostrada(caja);
+    };
+    const auto rueda = [&](int angulo) {
+      const QPointF punto(5, 5);
+      QWheelEvent giro(punto, caja->viewport()->mapToGlobal(punto), QPoint(), QPoint(0, angulo), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(caja->viewport(), &giro);
+      return texto.PrimeraFilaMostrada(caja);
+    };
+    for (int alto = 100; alto <= 370; ++alto) {
+      SCOPED_TRACE(std::string(caso.nombre) + ", alto " + std::to_string(alto));
+      a.control->resize(200, alto);
+      QApplication::processEvents();
+      a.EnfoqueControl();
 
-      auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
-      const QWidget* abajo = a.control->findChild<QWidget*>(QStringLiteral("Down"));
+      alPrincipio();
+      QTest::keyClick(caja, Qt::Key_End, Qt::ControlModifier);
+      const int final = texto.PrimeraFilaMostrada(caja);
+      QTextCursor fin(caja->document());
+      fin.movePosition(QTextCursor::End);
+      const QRect ultima = caja->cursorRect(fin);
+      const int debajo = caja->viewport()->height() - (ultima.y() + ultima.height());
+      EXPECT_GE(debajo, -1) << "la última fila, cortada";  // rows are not whole pixels tall
+      EXPECT_LT(debajo, ultima.height()) << "una fila en blanco bajo la última";
+      EXPECT_EQ(clicAbajo(), final) << "la flecha, tras Ctrl+Fin";
+      EXPECT_EQ(rueda(-120), final) << "la rueda hacia abajo";
+      EXPECT_LT(rueda(120), final) << "la rueda hacia arriba";
+
+      alPrincipio();
+      const QPointF bajoLaPista(4, fondo->height() + abajo->height() / 2);
+      Raton(fondo, QEvent::MouseButtonPress, QPointF(4, fondo->height() - 1));
+      Raton(fondo, QEvent::MouseMove, bajoLaPista);  // a target the thumb never reaches
+      for (int tic = 0; tic < texto.Total() + 5; ++tic) d.Timer2_Timer();
+      Raton(fondo, QEvent::MouseButtonRelease, bajoLaPista, Qt::NoButton);
+      EXPECT_EQ(texto.PrimeraFilaMostrada(caja), final) << "la pista";
+
+      alPrincipio();
       const QPointF agarre(4, 3);
       Raton(barra, QEvent::MouseButtonPress, agarre);
       const double inicio = barra->y(), destino = abajo->y() + abajo->height();
@@ -337,12 +381,11 @@ TEST(QorMTextBarraRaton, ElPulgarAlFondoMuestraLoQueMuestraCtrlFin) {
       }
       Raton(barra, QEvent::MouseButtonRelease, agarre, Qt::NoButton);
       QApplication::processEvents();
-
-      EXPECT_EQ(texto.PrimeraFilaMostrada(caja), filaFinal);
+      EXPECT_EQ(texto.PrimeraFilaMostrada(caja), final) << "el pulgar";
       EXPECT_NEAR(barra->y() + barra->height(), abajo->y(), 1);  // on the down arrow
+      EXPECT_EQ(clicAbajo(), final) << "la flecha, tras el pulgar";
     }
   }
-  EXPECT_GT(altosConFilaDeMas, 0) << "no height put the fault to the test";
 }
 
 // The release puts a thumb reaching within a pixel of the down arrow on its edge, and
