@@ -119,6 +119,7 @@ CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(
   documento->setDefaultFont(font());
   setDocument(documento);
   diseno_->NuevoAncho(viewport()->width());  // setting the document laid it out at this width
+  connect(documento, &QTextDocument::contentsChange, this, [this] { ancla_ = {}; });
   barra_ = new BarraCaja(*this);
   setVerticalScrollBar(barra_);
   connect(diseno_, &QAbstractTextDocumentLayout::documentSizeChanged, barra_, &BarraCaja::CorteAlFinal);
@@ -227,18 +228,44 @@ static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos)
 }
 
 // A new width lays the text out anew, lazily, every paragraph one row until counted
-// again. Qt's range shrinks to that count before Qt reads its top paragraph back, and a
-// row number past the new range pulls the view down a wrapped text: the view keeps the
-// paragraph it showed at the top.
+// again, and Qt keeps the view's row number within its paragraph (or, past a range
+// shrunk to that count, pulls the view to another paragraph): the view is put back on the
+// row that now holds the first character it showed.
 void CajaTexto::resizeEvent(QResizeEvent* e) {
-  const QTextBlock arriba = firstVisibleBlock();
+  const bool nuevoAncho = e->oldSize().width() != e->size().width();
+  if (nuevoAncho) AnclePrimerCaracter();
   QPlainTextEdit::resizeEvent(e);
   barra_->CorteAlFinal();
-  if (e->oldSize().width() != e->size().width()) {
+  if (nuevoAncho) {
     diseno_->NuevoAncho(viewport()->width());
-    if (firstVisibleBlock() != arriba) verticalScrollBar()->setValue(arriba.firstLineNumber());
+    VuelvaAlAncla();
   }
   control_.Text1_Resize();
+}
+
+std::pair<QTextBlock, int> CajaTexto::FilaArriba() const {
+  const QTextBlock arriba = firstVisibleBlock();
+  document()->documentLayout()->blockBoundingRect(arriba);
+  const int filas = arriba.layout()->lineCount();
+  return {arriba, std::clamp(verticalScrollBar()->value() - arriba.firstLineNumber(), 0, std::max(0, filas - 1))};
+}
+
+void CajaTexto::AnclePrimerCaracter() {
+  const auto [arriba, fila] = FilaArriba();
+  if (arriba.blockNumber() == ancla_.parrafo && fila == ancla_.fila && arriba.contains(ancla_.posicion)) return;
+  const QTextLine linea = arriba.layout()->lineAt(fila);
+  ancla_ = {arriba.position() + (linea.isValid() ? linea.textStart() : 0), -1, -1};
+}
+
+void CajaTexto::VuelvaAlAncla() {
+  const QTextBlock bloque = document()->findBlock(ancla_.posicion);
+  if (!bloque.isValid()) return;
+  document()->documentLayout()->blockBoundingRect(bloque);  // Qt lays it out at the new width
+  const QTextLine linea = bloque.layout()->lineForTextPosition(ancla_.posicion - bloque.position());
+  verticalScrollBar()->setValue(bloque.firstLineNumber() + (linea.isValid() ? linea.lineNumber() : 0));
+  const auto [arriba, fila] = FilaArriba();
+  ancla_.parrafo = arriba.blockNumber();
+  ancla_.fila = fila;
 }
 
 void CajaTexto::showEvent(QShowEvent* e) {

@@ -4,9 +4,11 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "QorMText.h"
 
@@ -137,9 +139,22 @@ class CajaTexto : public QPlainTextEdit {
 
   bool EnSeleccion(const QPoint& punto) const;
 
+  // The first character shown, kept through new widths: the row that holds it comes to
+  // the top. While the view stays where a width put it (paragraph and row), a burst of
+  // widths keeps the same character rather than the start of each row it fell in.
+  struct Ancla {
+    int posicion = -1;
+    int parrafo = -1;
+    int fila = -1;
+  };
+  void AnclePrimerCaracter();
+  void VuelvaAlAncla();
+  std::pair<QTextBlock, int> FilaArriba() const;  // the view's paragraph and row, laid out
+
   QorMTextPrivado& control_;
   FilasCaja* diseno_;
   BarraCaja* barra_;
+  Ancla ancla_;
   bool dobleClic_ = false;  // the release that ends a double-click is no Click
   int32_t efectoArrastre_ = 0;  // what the host's last OLEDragOver left in Effect
   // A left press on the selection with automatic dragging: the drag starts once the

@@ -158,6 +158,60 @@ TEST(QorMTextConteoFilas, ElPulgarSigueALaVistaTrasEnsancharYEstrechar) {
   }
 }
 
+// Whether the box's top row holds the character at `posicion`: its paragraph, and its
+// row there.
+testing::AssertionResult ArribaEsta(const QPlainTextEdit* caja, int posicion) {
+  const QTextCursor arriba = caja->cursorForPosition(QPoint(1, 1));
+  const QTextBlock bloque = caja->document()->findBlock(posicion);
+  const QTextLayout* disposicion = arriba.block().layout();
+  const int fila = disposicion->lineForTextPosition(arriba.positionInBlock()).lineNumber();
+  if (arriba.block() == bloque && disposicion->lineForTextPosition(posicion - bloque.position()).lineNumber() == fila)
+    return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "arriba el carácter " << arriba.position() << " (párrafo "
+                                     << arriba.blockNumber() << ", fila " << fila << "), no el " << posicion;
+}
+
+// A window showing character 41,909 of a paragraph of 50,000 in its top row, then a
+// burst of widths (one per turn of the event loop, or two and three in one) and back to
+// the first: at each the top row holds the first character shown at first, through the
+// count at each width and after it, and back at the first width that row starts with it.
+// Scrolled by the user, the view keeps its new first character instead.
+TEST(QorMTextConteoFilas, LaVistaConservaSuPrimerCaracterEntreAnchos) {
+  Anfitrion a(640, 300);
+  a.ventana->resize(1000, 400);
+  auto* caja = static_cast<qormtext::CajaTexto*>(a.control->hWnd());
+  QStringList parrafos;
+  for (int i = 0; i < 60; ++i) parrafos << QStringLiteral("Párrafo %1 con unas palabras").arg(i).repeated(1 + i % 4);
+  parrafos[46] = QStringLiteral("palabra ").repeated(6250);  // 50,000 characters
+  a.control->setText(parrafos.join(QLatin1Char('\n')));
+  ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+  const QTextBlock largo = caja->document()->findBlockByNumber(46);
+  caja->document()->documentLayout()->blockBoundingRect(largo);
+  caja->verticalScrollBar()->setValue(largo.firstLineNumber() + largo.layout()->lineForTextPosition(41909).lineNumber());
+  const int leido = caja->cursorForPosition(QPoint(1, 1)).position();
+  ASSERT_TRUE(ArribaEsta(caja, largo.position() + 41909));
+
+  for (const std::vector<int>& anchos : std::vector<std::vector<int>>{{700}, {520, 333}, {910}, {410}, {333, 700, 555}, {640}}) {
+    SCOPED_TRACE(anchos.back());
+    for (int ancho : anchos) a.control->resize(ancho, 300);
+    QApplication::processEvents();
+    EXPECT_TRUE(ArribaEsta(caja, leido));
+    ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+    EXPECT_TRUE(ArribaEsta(caja, leido));
+  }
+  EXPECT_EQ(caja->cursorForPosition(QPoint(1, 1)).position(), leido);
+
+  auto* abajo = a.control->findChild<QWidget*>(QStringLiteral("Down"));
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(abajo, Qt::LeftButton, {}, QPoint(2, 2));
+  const int nuevo = caja->cursorForPosition(QPoint(1, 1)).position();
+  EXPECT_GT(nuevo, leido);
+  for (int ancho : {455, 640}) {
+    a.control->resize(ancho, 300);
+    QApplication::processEvents();
+    EXPECT_TRUE(ArribaEsta(caja, nuevo)) << ancho;
+  }
+}
+
 // Edits made while the count is under way, off the screen (where the box draws
 // nothing), on paragraphs already counted and on ones not yet reached, a few at a time
 // and many at once: the count that settles is the text's as edited.
