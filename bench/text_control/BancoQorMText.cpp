@@ -12,11 +12,15 @@
 // press and a track press take right after such a text is assigned; and the stalls of a
 // new width while the control still counts, of half a big text cut at once, and of a
 // paragraph of a million characters out of view, each wait also in processor time (the
-// machine's other work left out). With the argument "esperas", the stalls alone.
+// machine's other work left out); and a new width with the view deep in a long paragraph,
+// with the place each keeps. With the argument "esperas", the stalls alone.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
+#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -496,6 +500,34 @@ void EsperasDeLosPasos() {
   }
 }
 
+// A view deep in a long paragraph (character 41,909 of the 46th, of 50,000 in 100), each
+// box on its own: the longest stall on a new width, median of five, and the first
+// character shown back at the first width against the one shown before.
+void AnchoDentroDeUnParrafo() {
+  const QString texto = Parrafos(100, 50000);
+  for (Caja (*crea)() : {&Simple, &Control}) {
+    Caja c = crea();
+    c.widget->show();
+    c.ancho(292);
+    c.asigne(texto);
+    EsperaMasLarga([] {}, c.listo);
+    auto* caja = qobject_cast<QPlainTextEdit*>(c.widget.get());
+    if (!caja) caja = c.widget->findChild<QPlainTextEdit*>();
+    const QTextBlock bloque = caja->document()->findBlockByNumber(45);
+    caja->document()->documentLayout()->blockBoundingRect(bloque);
+    const int fila = bloque.layout()->lineForTextPosition(41909).lineNumber();
+    caja->verticalScrollBar()->setValue(bloque.firstLineNumber() + fila);
+    QApplication::processEvents();
+    const int antes = caja->cursorForPosition(QPoint(1, 1)).position() - bloque.position();
+    std::vector<double> anchos;
+    for (int i = 0; i < 5; ++i) anchos.push_back(EsperaMasLarga([&c, i] { c.ancho(i % 2 ? 332 : 292); }, c.listo));
+    const int despues = caja->cursorForPosition(QPoint(1, 1)).position() - bloque.position();
+    std::printf("%-14s vista en el carácter 41.909 de un párrafo de 50.000: nuevo ancho mediana %.0f ms; de vuelta "
+                "al primer ancho muestra arriba el carácter %d (antes %d)\n",
+                c.nombre, Mediana(anchos), despues, antes);
+  }
+}
+
 // The frame and the four parts of the bar repainted, as a layout pass paints them.
 void Pintura(QorMText& control, const char* nombre) {
   auto& d = qormtext::QorMTextPrivado::De(control);
@@ -592,6 +624,7 @@ int main(int argc, char** argv) {
   Esperas();
   EsperasPorForma();
   EsperasDeLosPasos();
+  AnchoDentroDeUnParrafo();
   // "esperas": the stalls alone.
   if (argc > 1 && qstrcmp(argv[1], "esperas") == 0) return 0;
 
