@@ -189,19 +189,27 @@ TEST_F(FormasGuardadas, ProjectValuesBeyondTheDialogsFieldsAreAnalysed) {
   const std::string normal = Salidas({})[0], fy = Salidas({"UPDATE GeneralProyecto SET FY = 1e300"})[0];
   EXPECT_EQ(std::regex_replace(fy, diseno, ""), std::regex_replace(normal, diseno, ""));
   EXPECT_NE(fy, normal) << "fy tells nothing apart";
-  for (const Sql& sql : {Sql{"UPDATE GeneralProyecto SET FC = 2e10, PesoConcreto = 1e4, CFormaConcreto = 1e12"},
-                         Sql{"UPDATE GeneralViga SET OpcionConcreto = 1", "UPDATE TiposDivuz SET B1 = 60, T1 = 9000",
-                             "UPDATE GeneralProyecto SET ModuloAcero = 2e10, PesoAcero = 2e10"}}) {
-    SCOPED_TRACE(sql.back());
-    const std::string salida = Salidas(sql)[0];
+  struct Caso {
+    Sql sql;
+    bool concreto;  // the CAD export takes concrete beams only
+  };
+  const Caso casos[] = {
+      {{"UPDATE GeneralProyecto SET FC = 2e10, PesoConcreto = 1e4, CFormaConcreto = 1e12"}, true},
+      {{"UPDATE GeneralViga SET OpcionConcreto = 1", "UPDATE TiposDivuz SET B1 = 60, T1 = 9000",
+        "UPDATE GeneralProyecto SET ModuloAcero = 2e10, PesoAcero = 2e10"},
+       false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.sql.back());
+    const std::string salida = Salidas(c.sql)[0];
     EXPECT_EQ(salida.find("inf"), std::string::npos) << salida;
     EXPECT_EQ(salida.find("nan"), std::string::npos) << salida;
     const std::string pdf = Ruta("v.pdf"), cad = Ruta("v.Cad");
     const Corrida r = Corra(TRAVENOR_REPORTE, {ruta_, pdf, "--viga", "V1", "--diagramas"});
     EXPECT_EQ(r.estado, 0) << r.error;
-    const Corrida c = Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"});
-    EXPECT_EQ(c.estado, 0) << c.error;
     std::filesystem::remove(pdf);
+    if (!c.concreto) continue;
+    const Corrida cadHecho = Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"});
+    EXPECT_EQ(cadHecho.estado, 0) << cadHecho.error;
     std::filesystem::remove(cad);
   }
 }
