@@ -15,19 +15,29 @@ namespace {
 // milliseconds at most); the rest in idle time.
 constexpr qsizetype CaracteresInmediatos = 20000;
 // The longest the idle counting holds the event loop at a time.
-constexpr int PorcionMs = 8;
+constexpr int PorcionMs = 5;
 // A paragraph is laid out in pieces of about this many characters: Qt prepares the whole
 // of a text before its first row, a millisecond or so for a piece, far more for a long
 // paragraph whole.
 constexpr qsizetype Trozo = 2000;
 // The longest a page step, a thumb press or a track press waits for the count.
 constexpr int RespuestaMs = 15;
+// Up to this many new paragraphs of an edit get their layout objects at once; the rest
+// in idle time.
+constexpr int ParrafosInmediatos = 1000;
 
 // Characters shaped one glyph each, whose advances add up to the width they take (or
 // more, where a pair kerns or joins): printable Latin, no tab, no control character,
 // no combining mark.
 constexpr char16_t FinSumables = 0x180;
 bool Sumable(char16_t u) { return (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u < FinSumables); }
+
+// Where a cursor over the paragraphs stands after a change that made those numbered
+// `inicio` to `fin`, `diferencia` more than before, once they are passed again: past them,
+// or where it stood, moved with the paragraphs, when it was past them already.
+int TrasElCambio(int cursor, int fin, int diferencia) {
+  return cursor > fin - diferencia ? cursor + diferencia : fin + 1;
+}
 
 // The width a paragraph of one row takes: its text's, or its advance when wider.
 float AnchoNatural(const QTextLine& unica) {
@@ -39,8 +49,9 @@ float AnchoNatural(const QTextLine& unica) {
 FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(documento) {
   ocioso_.setInterval(0);
   QObject::connect(&ocioso_, &QTimer::timeout, this, [this] {
-    Avance({QDeadlineTimer(PorcionMs), std::numeric_limits<qsizetype>::max()});
-    if (!Asentado()) return;
+    const QDeadlineTimer plazo(PorcionMs);
+    if (Disponga(plazo, INT_MAX)) Avance({plazo, std::numeric_limits<qsizetype>::max()});
+    if (Pendiente()) return;
     ocioso_.stop();
     if (AlAsentarse) AlAsentarse();
   });
@@ -48,21 +59,37 @@ FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(docume
 
 bool FilasCaja::Asentado() const { return contados_ >= document()->blockCount(); }
 
+bool FilasCaja::Pendiente() const { return !Asentado() || dispuestos_ < document()->blockCount(); }
+
+void FilasCaja::Siga() {
+  if (Pendiente() && !ocioso_.isActive()) ocioso_.start();
+}
+
 void FilasCaja::Programe() {
-  if (Asentado()) return;
-  Avance({QDeadlineTimer(QDeadlineTimer::Forever), CaracteresInmediatos});
-  if (!Asentado() && !ocioso_.isActive()) ocioso_.start();
+  if (!Asentado() && !cambioSinAcabar_) Avance({QDeadlineTimer(QDeadlineTimer::Forever), CaracteresInmediatos});
+  cambioSinAcabar_ = false;
+  Siga();
 }
 
 void FilasCaja::Adelante() {
   Avance({QDeadlineTimer(RespuestaMs), std::numeric_limits<qsizetype>::max()});
-  if (!Asentado() && !ocioso_.isActive()) ocioso_.start();
+  Siga();
+}
+
+bool FilasCaja::Disponga(const QDeadlineTimer& plazo, int hasta) {
+  for (QTextBlock b = document()->findBlockByNumber(dispuestos_); b.isValid() && dispuestos_ < hasta; b = b.next()) {
+    if (plazo.hasExpired()) return false;
+    b.layout();
+    ++dispuestos_;
+  }
+  return true;
 }
 
 void FilasCaja::NuevoAncho(qreal ancho) {
   Abandone();
   ancho_ = ancho;
   contados_ = 0;
+  cambioSinAcabar_ = false;
   Estime(0, INT_MAX);
 }
 
@@ -125,12 +152,13 @@ void FilasCaja::MidaCaracteres() {
     if (Sumable(u)) avances_[u] = metricas.horizontalAdvance(QChar(u));
 }
 
-qreal FilasCaja::AnchoSumado(const QString& texto) const {
+qreal FilasCaja::AnchoSumado(const QString& texto, qreal tope) const {
   if (avances_.empty()) return -1;
   qreal ancho = 0;
   for (const QChar c : texto) {
     if (!Sumable(c.unicode())) return -1;
     ancho += avances_[c.unicode()];
+    if (ancho > tope) return ancho;
   }
   return ancho;
 }
@@ -164,7 +192,7 @@ int FilasCaja::Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, 
   if (enCurso_.parrafo != numero) {
     const QString texto = bloque.text();
     const QList<QTextLayout::FormatRange> formatos = Formatos(bloque);
-    const qreal sumado = formatos.isEmpty() ? AnchoSumado(texto) : -1;
+    const qreal sumado = formatos.isEmpty() ? AnchoSumado(texto, disponible - holgura) : -1;
     if (sumado >= 0 && sumado + holgura <= disponible) {
       presupuesto.caracteres -= texto.size();
       natural = float(std::ceil(sumado));
@@ -268,12 +296,24 @@ void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
     if (contados_ > inicio) TomeDeQt(primero);  // Qt lays out a paragraph edited within itself at once
     return;
   }
+  DispongaCambio(inicio, fin, diferencia);
   if (contados_ <= inicio) return Estime(inicio, fin);
-  const int seguidos = contados_ > fin - diferencia ? contados_ + diferencia : fin + 1;
+  const int seguidos = TrasElCambio(contados_, fin, diferencia);
   contados_ = inicio;
   Avance({QDeadlineTimer(QDeadlineTimer::Forever), CaracteresInmediatos}, fin + 1);
+  cambioSinAcabar_ = contados_ <= fin;
   if (contados_ > fin) contados_ = seguidos;
   else Estime(contados_ + 1, fin);
+}
+
+// The paragraphs the change made have no layout objects: a few get theirs at once, the
+// others in idle time.
+void FilasCaja::DispongaCambio(int inicio, int fin, int diferencia) {
+  if (dispuestos_ <= inicio) return;
+  const int seguidos = TrasElCambio(dispuestos_, fin, diferencia);
+  dispuestos_ = inicio;
+  Disponga(QDeadlineTimer(QDeadlineTimer::Forever), std::min(fin + 1, inicio + ParrafosInmediatos));
+  if (dispuestos_ > fin) dispuestos_ = seguidos;
 }
 
 }  // namespace qormtext

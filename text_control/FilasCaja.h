@@ -17,7 +17,7 @@ namespace qormtext {
 // Qt lays a paragraph out only when it draws it or reaches it, and counts it one row
 // until then however many it wraps to. This layout counts the rows of the others too,
 // on a layout of its own that it reuses, so the paragraphs the box does not draw keep no
-// rows laid out (and little memory). Each paragraph's natural width is kept from its
+// rows laid out. Each paragraph's natural width is kept from its
 // first count, in storage of the layout's own (a paragraph's user state and data are the
 // host's, a highlighter's say): at a new width a paragraph that fitted on one row and
 // still does is not laid out again. A paragraph is laid out as Qt lays it out, with its
@@ -29,7 +29,9 @@ namespace qormtext {
 // characters at a time (Qt would prepare the whole of it before its first row), so that
 // a new text or a new width never freezes the window, and a burst of new widths counts
 // once. Until counted, a paragraph stands in by the rows its length fills at the font's
-// mean advance, so that the thumb's place means about the same row meanwhile.
+// mean advance, so that the thumb's place means about the same row meanwhile. Ahead of
+// the count, idle time also gives each paragraph the (empty) layout object Qt keeps for
+// it: Qt makes every missing one at the first new width, all at once.
 class FilasCaja : public QPlainTextDocumentLayout {
  public:
   explicit FilasCaja(QTextDocument* documento);
@@ -38,7 +40,9 @@ class FilasCaja : public QPlainTextDocumentLayout {
   std::function<void()> AlAsentarse;
 
   bool Asentado() const;  // every row count is exact at the box's width
-  void Programe();        // counts what is left: at once when little, else in idle time
+  // Counts what is left, at once when little, else in idle time; the paragraphs without
+  // a layout object get theirs in idle time.
+  void Programe();
   // Counts what is left for as long as a step the user made may wait on it, the rest in
   // idle time.
   void Adelante();
@@ -56,6 +60,12 @@ class FilasCaja : public QPlainTextDocumentLayout {
     qsizetype caracteres;
     bool Agotado() const { return caracteres <= 0 || plazo.hasExpired(); }
   };
+  bool Pendiente() const;  // a count or a layout object is missing
+  void Siga();             // the idle work goes on while any is
+  // Gives the paragraphs from `dispuestos_` up to the one numbered `hasta` their layout
+  // objects until `plazo`; false when it ran out first. The idle count waits for them.
+  bool Disponga(const QDeadlineTimer& plazo, int hasta);
+  void DispongaCambio(int inicio, int fin, int diferencia);
   // Counts from the first paragraph not counted up to the paragraph numbered `hasta` or
   // the end, while `presupuesto` lasts.
   void Avance(Presupuesto presupuesto, int hasta = INT_MAX);
@@ -83,7 +93,8 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // lands near the place it stands for.
   void Estime(int desde, int hasta);
   void MidaCaracteres();  // the mean advance and those of the summable characters in the box's font
-  qreal AnchoSumado(const QString& texto) const;  // -1: a character that does not add up
+  // -1: a character that does not add up; past `tope` it stops, the text too wide for a row.
+  qreal AnchoSumado(const QString& texto, qreal tope) const;
 
   // The paragraph being laid out a piece at a time, and how far it got.
   struct EnCurso {
@@ -99,13 +110,16 @@ class FilasCaja : public QPlainTextDocumentLayout {
   QTimer ocioso_;
   std::unique_ptr<QTextLayout> medida_;
   EnCurso enCurso_;
-  int contados_ = 0;  // the paragraphs before this number count their rows exactly
+  int contados_ = 0;    // the paragraphs before this number count their rows exactly
+  int dispuestos_ = 0;  // the paragraphs before this number have their layout objects
+  // A change spent the immediate budget: the rest waits for idle time, not for the count
+  // the box asks for as it takes the change.
+  bool cambioSinAcabar_ = false;
   qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
   int bloques_ = 1;   // the document's paragraphs after the last change
   // By paragraph number: its natural width when it fits on one row, else -1.
   std::vector<float> naturales_ = std::vector<float>(1, -1.0f);
-  // A host's highlighter gives the paragraphs' layouts formats: they are read there (the
-  // highlighter made every paragraph's layout), never made for a paragraph without one.
+  // A host's highlighter gives the paragraphs' layouts formats: they are read there.
   bool formatosAnfitrion_ = false;
   bool resaltadorAjeno_ = false;  // a highlighter not the document's child formatted a paragraph
   QFont fuenteMedida_;             // the font `avances_` were measured in

@@ -498,8 +498,7 @@ TEST(QorMTextConteoFilas, TrasUnaEdicionCadaParrafoGuardaSuAncho) {
 }
 
 // A host's highlighter, once removed, leaves the count as if there had been none: a
-// text assigned after takes no more memory than in a box that never had one (a layout
-// kept for each paragraph would take several times the text's).
+// text assigned after takes no more memory than in a box that never had one.
 TEST(QorMTextConteoFilas, UnResaltadorQuitadoNoDejaDisposiciones) {
   const QString texto = QStringLiteral("una línea de texto\n").repeated(20000);
   std::vector<size_t> usados;
@@ -526,4 +525,50 @@ TEST(QorMTextConteoFilas, UnResaltadorQuitadoNoDejaDisposiciones) {
     usados.push_back(mallinfo2().uordblks + mallinfo2().hblkhd - antes);
   }
   EXPECT_LT(usados[1], usados[0] * 3 / 2) << usados[0] << " bytes sin resaltador, " << usados[1] << " con uno quitado";
+}
+
+// Idle time gives every paragraph the layout object Qt keeps for it before the count
+// settles, so that a new width finds them made: Qt makes the missing ones all at once as
+// it lays the text out anew, a stall on a long text. After a text is assigned, after a
+// paste of more paragraphs than are made at once and after a small one, the first new
+// width takes no more memory than the same width a second time, when every paragraph
+// has its layout object for sure (a missing one takes hundreds of bytes).
+TEST(QorMTextConteoFilas, UnNuevoAnchoEncuentraLasDisposicionesHechas) {
+  TextoLargo t(6000, UnoDeCuatro);
+  auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+  t.EnfoqueControl();
+  struct Caso {
+    const char* nombre;
+    int nuevos;  // the paragraphs it makes
+    std::function<void()> edite;
+  };
+  const Caso casos[] = {
+      {"el texto asignado", 6000, [] {}},
+      {"3000 párrafos pegados", 3000,
+       [&t] {
+         t.Coloque(100);
+         t.Pegue(QStringLiteral("línea pegada\n").repeated(3000));
+       }},
+      {"200 párrafos pegados", 200, [&t] {
+         t.Coloque(5000);
+         t.Pegue(QStringLiteral("otra línea\n").repeated(200));
+       }}};
+  const auto crecimiento = [&t](int ancho) {
+    const auto usados = [] { return ptrdiff_t(mallinfo2().uordblks + mallinfo2().hblkhd); };
+    const ptrdiff_t antes = usados();
+    t.control->resize(ancho, 420);
+    return usados() - antes;
+  };
+  int ancho = 300;
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    caso.edite();
+    ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+    const int otro = ancho == 300 ? 380 : 300;
+    const ptrdiff_t primera = crecimiento(otro);
+    crecimiento(ancho);
+    const ptrdiff_t tercera = crecimiento(otro);
+    ancho = otro;
+    EXPECT_LT(primera - tercera, 16 * caso.nuevos) << primera << " bytes la primera vez, " << tercera << " la segunda";
+  }
 }
