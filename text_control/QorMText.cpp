@@ -269,7 +269,8 @@ QString QorMText::Text() const { return d->Text1->toPlainText(); }
 void QorMText::setText(const QString& v) {
   if (d->AutoCase >= 0 && d->AutoCase <= 3) {
     QString texto = v;
-    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (texto.contains(u'\r'))
+      texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     d->AsigneTextoCaja(d->ConviertaCaso(texto));
   }
   d->Anuncie("Text");

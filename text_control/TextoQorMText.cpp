@@ -2,6 +2,9 @@
 // enters or leaves the control.
 #include "QorMTextPrivado.h"
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 namespace qormtext {
 
 // An edit that ends at the caret (typing, a paste, a drop, an undo) is followed by the
@@ -58,9 +61,23 @@ QString QorMTextPrivado::ConviertaCaso(const QString& texto) const {
   }
 }
 
+// Whether the document holds `texto` already, its paragraphs joined by line breaks: told
+// a paragraph at a time, without a copy of the whole text.
+static bool Tiene(const QTextDocument& documento, const QString& texto) {
+  if (documento.characterCount() - 1 != texto.size()) return false;
+  qsizetype desde = 0;
+  for (QTextBlock b = documento.firstBlock(); b.isValid(); b = b.next()) {
+    const QString parrafo = b.text();
+    if (QStringView(texto).sliced(desde, parrafo.size()) != parrafo) return false;
+    desde += parrafo.size();
+    if (b.next().isValid() && texto.at(desde++) != u'\n') return false;
+  }
+  return true;
+}
+
 // The same text assigned again changes nothing and raises no Change.
 void QorMTextPrivado::AsigneTextoCaja(const QString& texto) {
-  if (texto != Text1->toPlainText()) Text1->setPlainText(texto);
+  if (!Tiene(*Text1->document(), texto)) Text1->setPlainText(texto);
 }
 
 }  // namespace qormtext

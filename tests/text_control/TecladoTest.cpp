@@ -150,6 +150,16 @@ TEST(QorMTextTeclado, ElTextoAsignado) {
   EXPECT_EQ(a.control->Text(), QStringLiteral("uno\ndos\ntres"));
   EXPECT_EQ(cambios.count(), 1);
   EXPECT_EQ(anuncios.count(), 2);
+  // A text of the same length is told apart wherever it differs: its first or last
+  // letter, a break where the box has a blank, a blank where it has a break.
+  for (const char* otro : {"Uno\ndos\ntres", "uno\ndos\ntrez", "uno dos\ntres", "uno\ndos\n\ntre"}) {
+    a.control->setText(QStringLiteral("uno\ndos\ntres"));
+    cambios.clear();
+    a.control->setText(QString::fromUtf8(otro));
+    EXPECT_EQ(a.control->Text(), QString::fromUtf8(otro));
+    EXPECT_EQ(cambios.count(), 1) << otro;
+  }
+  a.control->setText(QStringLiteral("uno\ndos\ntres"));
 
   a.control->setAutoCase(Q::TypeAutoCase::Upper);
   EXPECT_EQ(a.control->Text(), QStringLiteral("UNO\nDOS\nTRES"));
