@@ -12,13 +12,18 @@
 // press and a track press take right after such a text is assigned; and the stalls of a
 // new width while the control still counts, of half a big text cut at once, and of a
 // paragraph of a million characters out of view, each wait also in processor time (the
-// machine's other work left out); and a new width with the view deep in a long paragraph,
-// with the place each keeps. With the argument "esperas", the stalls alone.
+// machine's other work left out); a new width with the view deep in a long paragraph,
+// with the place each keeps; and the stalls of the million-character paragraph and of a
+// new width while counting in other hosts (a big box, a fixed-pitch font, a highlighter,
+// letters past Latin, a box shown after its text). Each box measured for its stalls
+// starts on a heap with its free memory handed back, as in a host of its own. With the
+// argument "esperas", the stalls alone; with "anfitriones", the other hosts alone.
 #include <QApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
@@ -260,7 +265,13 @@ struct Caja {
   std::function<void(int)> ancho;  // the box's text area this many pixels wide
 };
 
+// The heap's free memory handed back to the system before a box is made, so that each
+// box starts as in a host of its own: a box's first work fetches fresh memory, which
+// the runs before it would otherwise have left at hand.
+void Devuelva() { malloc_trim(0); }
+
 Caja Control() {
+  Devuelva();
   auto* control = new QorMText;
   control->resize(300, 400);
   auto* caja = static_cast<qormtext::CajaTexto*>(control->hWnd());
@@ -270,6 +281,7 @@ Caja Control() {
 }
 
 Caja Simple() {
+  Devuelva();
   auto* caja = new QPlainTextEdit;
   caja->resize(300, 400);
   caja->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -528,6 +540,96 @@ void AnchoDentroDeUnParrafo() {
   }
 }
 
+// A host's highlighter: the numbers bold, as a host's syntax colouring marks its words.
+class Resaltador : public QSyntaxHighlighter {
+ public:
+  using QSyntaxHighlighter::QSyntaxHighlighter;
+
+ protected:
+  void highlightBlock(const QString& texto) override {
+    QTextCharFormat negrita;
+    negrita.setFontWeight(QFont::Bold);
+    for (qsizetype i = 0; i < texto.size() && i < 40; ++i)
+      if (texto.at(i).isDigit()) setFormat(int(i), 1, negrita);
+  }
+};
+
+// The same steps in other hosts, each box set up as the host does: a big box, a
+// fixed-pitch font, a highlighter, letters past Latin, a box hidden while its text is
+// assigned and shown after. The stalls of the million-character paragraph out of view
+// assigned, and of a new width 300 ms after 100,000 wrapped lines, median of three.
+void EsperasEnOtrosAnfitriones() {
+  struct Anfitrion {
+    const char* nombre;
+    QSize tamano;
+    std::function<void(Caja&)> prepare;  // before the box is shown
+    bool oculta;                         // the text assigned before the box is shown
+    QString (*traduzca)(const QString&);
+  };
+  const auto igual = [](const QString& t) { return t; };
+  const auto fuente = [](Caja& c) {
+    QFont f(QStringLiteral("Monospace"), 12);
+    f.setStyleHint(QFont::TypeWriter);
+    if (auto* control = qobject_cast<QorMText*>(c.widget.get())) control->setFont(f);
+    else c.widget->setFont(f);
+  };
+  const Anfitrion anfitriones[] = {
+      {"caja de 800 x 600", {800, 600}, [](Caja&) {}, false, igual},
+      {"fuente monoespaciada de 12 pt", {300, 400}, fuente, false, igual},
+      {"con un resaltador", {300, 400}, [](Caja& c) { new Resaltador(c.texto->document()); }, false, igual},
+      {"texto en griego", {300, 400}, [](Caja&) {}, false,
+       [](const QString& t) {
+         QString g = t;
+         for (QChar& ch : g)
+           if (ch >= u'a' && ch <= u'z') ch = QChar(char16_t(0x3B1 + (ch.unicode() - u'a') % 24));
+         return g;
+       }},
+      {"oculta al asignar, mostrada después", {300, 400}, [](Caja&) {}, true, igual},
+  };
+  const QString unMillon = Lineas(3000) + QLatin1Char('\n') + Parrafos(1, 1000000) + QLatin1Char('\n') + Lineas(3000);
+  const QString ajustadas = LineasAjustadas(100000);
+  for (const Anfitrion& a : anfitriones) {
+    double millon[2], ancho[2];
+    PeorOcioso ocioso[2];
+    for (int cual = 0; cual < 2; ++cual) {
+      std::vector<double> millones, anchos;
+      for (int i = 0; i < 3; ++i) {
+        const auto nueva = [&] {
+          Caja c = cual ? Control() : Simple();
+          c.widget->resize(a.tamano);
+          a.prepare(c);
+          if (!a.oculta) c.widget->show();
+          QApplication::processEvents();
+          return c;
+        };
+        {
+          Caja c = nueva();
+          const QString texto = a.traduzca(unMillon + QStringLiteral("\nfin").repeated(i));
+          millones.push_back(ocioso[cual].Mida(
+              [&] {
+                c.asigne(texto);
+                if (a.oculta) c.widget->show();
+              },
+              c.listo));
+        }
+        Caja c = nueva();
+        c.asigne(a.traduzca(ajustadas));
+        if (a.oculta) c.widget->show();
+        Espere(300);
+        const int base = c.texto->viewport()->width();
+        anchos.push_back(ocioso[cual].Mida([&c, base, i] { c.ancho(base + (i % 2 ? -40 : 40)); }, c.listo));
+      }
+      millon[cual] = Mediana(millones);
+      ancho[cual] = Mediana(anchos);
+    }
+    std::printf("%s, espera más larga: QPlainTextEdit párrafo de 1.000.000 %.0f ms, nuevo ancho a los 300 ms de "
+                "100.000 líneas ajustadas %.0f ms, después %.0f ms (CPU %.0f ms); QorMText %.0f ms (objetivo <= %.0f), "
+                "%.0f ms (objetivo <= %.0f), después (el conteo ocioso) %.0f ms (CPU %.0f ms, objetivo <= 16)\n",
+                a.nombre, millon[0], ancho[0], ocioso[0].espera, ocioso[0].cpu, millon[1],
+                std::max(50.0, 2 * millon[0]), ancho[1], std::max(50.0, 2 * ancho[0]), ocioso[1].espera, ocioso[1].cpu);
+  }
+}
+
 // The frame and the four parts of the bar repainted, as a layout pass paints them.
 void Pintura(QorMText& control, const char* nombre) {
   auto& d = qormtext::QorMTextPrivado::De(control);
@@ -621,10 +723,15 @@ int main(int argc, char** argv) {
   // milliseconds, once per process): done here so the figures are the control's.
   control.setText(QStringLiteral("palabra ").repeated(200));
   QApplication::processEvents();
+  if (argc > 1 && qstrcmp(argv[1], "anfitriones") == 0) {
+    EsperasEnOtrosAnfitriones();
+    return 0;
+  }
   Esperas();
   EsperasPorForma();
   EsperasDeLosPasos();
   AnchoDentroDeUnParrafo();
+  EsperasEnOtrosAnfitriones();
   // "esperas": the stalls alone.
   if (argc > 1 && qstrcmp(argv[1], "esperas") == 0) return 0;
 
