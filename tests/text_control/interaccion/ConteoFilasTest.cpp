@@ -13,6 +13,20 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();  // the sanitizer's allocator keeps no mallinfo
+#endif
+
+// The heap's bytes in use, as the allocator of this build counts them.
+ptrdiff_t BytesEnUso() {
+#if defined(__SANITIZE_ADDRESS__)
+  return ptrdiff_t(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 m = mallinfo2();
+  return ptrdiff_t(m.uordblks + m.hblkhd);
+#endif
+}
+
 // A shown control of 300 x 420 in a small font holding `parrafos` paragraphs of the
 // rows `filasDe` gives: more paragraphs than the control counts at once.
 struct TextoLargo : Anfitrion {
@@ -501,7 +515,7 @@ TEST(QorMTextConteoFilas, TrasUnaEdicionCadaParrafoGuardaSuAncho) {
 // text assigned after takes no more memory than in a box that never had one.
 TEST(QorMTextConteoFilas, UnResaltadorQuitadoNoDejaDisposiciones) {
   const QString texto = QStringLiteral("una línea de texto\n").repeated(20000);
-  std::vector<size_t> usados;
+  std::vector<ptrdiff_t> usados;
   for (bool conResaltador : {false, true}) {
     SCOPED_TRACE(conResaltador);
     TextoLargo t(0, UnoDeCuatro);
@@ -519,10 +533,10 @@ TEST(QorMTextConteoFilas, UnResaltadorQuitadoNoDejaDisposiciones) {
       delete new Negrita(caja->document());
       ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
     }
-    const size_t antes = mallinfo2().uordblks + mallinfo2().hblkhd;
+    const ptrdiff_t antes = BytesEnUso();
     t.control->setText(texto);
     ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
-    usados.push_back(mallinfo2().uordblks + mallinfo2().hblkhd - antes);
+    usados.push_back(BytesEnUso() - antes);
   }
   EXPECT_LT(usados[1], usados[0] * 3 / 2) << usados[0] << " bytes sin resaltador, " << usados[1] << " con uno quitado";
 }
@@ -554,10 +568,9 @@ TEST(QorMTextConteoFilas, UnNuevoAnchoEncuentraLasDisposicionesHechas) {
          t.Pegue(QStringLiteral("otra línea\n").repeated(200));
        }}};
   const auto crecimiento = [&t](int ancho) {
-    const auto usados = [] { return ptrdiff_t(mallinfo2().uordblks + mallinfo2().hblkhd); };
-    const ptrdiff_t antes = usados();
+    const ptrdiff_t antes = BytesEnUso();
     t.control->resize(ancho, 420);
-    return usados() - antes;
+    return BytesEnUso() - antes;
   };
   int ancho = 300;
   for (const Caso& caso : casos) {
