@@ -352,6 +352,24 @@ void Esperas() {
               nuestro.megasTrasAnchos - qt.megasTrasAnchos);
 }
 
+// One step's longest stall in each box, QPlainTextEdit's first, and how many times that
+// the control's may take (50 ms at least).
+struct Paso {
+  const char* nombre;
+  const double (&espera)[2];
+  double factor;
+};
+
+// A line of two steps' stalls, each box's, and of the longest idle waits after them.
+void InformeDeDosPasos(const char* caso, const Paso& uno, const Paso& otro, const PeorOcioso (&ocioso)[2]) {
+  std::printf("%s, espera más larga: QPlainTextEdit %s %.0f ms, %s %.0f ms, después %.0f ms (CPU %.0f ms); QorMText "
+              "%s %.0f ms (objetivo <= %.0f), %s %.0f ms (objetivo <= %.0f), después (el conteo ocioso) %.0f ms (CPU "
+              "%.0f ms, objetivo <= 16)\n",
+              caso, uno.nombre, uno.espera[0], otro.nombre, otro.espera[0], ocioso[0].espera, ocioso[0].cpu, uno.nombre,
+              uno.espera[1], std::max(50.0, uno.factor * uno.espera[0]), otro.nombre, otro.espera[1],
+              std::max(50.0, otro.factor * otro.espera[0]), ocioso[1].espera, ocioso[1].cpu);
+}
+
 // `parrafos` paragraphs of `largo` characters, words of the control's language.
 QString Parrafos(int parrafos, int largo) {
   const QString palabras = QStringLiteral("palabra larga y otra más del párrafo ").repeated(largo / 37 + 2);
@@ -363,6 +381,11 @@ QString Parrafos(int parrafos, int largo) {
   }
   texto.chop(1);
   return texto;
+}
+
+// One paragraph of a million characters between 3000 short lines before and after.
+QString UnMillonEntreLineas() {
+  return Lineas(3000) + QLatin1Char('\n') + Parrafos(1, 1000000) + QLatin1Char('\n') + Lineas(3000);
 }
 
 // A page step, a press on the thumb and one on the track below it, each right after the
@@ -420,11 +443,7 @@ void EsperasPorForma() {
       asignar[cual] = Mediana(asignaciones);
       ancho[cual] = Mediana(anchos);
     }
-    std::printf("%s, espera más larga: QPlainTextEdit asignar %.0f ms, nuevo ancho %.0f ms, después %.0f ms "
-                "(CPU %.0f ms); QorMText asignar %.0f ms (objetivo <= %.0f), nuevo ancho %.0f ms (objetivo <= %.0f), "
-                "después (el conteo ocioso) %.0f ms (CPU %.0f ms, objetivo <= 16)\n",
-                forma.nombre, asignar[0], ancho[0], ocioso[0].espera, ocioso[0].cpu, asignar[1],
-                std::max(50.0, 1.5 * asignar[0]), ancho[1], std::max(50.0, 2 * ancho[0]), ocioso[1].espera, ocioso[1].cpu);
+    InformeDeDosPasos(forma.nombre, {"asignar", asignar, 1.5}, {"nuevo ancho", ancho, 2}, ocioso);
     PasosTrasTexto(forma.texto, forma.nombre);
   }
 }
@@ -470,7 +489,7 @@ void EsperasDeLosPasos() {
   const auto tras = [](int ms) { return [ms](Caja&) { Espere(ms); }; };
   const auto asentado = [](Caja& c) { (void)QTest::qWaitFor(c.listo, 30000); };
   const auto otroAncho = [](int a, int b) { return [a, b](Caja& c, int i) { c.ancho(i % 2 ? a : b); }; };
-  const QString unMillon = Lineas(3000) + QLatin1Char('\n') + Parrafos(1, 1000000) + QLatin1Char('\n') + Lineas(3000);
+  const QString unMillon = UnMillonEntreLineas();
   const QString milPorCincoMil = Parrafos(1000, 5000);
   const Caso casos[] = {
       {"100.000 líneas ajustadas, nuevo ancho a los 300 ms del texto", 292, LineasAjustadas(100000), tras(300),
@@ -586,7 +605,7 @@ void EsperasEnOtrosAnfitriones() {
        }},
       {"oculta al asignar, mostrada después", {300, 400}, [](Caja&) {}, true, igual},
   };
-  const QString unMillon = Lineas(3000) + QLatin1Char('\n') + Parrafos(1, 1000000) + QLatin1Char('\n') + Lineas(3000);
+  const QString unMillon = UnMillonEntreLineas();
   const QString ajustadas = LineasAjustadas(100000);
   for (const Anfitrion& a : anfitriones) {
     double millon[2], ancho[2];
@@ -622,11 +641,8 @@ void EsperasEnOtrosAnfitriones() {
       millon[cual] = Mediana(millones);
       ancho[cual] = Mediana(anchos);
     }
-    std::printf("%s, espera más larga: QPlainTextEdit párrafo de 1.000.000 %.0f ms, nuevo ancho a los 300 ms de "
-                "100.000 líneas ajustadas %.0f ms, después %.0f ms (CPU %.0f ms); QorMText %.0f ms (objetivo <= %.0f), "
-                "%.0f ms (objetivo <= %.0f), después (el conteo ocioso) %.0f ms (CPU %.0f ms, objetivo <= 16)\n",
-                a.nombre, millon[0], ancho[0], ocioso[0].espera, ocioso[0].cpu, millon[1],
-                std::max(50.0, 2 * millon[0]), ancho[1], std::max(50.0, 2 * ancho[0]), ocioso[1].espera, ocioso[1].cpu);
+    InformeDeDosPasos(a.nombre, {"párrafo de 1.000.000", millon, 2},
+                      {"nuevo ancho a los 300 ms de 100.000 líneas ajustadas", ancho, 2}, ocioso);
   }
 }
 
