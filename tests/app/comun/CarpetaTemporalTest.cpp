@@ -18,15 +18,10 @@ class CarpetaTemporal : public ProyectoHerramientas {
     ProyectoHerramientas::SetUp();
     Guarde("V1", 2);
     p_.BDProyecto.Cerrar();
-    temporales_ = dir_ / "tmp";
-    fs::create_directory(temporales_);
-    for (const auto& [carpeta, modo] : {std::pair{"abierta", fs::perms::owner_all | fs::perms::group_read |
-                                                                fs::perms::group_exec | fs::perms::others_read |
-                                                                fs::perms::others_exec},
-                                        std::pair{"privada", fs::perms::owner_all}}) {
-      fs::create_directory(dir_ / carpeta);
-      fs::permissions(dir_ / carpeta, modo);
-    }
+    temporales_ = Carpeta("tmp");
+    Carpeta("abierta", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
+                           fs::perms::others_exec);
+    Carpeta("privada", fs::perms::owner_all);
   }
 
   // The folder's names and modes.

@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -172,6 +173,15 @@ class ProyectoHerramientas : public ProyectoPrueba {
   }
 
   std::string Ruta(const std::string& nombre) const { return (dir_ / nombre).string(); }
+
+  // A folder of the test's own (the tools' temporary folder, their outputs, Qt's runtime
+  // folder), with the permissions `modo` where the test needs them.
+  std::filesystem::path Carpeta(const std::string& nombre, std::optional<std::filesystem::perms> modo = {}) const {
+    const std::filesystem::path carpeta = dir_ / nombre;
+    std::filesystem::create_directory(carpeta);
+    if (modo) std::filesystem::permissions(carpeta, *modo);
+    return carpeta;
+  }
 };
 
 // A refusal: status 1, nothing on standard output, one line on standard error.

@@ -19,12 +19,9 @@ class LimiteDeArchivo : public ProyectoHerramientas {
     ProyectoHerramientas::SetUp();
     Guarde("V1", 3);
     p_.BDProyecto.Cerrar();
-    temporales_ = dir_ / "tmp";
-    salidas_ = dir_ / "salidas";
-    fs::create_directory(temporales_);
-    fs::create_directory(salidas_);
-    fs::create_directory(dir_ / "xdg");
-    fs::permissions(dir_ / "xdg", fs::perms::owner_all);
+    temporales_ = Carpeta("tmp");
+    salidas_ = Carpeta("salidas");
+    Carpeta("xdg", fs::perms::owner_all);
   }
 
   // The tools' TMPDIR; where a shell writes an output. Qt's runtime folder lies apart.

@@ -33,11 +33,8 @@ class RazonesDeLaBase : public ProyectoHerramientas {
     Guarde("V1", 3);
     Guarde("V2", 2);
     p_.BDProyecto.Cerrar();
-    temporales_ = dir_ / "tmp";
-    xdg_ = dir_ / "xdg";
-    fs::create_directory(temporales_);
-    fs::create_directory(xdg_);
-    fs::permissions(xdg_, fs::perms::owner_all);
+    temporales_ = Carpeta("tmp");
+    xdg_ = Carpeta("xdg", fs::perms::owner_all);
   }
 
   EntornoCorrida Entorno(long limite = 0) const {
@@ -98,8 +95,7 @@ TEST_F(RazonesDeLaBase, AProjectTheUserMayNotReadIsNamedWithItsReason) {
     if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is needed to run as another user";
     programa = "/usr/bin/setpriv";
     antes = {"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    const fs::path casa = dir_ / "casa";
-    fs::create_directory(casa);
+    const fs::path casa = Carpeta("casa");
     for (const fs::path& p : {temporales_, xdg_, casa}) ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
     entorno.variables.push_back("HOME=" + casa.string());
   }
