@@ -16,12 +16,12 @@ namespace qormtext {
 
 // Qt lays a paragraph out only when it draws it or reaches it, and counts it one row
 // until then however many it wraps to. This layout counts the rows of the others too,
-// on a layout of its own that it reuses, so the paragraphs the box does not draw keep no
-// rows laid out. Each paragraph's natural width is kept from its
-// first count, in storage of the layout's own (a paragraph's user state and data are the
-// host's, a highlighter's say): at a new width a paragraph that fitted on one row and
-// still does is not laid out again. A paragraph is laid out as Qt lays it out, with its
-// own formats and those a host's highlighter adds; one with no formats of its own, of
+// on a layout of its own that it reuses, so the paragraphs the box does not draw keep
+// no rows laid out. Each paragraph's natural width is kept from its first count, in
+// storage of the layout's own (a paragraph's user state and data are the host's, a
+// highlighter's say): at a new width a paragraph that fitted on one row and still does
+// is not laid out again. A paragraph is laid out as Qt lays it out, with its own
+// formats and those a host's highlighter adds; one with no formats of its own, of
 // printable Latin characters well short of a row, is not laid out at all: its width is
 // told from the sum of its characters' advances in the box's font. The work is budgeted
 // in characters and time: a small text or edit is counted at once, a big one in short
