@@ -139,8 +139,9 @@ TEST(QorMTextTeclado, TitulosTrasCualquierEspacio) {
 }
 
 // Text assigned by the host: the case rule applies, line breaks become "\n", the same
-// text again changes nothing, and under a case rule outside the enumeration the box
-// keeps its text (the assignment is still announced).
+// text again changes nothing (a text of its length that differs anywhere does), and
+// under a case rule outside the enumeration the box keeps its text (the assignment is
+// still announced).
 TEST(QorMTextTeclado, ElTextoAsignado) {
   Anfitrion a;
   QSignalSpy cambios(a.control, &Q::Change);
@@ -158,6 +159,15 @@ TEST(QorMTextTeclado, ElTextoAsignado) {
     a.control->setText(QString::fromUtf8(otro));
     EXPECT_EQ(a.control->Text(), QString::fromUtf8(otro));
     EXPECT_EQ(cambios.count(), 1) << otro;
+  }
+  // A blank where the box has a non-breaking space is a change (the box's plain text shows
+  // both as a blank); the same non-breaking space again is none.
+  const QString duro = QStringLiteral("uno\u00A0dos");
+  for (const auto& [texto, cuantos] : {std::pair{duro, 1}, {duro, 0}, {QStringLiteral("uno dos"), 1}}) {
+    cambios.clear();
+    a.control->setText(texto);
+    EXPECT_EQ(a.control->hWnd()->document()->toRawText(), texto);
+    EXPECT_EQ(cambios.count(), cuantos) << texto.toStdString();
   }
   a.control->setText(QStringLiteral("uno\ndos\ntres"));
 
