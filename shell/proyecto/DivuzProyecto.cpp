@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +26,7 @@
 #include "InformeFalla.h"
 #include "InicializarToolTips.h"
 #include "LienzoImagen.h"
+#include "ProyectoElegido.h"
 #include "Puntero.h"
 #include "QorToolTip.h"
 #include "ServicioDialogos.h"
@@ -482,15 +482,13 @@ void DivuzProyecto::Tab1_Click() {
 }
 
 void DivuzProyecto::AbrirProyecto() {
-  const QString titulo = QFileInfo(sesion_.Dialogos->AbrirArchivo(PeticionArchivo{
-                                       "Abrir un Proyecto Existente", sesion_.CarpetaProyectos,
-                                       QString(), "Travenor (*.vig)"}))
-                             .fileName();
-  if (titulo.isEmpty()) return PunteroPantalla(Puntero::Normal);
+  const QString ruta = sesion_.Dialogos->AbrirArchivo(PeticionArchivo{
+      "Abrir un Proyecto Existente", sesion_.CarpetaProyectos, QString(), "Travenor (*.vig)"});
+  if (TituloArchivo(ruta).isEmpty()) return PunteroPantalla(Puntero::Normal);
   PunteroEspera espera;
   CongelarDibujo congelado(this);
   try {
-    AbraProyecto(titulo);
+    AbraProyecto(TituloProyectoElegido(ruta, sesion_.CarpetaProyectos));
   } catch (const ErrorQor& error) {
     return Informe(error);  // the project open until now stays, as shown
   }

@@ -1,6 +1,7 @@
 // The main window's project-file commands: new, open, edit the project data, save
 // as, delete, and the project workspace. A project is remembered by its file title;
-// its file always lies in the projects folder. A project becomes current only once
+// its file always lies in the projects folder, and a project is opened only from
+// there. A project becomes current only once
 // its file has been made and opened: a failure is reported and the previous
 // project, caption and data stay.
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "Herramientas.h"
 #include "ListaDivuz.h"
 #include "MenuP.h"
+#include "ProyectoElegido.h"
 #include "ProyectoViga.h"
 #include "Puntero.h"
 #include "ServicioDialogos.h"
@@ -30,17 +32,10 @@ PeticionArchivo Peticion(const Sesion& s, const char* titulo) {
   return PeticionArchivo{titulo, s.CarpetaProyectos, QString(), kFiltro};
 }
 
-// The file title of a chosen path; empty for a cancelled dialog or a path that
-// names no file (a folder, "." or "..").
-QString Titulo(const QString& ruta) {
-  const QString titulo = QFileInfo(ruta).fileName();
-  return titulo == "." || titulo == ".." ? QString() : titulo;
-}
-
 // The title a project is saved under: the name as typed, with ".vig" added when it
 // lacks it, so that the open dialogs list the file.
 QString TituloProyecto(const QString& ruta) {
-  const QString titulo = Titulo(ruta);
+  const QString titulo = TituloArchivo(ruta);
   return titulo.isEmpty() || titulo.endsWith(".vig", Qt::CaseInsensitive) ? titulo
                                                                           : titulo + ".vig";
 }
@@ -107,13 +102,15 @@ void HagaActual(MenuP& menu, Sesion& s, const QString& titulo) {
 // Asks for a project file and makes it current once it opens as a project; false
 // when the dialog was cancelled or the file refused (and reported).
 bool ElijaProyecto(MenuP& menu, Sesion& s, const char* tituloDialogo) {
-  const QString titulo = Titulo(s.Dialogos->AbrirArchivo(Peticion(s, tituloDialogo)));
-  if (titulo.isEmpty()) {
+  const QString ruta = s.Dialogos->AbrirArchivo(Peticion(s, tituloDialogo));
+  if (TituloArchivo(ruta).isEmpty()) {
     PunteroPantalla(Puntero::Normal);
     return false;
   }
   PunteroPantalla(Puntero::Espera);
+  QString titulo;
   try {
+    titulo = TituloProyectoElegido(ruta, s.CarpetaProyectos);
     ::AbrirProyecto(RutaProyecto(s, titulo).toStdString());
   } catch (const ErrorQor& error) {
     InformeFallaLista(*s.Dialogos, error);
@@ -159,15 +156,16 @@ void MenuP::AbrirProyecto() {
 }
 
 void MenuP::ModificarProyecto() {
-  QString titulo = sesion_.NombreProyecto;
+  QString titulo = sesion_.NombreProyecto, ruta;
   const bool elegido = !HayProyecto(sesion_);
   if (elegido) {
-    titulo = Titulo(sesion_.Dialogos->AbrirArchivo(
-        Peticion(sesion_, "Modificar los Datos Generales del Proyecto")));
-    if (titulo.isEmpty()) return PunteroPantalla(Puntero::Normal);
+    ruta = sesion_.Dialogos->AbrirArchivo(
+        Peticion(sesion_, "Modificar los Datos Generales del Proyecto"));
+    if (TituloArchivo(ruta).isEmpty()) return PunteroPantalla(Puntero::Normal);
   }
   PunteroEspera espera;
   try {
+    if (elegido) titulo = TituloProyectoElegido(ruta, sesion_.CarpetaProyectos);
     AbraEnSesion(sesion_, titulo);
   } catch (const ErrorQor& error) {
     return InformeFallaLista(*sesion_.Dialogos, error);
@@ -201,7 +199,7 @@ void MenuP::SalvarComoProyecto() {
 void MenuP::EliminarProyecto() {
   const QString ruta =
       sesion_.Dialogos->AbrirArchivo(Peticion(sesion_, "Eliminar Proyecto de Divuz"));
-  const QString titulo = Titulo(ruta);
+  const QString titulo = TituloArchivo(ruta);
   if (titulo.isEmpty()) return PunteroPantalla(Puntero::Normal);
   ServicioDialogos& d = *sesion_.Dialogos;
   if (!Confirme(d, "Eliminar el Proyecto: " + titulo + "...    \n\n¿Esta Usted Seguro?",

@@ -539,7 +539,7 @@ TEST_F(DivuzPrueba, AbrirOtroProyectoDesdeLaVentana) {
 
   QStringList avisados;  // what the main window's caption is told
   sesion.ProyectoCambiado = [&] { avisados << sesion.NombreProyecto; };
-  guion.ResponderAbrir("/otra/carpeta/Otro.vig");  // only its title counts
+  guion.ResponderAbrir(Ruta("Otro.vig"));
   Herramienta(w, "ID_Abrir");
   EXPECT_EQ(avisados, QStringList{"Otro.vig"});
   const LlamadaDialogo& dialogo = guion.Llamadas().back();
@@ -571,28 +571,40 @@ TEST_F(DivuzPrueba, AbrirOtroProyectoDesdeLaVentana) {
   sesion.ProyectoCambiado = nullptr;
 }
 
+// A file that is no project, a missing one, and a project chosen in another folder
+// than the projects folder, where a project of the same title lies (opening by the
+// title would open that one), leave the project open as it was, and both files too.
 TEST_F(DivuzPrueba, AbrirUnArchivoQueNoEsProyectoDejaElAnterior) {
   QFile basura(Ruta("Basura.vig"));
   ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
   basura.write("esto no es una base de datos");
   basura.close();
+  const QString ajeno = carpeta.filePath("Otra/Otro.vig");
+  ASSERT_TRUE(QDir().mkpath(carpeta.filePath("Otra")));
+  const DatosProyecto otro = DatosConMateriales("Otro");
+  NuevoArchivo("Otro.vig", &otro);
+  ASSERT_TRUE(QFile::copy(Ruta(kEjemplo), ajeno));
+  const auto huellas = [&] { return QList<QByteArray>{Huella(Ruta("Otro.vig")), Huella(ajeno)}; };
+  const QList<QByteArray> antes = huellas();
   DivuzProyecto& w = Abrir();
   ClicFila(w, 2);
   struct Caso {
-    const char* ruta;
-    bool mensaje;
+    QString ruta;
+    int numero;  // of the message, 0 for none
   };
-  const Caso casos[] = {{"", false}, {"Basura.vig", true}, {"Falta.vig", true}};
+  const Caso casos[] = {{"", 0}, {Ruta("Basura.vig"), ErrArchivoNoValido}, {Ruta("Falta.vig"), ErrArchivoNoEncontrado},
+                        {ajeno, ErrRuta}};
   for (const auto& c : casos) {
-    SCOPED_TRACE(c.ruta);
-    guion.ResponderAbrir(*c.ruta ? Ruta(c.ruta) : QString());
-    if (c.mensaje) guion.ResponderMensaje(RespuestaAceptar);
+    SCOPED_TRACE(c.ruta.toStdString());
+    guion.ResponderAbrir(c.ruta);
+    if (c.numero) guion.ResponderMensaje(RespuestaAceptar);
     const auto llamadas = guion.Llamadas().size();
     Herramienta(w, "ID_Abrir");
-    EXPECT_EQ(guion.Llamadas().size() - llamadas, c.mensaje ? 2u : 1u);
-    if (c.mensaje) {
-      EXPECT_TRUE(guion.Llamadas().back().mensaje.titulo.startsWith("Error Número: "));
+    EXPECT_EQ(guion.Llamadas().size() - llamadas, c.numero ? 2u : 1u);
+    if (c.numero) {
+      EXPECT_EQ(guion.Llamadas().back().mensaje.titulo, "Error Número: " + QString::number(c.numero));
     }
+    EXPECT_EQ(huellas(), antes);
     EXPECT_EQ(sesion.NombreProyecto, kEjemplo);
     EXPECT_EQ(w.windowTitle(), "Travenor 6.0  Proyecto:[Ejemplo Demostrativo.vig]");
     EXPECT_EQ(w.Spread1().Filas(), 5);

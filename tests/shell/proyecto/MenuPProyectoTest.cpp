@@ -4,6 +4,7 @@
 
 #include <QCryptographicHash>
 #include <QImage>
+#include <QTimer>
 
 #include "DatosG.h"
 #include "DivuzProyecto.h"
@@ -13,12 +14,6 @@
 #include "Tapiz.h"
 
 namespace {
-
-QByteArray Huella(const QString& ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
 
 int Vigas(const QString& ruta) {
   BaseDatos bd = AbrirProyecto(ruta.toStdString());
@@ -240,12 +235,12 @@ TEST_F(MenuPPrueba, CancelarUnDialogoDeArchivoNoHaceNada) {
   EXPECT_EQ(QDir(sesion.CarpetaProyectos).entryList(QDir::Files), QStringList{"Viejo.vig"});
 }
 
-TEST_F(MenuPPrueba, AbrirProyectoRecuerdaSoloElTitulo) {
+TEST_F(MenuPPrueba, AbrirProyectoRecuerdaSuTitulo) {
   QFile basura(Ruta("Basura.vig"));
   ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
   basura.write("no es un proyecto");
   basura.close();
-  guion.ResponderAbrir("/otra/carpeta/Viejo.vig");
+  guion.ResponderAbrir(Ruta("Viejo.vig"));
   Tool("ID_Proyecto_Abrir");
   EXPECT_EQ(UltimoTituloArchivo(), "Abrir un Proyecto Existente");
   EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
@@ -262,6 +257,48 @@ TEST_F(MenuPPrueba, AbrirProyectoRecuerdaSoloElTitulo) {
     EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: [Viejo.vig]");
   }
   EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
+}
+
+// A project is opened from the projects folder by its title, so a file chosen in
+// another folder is refused by every command that opens one, though a project of
+// the same title lies in the projects folder: neither is opened, neither changes.
+// The projects folder reached through a link or "..", is that folder.
+TEST_F(MenuPPrueba, UnProyectoElegidoEnOtraCarpetaNoSeAbre) {
+  const QString otra = carpeta.filePath("Otra"), ajeno = carpeta.filePath("Otra/Viejo.vig");
+  ASSERT_TRUE(QDir().mkpath(otra));
+  ASSERT_TRUE(QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/ImagenViga.qor", ajeno));
+  QFile::setPermissions(ajeno, QFile::ReadOwner | QFile::WriteOwner);
+  const QByteArray proyecto = Huella(Ruta("Viejo.vig")), suyo = Huella(ajeno);
+  for (const char* id : {"ID_Proyecto_Abrir", "ID_Proyecto_Modificar", "ID_AnalizarDivuz"}) {
+    SCOPED_TRACE(id);
+    guion.ResponderAbrir(ajeno);
+    guion.ResponderMensaje(RespuestaAceptar);
+    bool ventana = false;  // the project data or the project window came up
+    QTimer::singleShot(0, [&ventana] {
+      if (QWidget* modal = QApplication::activeModalWidget()) ventana = modal->close();
+    });
+    Tool(id);
+    QApplication::processEvents();
+    EXPECT_FALSE(ventana);
+    EXPECT_EQ(Mensaje().texto, "El archivo \"" + ajeno + "\" no está en la carpeta de proyectos \"" +
+                                   sesion.CarpetaProyectos +
+                                   "\": cópielo a esa carpeta para abrirlo desde allí.      ");
+    EXPECT_EQ(Mensaje().titulo, "Error Número: 76");
+    EXPECT_EQ(sesion.NombreProyecto, "");
+    EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: []");
+    EXPECT_FALSE(SalvarComo());
+    EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta());
+    EXPECT_EQ(Huella(Ruta("Viejo.vig")), proyecto);
+    EXPECT_EQ(Huella(ajeno), suyo);
+  }
+  ASSERT_TRUE(QFile::link(sesion.CarpetaProyectos, carpeta.filePath("Enlace")));
+  for (const QString& ruta : {carpeta.filePath("Enlace/Viejo.vig"), otra + "/../Proyectos/Viejo.vig"}) {
+    SCOPED_TRACE(ruta.toStdString());
+    sesion.NombreProyecto.clear();
+    guion.ResponderAbrir(ruta);
+    Tool("ID_Proyecto_Abrir");
+    EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  }
 }
 
 TEST_F(MenuPPrueba, ModificarDatosConYSinProyectoActual) {

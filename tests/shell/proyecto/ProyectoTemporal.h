@@ -4,6 +4,7 @@
 // rows a project file holds.
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,13 @@
 
 inline void PrintTo(const QDate& fecha, std::ostream* salida) {
   *salida << fecha.toString(Qt::ISODate).toStdString();
+}
+
+// What a file holds, to tell whether it changed.
+inline QByteArray Huella(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
 // Project data with the usual materials, which every analysis needs.
