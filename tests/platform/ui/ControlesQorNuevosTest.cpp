@@ -176,47 +176,58 @@ TEST(QorOption, OptionsOfOneParentExcludeEachOtherAndClickWhenSelected) {
 }
 
 // Two options beside a frame that holds two of its own, as the CAD export window
-// lays them out: each set keeps one option selected whatever is clicked, a click on
-// the selected one included, and one set never clears the other. An option given its
-// parent after it was made joins that parent's set.
+// lays them out, the frame made after the options or before them: each set keeps
+// one option selected whatever is clicked, a click on the selected one included,
+// and one set never clears the other. An option given its parent after it was made
+// joins that parent's set.
 TEST(QorOption, OptionsBesideAFrameOfOptionsKeepEachSetToItself) {
   AplicacionVentanas();
-  QWidget forma;
-  forma.resize(400, 200);
-  auto* anexar = new QorOption(&forma, "Anexar a un Proyecto Existente");
-  auto* crear = new QorOption(&forma, "Crear un Nuevo Proyecto");
-  crear->move(0, 40);
-  auto* marco = new QorFrame(&forma, "Tipos de Apoyo de la Viga Continua");
-  marco->setGeometry(0, 80, 400, 100);
-  auto* divuz = new QorOption(marco, "Apoyada sobre Divuz");
-  divuz->move(10, 30);
-  auto* columnas = new QorOption(marco, "Apoyada sobre Columnas");
-  columnas->move(200, 30);
-  anexar->FijarValor(true);
-  divuz->FijarValor(true);
-  forma.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
-  auto estado = [&] {
-    return QString("%1%2%3%4").arg(anexar->Valor()).arg(crear->Valor()).arg(divuz->Valor()).arg(columnas->Valor());
-  };
-  const std::pair<QorOption*, const char*> clics[] = {
-      {anexar, "1010"}, {crear, "0110"}, {crear, "0110"}, {anexar, "1010"}, {columnas, "1001"},
-      {columnas, "1001"}, {anexar, "1001"}, {crear, "0101"}, {divuz, "0110"},
-  };
-  for (const auto& [opcion, esperado] : clics) {
-    QTest::mouseClick(opcion, Qt::LeftButton);
-    EXPECT_EQ(estado(), esperado) << opcion->text().toStdString();
+  for (const bool marcoPrimero : {false, true}) {
+    SCOPED_TRACE(marcoPrimero ? "frame made first" : "options on the window made first");
+    QWidget forma;
+    forma.resize(400, 200);
+    QorFrame* marco = nullptr;
+    QorOption *divuz = nullptr, *columnas = nullptr;
+    auto hagaMarco = [&] {
+      marco = new QorFrame(&forma, "Tipos de Apoyo de la Viga Continua");
+      marco->setGeometry(0, 80, 400, 100);
+      divuz = new QorOption(marco, "Apoyada sobre Divuz");
+      divuz->move(10, 30);
+      columnas = new QorOption(marco, "Apoyada sobre Columnas");
+      columnas->move(200, 30);
+    };
+    if (marcoPrimero) hagaMarco();
+    auto* anexar = new QorOption(&forma, "Anexar a un Proyecto Existente");
+    auto* crear = new QorOption(&forma, "Crear un Nuevo Proyecto");
+    crear->move(0, 40);
+    if (!marcoPrimero) hagaMarco();
+    anexar->FijarValor(true);
+    divuz->FijarValor(true);
+    forma.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
+    auto estado = [&] {
+      return QString("%1%2%3%4").arg(anexar->Valor()).arg(crear->Valor()).arg(divuz->Valor()).arg(columnas->Valor());
+    };
+    EXPECT_EQ(estado(), "1010");
+    const std::pair<QorOption*, const char*> clics[] = {
+        {anexar, "1010"}, {crear, "0110"}, {crear, "0110"}, {anexar, "1010"}, {columnas, "1001"},
+        {columnas, "1001"}, {anexar, "1001"}, {crear, "0101"}, {divuz, "0110"},
+    };
+    for (const auto& [opcion, esperado] : clics) {
+      QTest::mouseClick(opcion, Qt::LeftButton);
+      EXPECT_EQ(estado(), esperado) << opcion->text().toStdString();
+    }
+    auto* tercera = new QorOption(nullptr, "Anexar a Otro Proyecto");  // placed later, as a layout does
+    tercera->setParent(&forma);
+    tercera->move(200, 0);
+    tercera->show();
+    QTest::mouseClick(tercera, Qt::LeftButton);
+    EXPECT_EQ(estado(), "0010");
+    EXPECT_TRUE(tercera->Valor());
+    QTest::mouseClick(crear, Qt::LeftButton);
+    EXPECT_EQ(estado(), "0110");
+    EXPECT_FALSE(tercera->Valor());
   }
-  auto* tercera = new QorOption(nullptr, "Anexar a Otro Proyecto");  // placed later, as a layout does
-  tercera->setParent(&forma);
-  tercera->move(200, 0);
-  tercera->show();
-  QTest::mouseClick(tercera, Qt::LeftButton);
-  EXPECT_EQ(estado(), "0010");
-  EXPECT_TRUE(tercera->Valor());
-  QTest::mouseClick(crear, Qt::LeftButton);
-  EXPECT_EQ(estado(), "0110");
-  EXPECT_FALSE(tercera->Valor());
 }
 
 TEST(QorCheck, ValueIsZeroOrOneAndEveryChangeClicks) {
