@@ -206,6 +206,7 @@ std::optional<std::string> LeaArchivoRegular(const std::string& ruta, std::size_
 void CopieContenido(const std::string& origen, ReemplazoArchivo& nuevo) {
   const int fd = ::open(origen.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   struct stat datos {};
+  if (fd < 0 && errno != ENOENT && errno != ENOTDIR) FallaSistema("No se pudo leer el archivo", origen, errno);
   if (fd < 0 || ::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode)) {
     if (fd >= 0) ::close(fd);
     throw ErrorQor(ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + origen + "\".");

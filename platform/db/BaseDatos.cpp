@@ -53,8 +53,13 @@ BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> 
                      const std::string& nombre)
     : ruta_(ruta), nombre_(nombre.empty() ? ruta : nombre) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(ruta, ec))
+  if (!std::filesystem::is_regular_file(ruta, ec)) {
+    // A path that cannot be looked through (a folder on it the user may not read)
+    // hides the file rather than lacks it: its reason, as for a file not to be read.
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+      LanceFallaMotor({SQLITE_CANTOPEN, ec.value(), {}, true}, nombre_);
     throw ErrorQor(ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + ruta + "\".");
+  }
   // Never SQLITE_OPEN_CREATE: a missing file must not be made here. A connection is
   // used by one thread only, so it needs no mutex of its own.
   const int rc =

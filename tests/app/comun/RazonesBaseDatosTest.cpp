@@ -84,9 +84,12 @@ TEST_F(RazonesDeLaBase, TheFileSizeLimitIsNamedWhicheverLayerMeetsIt) {
   }
 }
 
-// A project the user may not read: the file and the system's reason, nothing else.
+// A project the user may not read, or inside a folder the user may not read: the
+// file and the system's reason, nothing else (a file hidden so is not missing).
 TEST_F(RazonesDeLaBase, AProjectTheUserMayNotReadIsNamedWithItsReason) {
-  ::chmod(ruta_.c_str(), 0);
+  const fs::path cerrada = Carpeta("cerrada");
+  const std::string encerrado = (cerrada / "Obra.vig").string();
+  fs::copy_file(ruta_, encerrado);
   std::string programa;
   std::vector<std::string> antes;
   EntornoCorrida entorno = Entorno();
@@ -99,30 +102,44 @@ TEST_F(RazonesDeLaBase, AProjectTheUserMayNotReadIsNamedWithItsReason) {
     for (const fs::path& p : {temporales_, xdg_, casa}) ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
     entorno.variables.push_back("HOME=" + casa.string());
   }
-  struct Caso {
-    std::string herramienta;
-    std::vector<std::string> argumentos;
+  struct Cerrado {
+    const char* nombre;
+    std::string proyecto, cerrado;  // the project given and what the user may not read
+    mode_t modo;
   };
-  const Caso casos[] = {
-      {TRAVENOR_ANALISIS, {ruta_, "V1"}},
-      {TRAVENOR_DIBUJO, {ruta_, "V1", Ruta("v.png")}},
-      {TRAVENOR_REPORTE, {ruta_, Ruta("r.pdf")}},
-      {TRAVENOR_CAD, {ruta_, Ruta("c.Cad"), "--nuevo"}},
+  const Cerrado cerrados[] = {
+      {"unreadable file", ruta_, ruta_, 0},
+      {"unreadable folder", encerrado, cerrada.string(), 0},
   };
-  const std::string linea =
-      "No se pudo abrir el archivo de la base de datos \"" + ruta_ + "\": permiso denegado.\n";
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.herramienta);
-    std::vector<std::string> argumentos = antes;
-    if (!programa.empty()) argumentos.push_back(c.herramienta);
-    argumentos.insert(argumentos.end(), c.argumentos.begin(), c.argumentos.end());
-    const auto entradas = Entradas();
-    const Corrida r = Corra(programa.empty() ? c.herramienta : programa, argumentos, entorno);
-    EXPECT_EQ(r.estado, 1);
-    EXPECT_EQ(r.salida, "");
-    EXPECT_EQ(r.error, linea);
-    EXPECT_EQ(Entradas(), entradas);
-    ExpectNadaTemporal();
+  for (const Cerrado& k : cerrados) {
+    SCOPED_TRACE(k.nombre);
+    ::chmod(k.cerrado.c_str(), k.modo);
+    struct Caso {
+      std::string herramienta;
+      std::vector<std::string> argumentos;
+    };
+    const Caso casos[] = {
+        {TRAVENOR_ANALISIS, {k.proyecto, "V1"}},
+        {TRAVENOR_DIBUJO, {k.proyecto, "V1", Ruta("v.png")}},
+        {TRAVENOR_REPORTE, {k.proyecto, Ruta("r.pdf")}},
+        {TRAVENOR_CAD, {k.proyecto, Ruta("c.Cad"), "--nuevo"}},
+    };
+    const std::string linea =
+        "No se pudo abrir el archivo de la base de datos \"" + k.proyecto + "\": permiso denegado.\n";
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.herramienta);
+      std::vector<std::string> argumentos = antes;
+      if (!programa.empty()) argumentos.push_back(c.herramienta);
+      argumentos.insert(argumentos.end(), c.argumentos.begin(), c.argumentos.end());
+      const auto entradas = Entradas();
+      const Corrida r = Corra(programa.empty() ? c.herramienta : programa, argumentos, entorno);
+      EXPECT_EQ(r.estado, 1);
+      EXPECT_EQ(r.salida, "");
+      EXPECT_EQ(r.error, linea);
+      EXPECT_EQ(Entradas(), entradas);
+      ExpectNadaTemporal();
+    }
+    ::chmod(k.cerrado.c_str(), k.cerrado == ruta_ ? 0600 : 0700);
   }
 }
 

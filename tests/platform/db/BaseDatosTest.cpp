@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -58,6 +60,71 @@ TEST_F(Carpeta, AMissingPathIsNeverCreated) {
   EXPECT_EQ(NumeroError([&] { BaseDatos bd(ruta); }), ErrArchivoNoEncontrado);
   EXPECT_FALSE(fs::exists(ruta));
   EXPECT_EQ(NumeroError([&] { BaseDatos bd(dir_.string()); }), ErrArchivoNoEncontrado);
+}
+
+// What opening a database at `ruta` raises, tried in a process of its own, as the
+// user nobody when `comoOtro` and the test runs as the administrator (who reads any
+// folder): its number and description, or "0" when it opens.
+std::string FallaAlAbrir(const std::string& ruta, bool comoOtro) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return "no pipe";
+  const pid_t hijo = ::fork();
+  if (hijo == 0) {
+    ::close(tubo[0]);
+    std::string r = "0";
+    if (comoOtro && ::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+      r = "no other user";
+    else
+      try {
+        BaseDatos bd(ruta);
+      } catch (const ErrorQor& e) {
+        r = std::to_string(e.Numero()) + " " + e.Descripcion();
+      }
+    const ssize_t escrito = ::write(tubo[1], r.data(), r.size());
+    ::_exit(escrito == static_cast<ssize_t>(r.size()) ? 0 : 1);
+  }
+  ::close(tubo[1]);
+  std::string r;
+  char bloque[512];
+  for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) > 0;) r.append(bloque, static_cast<size_t>(n));
+  ::close(tubo[0]);
+  int estado = 0;
+  ::waitpid(hijo, &estado, 0);
+  return r;
+}
+
+// A file is missing only where nothing is: a path that cannot be looked through (a
+// folder the user may not read, a loop of links) is named with the system's reason,
+// as a file the user may not read is.
+TEST_F(Carpeta, APathThatCannotBeLookedThroughIsNotAMissingFile) {
+  const std::string ruta = Crear("Obra.vig", "CREATE TABLE t (a);");
+  const fs::path cerrada = dir_ / "cerrada";
+  fs::create_directory(cerrada);
+  fs::copy_file(ruta, cerrada / "Obra.vig");
+  fs::permissions(cerrada, fs::perms::none);
+  fs::create_symlink("b", dir_ / "a");
+  fs::create_symlink("a", dir_ / "b");
+  const auto abrir = [](const std::string& r) { return "No se pudo abrir el archivo de la base de datos \"" + r + "\": "; };
+  struct Caso {
+    const char* nombre;
+    std::string ruta;
+    bool comoOtro;
+    std::string esperado;
+  };
+  const std::string enCerrada = (cerrada / "Obra.vig").string(), enBucle = (dir_ / "a/Obra.vig").string(),
+                    enArchivo = ruta + "/Obra.vig", falta = (dir_ / "Falta.vig").string();
+  const Caso casos[] = {
+      {"the file itself", ruta, true, "0"},
+      {"a folder the user may not read", enCerrada, true, "3000 " + abrir(enCerrada) + "permiso denegado."},
+      {"a loop of links", enBucle, false, "3000 " + abrir(enBucle) + "demasiados enlaces simbólicos en la ruta."},
+      {"missing", falta, false, "53 No se encuentra el archivo \"" + falta + "\"."},
+      {"beneath a file", enArchivo, false, "53 No se encuentra el archivo \"" + enArchivo + "\"."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(FallaAlAbrir(c.ruta, c.comoOtro), c.esperado);
+  }
+  fs::permissions(cerrada, fs::perms::owner_all);
 }
 
 TEST_F(Carpeta, ForeignOrIncompleteFilesAreRefusedAndLeftUntouched) {
