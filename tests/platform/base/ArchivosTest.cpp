@@ -125,8 +125,31 @@ TEST_F(CarpetaPrueba, CopyOfATemplateIsTheUsersToWriteAndReplacesALink) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                 fs::perms::others_read);
 
-  EXPECT_THROW(CreeDesdePlantilla(Ruta("no existe.qor"), Ruta("nuevo.vig")), ErrorQor);
-  EXPECT_FALSE(fs::exists(Ruta("nuevo.vig")));
+  // A template is missing only where nothing is; a path that cannot be looked
+  // through (here a loop of links) says why.
+  fs::create_symlink("b", Ruta("a"));
+  fs::create_symlink("a", Ruta("b"));
+  struct Caso {
+    std::string plantilla;
+    int numero;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {Ruta("no existe.qor"), ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + Ruta("no existe.qor") + "\"."},
+      {Ruta("a/Plantilla.qor"), ErrRuta,
+       "No se pudo leer el archivo \"" + Ruta("a/Plantilla.qor") + "\": demasiados enlaces simbólicos en la ruta"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.plantilla);
+    try {
+      CreeDesdePlantilla(c.plantilla, Ruta("nuevo.vig"));
+      ADD_FAILURE() << "copied";
+    } catch (const ErrorQor& e) {
+      EXPECT_EQ(e.Numero(), c.numero);
+      EXPECT_EQ(e.Descripcion(), c.mensaje);
+    }
+    EXPECT_FALSE(fs::exists(Ruta("nuevo.vig")));
+  }
 }
 
 TEST_F(CarpetaPrueba, OnlyARegularFileIsRead) {
