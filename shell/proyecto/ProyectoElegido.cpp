@@ -1,5 +1,6 @@
 #include "ProyectoElegido.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "ErrorQor.h"
@@ -9,11 +10,23 @@ QString TituloArchivo(const QString& ruta) {
   return titulo == "." || titulo == ".." ? QString() : titulo;
 }
 
+namespace {
+
+// A folder by its canonical path; by its path made absolute and clean when that
+// cannot be had (a folder above it the user may not read), so that the opening
+// itself tells why the project cannot be read.
+QString Carpeta(const QString& ruta) {
+  const QFileInfo carpeta(ruta);
+  const QString canonica = carpeta.canonicalFilePath();
+  return canonica.isEmpty() ? QDir::cleanPath(carpeta.absoluteFilePath()) : canonica;
+}
+
+}  // namespace
+
 QString TituloProyectoElegido(const QString& ruta, const QString& carpetaProyectos) {
   // The folder as chosen, not the file's own target: a link in the projects folder
   // opens through that folder, a link elsewhere is elsewhere.
-  const QString carpeta = QFileInfo(QFileInfo(ruta).absolutePath()).canonicalFilePath();
-  if (carpeta.isEmpty() || carpeta != QFileInfo(carpetaProyectos).canonicalFilePath())
+  if (Carpeta(QFileInfo(ruta).absolutePath()) != Carpeta(carpetaProyectos))
     throw ErrorQor(ErrRuta, ("El archivo \"" + ruta + "\" no está en la carpeta de proyectos \"" +
                              carpetaProyectos + "\": cópielo a esa carpeta para abrirlo desde allí.")
                                 .toStdString());

@@ -135,9 +135,11 @@ TEST_F(CarpetaPrueba, CopyOfATemplateIsTheUsersToWriteAndReplacesALink) {
     std::string mensaje;
   };
   const Caso casos[] = {
-      {Ruta("no existe.qor"), ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + Ruta("no existe.qor") + "\"."},
+      {Ruta("no existe.qor"), ErrArchivoNoEncontrado,
+       "No se encuentra el archivo \"" + Ruta("no existe.qor") + "\"."},
       {Ruta("a/Plantilla.qor"), ErrRuta,
-       "No se pudo leer el archivo \"" + Ruta("a/Plantilla.qor") + "\": demasiados enlaces simbólicos en la ruta"},
+       "No se pudo leer el archivo \"" + Ruta("a/Plantilla.qor") +
+           "\": demasiados enlaces simbólicos en la ruta"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.plantilla);

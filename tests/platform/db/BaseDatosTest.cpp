@@ -72,7 +72,8 @@ std::string FallaAlAbrir(const std::string& ruta, bool comoOtro) {
   if (hijo == 0) {
     ::close(tubo[0]);
     std::string r = "0";
-    if (comoOtro && ::geteuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+    const bool cambia = comoOtro && ::geteuid() == 0;
+    if (cambia && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
       r = "no other user";
     else
       try {
@@ -104,7 +105,9 @@ TEST_F(Carpeta, APathThatCannotBeLookedThroughIsNotAMissingFile) {
   fs::permissions(cerrada, fs::perms::none);
   fs::create_symlink("b", dir_ / "a");
   fs::create_symlink("a", dir_ / "b");
-  const auto abrir = [](const std::string& r) { return "No se pudo abrir el archivo de la base de datos \"" + r + "\": "; };
+  const auto abrir = [](const std::string& r) {
+    return "No se pudo abrir el archivo de la base de datos \"" + r + "\": ";
+  };
   struct Caso {
     const char* nombre;
     std::string ruta;
@@ -116,7 +119,8 @@ TEST_F(Carpeta, APathThatCannotBeLookedThroughIsNotAMissingFile) {
   const Caso casos[] = {
       {"the file itself", ruta, true, "0"},
       {"a folder the user may not read", enCerrada, true, "3000 " + abrir(enCerrada) + "permiso denegado."},
-      {"a loop of links", enBucle, false, "3000 " + abrir(enBucle) + "demasiados enlaces simbólicos en la ruta."},
+      {"a loop of links", enBucle, false,
+       "3000 " + abrir(enBucle) + "demasiados enlaces simbólicos en la ruta."},
       {"missing", falta, false, "53 No se encuentra el archivo \"" + falta + "\"."},
       {"beneath a file", enArchivo, false, "53 No se encuentra el archivo \"" + enArchivo + "\"."},
   };

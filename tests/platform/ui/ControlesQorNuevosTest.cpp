@@ -206,7 +206,11 @@ TEST(QorOption, OptionsBesideAFrameOfOptionsKeepEachSetToItself) {
     forma.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&forma));
     auto estado = [&] {
-      return QString("%1%2%3%4").arg(anexar->Valor()).arg(crear->Valor()).arg(divuz->Valor()).arg(columnas->Valor());
+      return QString("%1%2%3%4")
+          .arg(anexar->Valor())
+          .arg(crear->Valor())
+          .arg(divuz->Valor())
+          .arg(columnas->Valor());
     };
     EXPECT_EQ(estado(), "1010");
     const std::pair<QorOption*, const char*> clics[] = {

@@ -592,7 +592,9 @@ TEST_F(DivuzPrueba, AbrirUnArchivoQueNoEsProyectoDejaElAnterior) {
     QString ruta;
     int numero;  // of the message, 0 for none
   };
-  const Caso casos[] = {{"", 0}, {Ruta("Basura.vig"), ErrArchivoNoValido}, {Ruta("Falta.vig"), ErrArchivoNoEncontrado},
+  const Caso casos[] = {{"", 0},
+                        {Ruta("Basura.vig"), ErrArchivoNoValido},
+                        {Ruta("Falta.vig"), ErrArchivoNoEncontrado},
                         {ajeno, ErrRuta}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.ruta.toStdString());

@@ -269,28 +269,29 @@ TEST_F(MenuPPrueba, UnProyectoElegidoEnOtraCarpetaNoSeAbre) {
   ASSERT_TRUE(QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/ImagenViga.qor", ajeno));
   QFile::setPermissions(ajeno, QFile::ReadOwner | QFile::WriteOwner);
   const QByteArray proyecto = Huella(Ruta("Viejo.vig")), suyo = Huella(ajeno);
-  for (const char* id : {"ID_Proyecto_Abrir", "ID_Proyecto_Modificar", "ID_AnalizarDivuz"}) {
-    SCOPED_TRACE(id);
-    guion.ResponderAbrir(ajeno);
-    guion.ResponderMensaje(RespuestaAceptar);
-    bool ventana = false;  // the project data or the project window came up
-    QTimer::singleShot(0, [&ventana] {
-      if (QWidget* modal = QApplication::activeModalWidget()) ventana = modal->close();
-    });
-    Tool(id);
-    QApplication::processEvents();
-    EXPECT_FALSE(ventana);
-    EXPECT_EQ(Mensaje().texto, "El archivo \"" + ajeno + "\" no está en la carpeta de proyectos \"" +
-                                   sesion.CarpetaProyectos +
-                                   "\": cópielo a esa carpeta para abrirlo desde allí.      ");
-    EXPECT_EQ(Mensaje().titulo, "Error Número: 76");
-    EXPECT_EQ(sesion.NombreProyecto, "");
-    EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: []");
-    EXPECT_FALSE(SalvarComo());
-    EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta());
-    EXPECT_EQ(Huella(Ruta("Viejo.vig")), proyecto);
-    EXPECT_EQ(Huella(ajeno), suyo);
-  }
+  for (const char* id : {"ID_Proyecto_Abrir", "ID_Proyecto_Modificar", "ID_AnalizarDivuz"})
+    for (const QString& elegido : {ajeno, QString("/otra/carpeta/Viejo.vig")}) {
+      SCOPED_TRACE(id + (" " + elegido.toStdString()));
+      guion.ResponderAbrir(elegido);
+      guion.ResponderMensaje(RespuestaAceptar);
+      bool ventana = false;  // the project data or the project window came up
+      QTimer::singleShot(0, [&ventana] {
+        if (QWidget* modal = QApplication::activeModalWidget()) ventana = modal->close();
+      });
+      Tool(id);
+      QApplication::processEvents();
+      EXPECT_FALSE(ventana);
+      EXPECT_EQ(Mensaje().texto, "El archivo \"" + elegido + "\" no está en la carpeta de proyectos \"" +
+                                     sesion.CarpetaProyectos +
+                                     "\": cópielo a esa carpeta para abrirlo desde allí.      ");
+      EXPECT_EQ(Mensaje().titulo, "Error Número: 76");
+      EXPECT_EQ(sesion.NombreProyecto, "");
+      EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: []");
+      EXPECT_FALSE(SalvarComo());
+      EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta());
+      EXPECT_EQ(Huella(Ruta("Viejo.vig")), proyecto);
+      EXPECT_EQ(Huella(ajeno), suyo);
+    }
   ASSERT_TRUE(QFile::link(sesion.CarpetaProyectos, carpeta.filePath("Enlace")));
   for (const QString& ruta : {carpeta.filePath("Enlace/Viejo.vig"), otra + "/../Proyectos/Viejo.vig"}) {
     SCOPED_TRACE(ruta.toStdString());
