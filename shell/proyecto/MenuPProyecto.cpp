@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 
 #include "Archivos.h"
 #include "DatosG.h"
@@ -210,9 +211,17 @@ void MenuP::EliminarProyecto() {
   const bool actual =
       HayProyecto(sesion_) && MismoArchivo(ruta, RutaProyecto(sesion_, sesion_.NombreProyecto));
   try {
-    if (!QFileInfo(ruta).isFile())
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(QFile::encodeName(ruta).toStdString(), ec)) {
+      // A path that cannot be looked through (a folder on it the user may not read)
+      // hides the file rather than lacks it.
+      if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory) {
+        errno = ec.value();
+        FallaArchivo("No se pudo eliminar el archivo", ruta);
+      }
       throw ErrorQor(ErrArchivoNoEncontrado,
                      "No se encuentra el archivo \"" + ruta.toStdString() + "\".");
+    }
     if (EsElAbierto(sesion_, ruta)) CierreProyectoAbierto(sesion_);
     if (!QFile::remove(ruta)) FallaArchivo("No se pudo eliminar el archivo", ruta);
   } catch (const ErrorQor& error) {

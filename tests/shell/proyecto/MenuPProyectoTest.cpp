@@ -473,19 +473,36 @@ TEST_F(MenuPPrueba, EliminarElProyectoActual) {
   EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta());
 }
 
+// A file is missing only where nothing is; a path that cannot be looked through
+// (here a loop of links; a folder the user may not read alike) says why.
 TEST_F(MenuPPrueba, EliminarUnArchivoQueNoEstaAvisaConSuNumero) {
+  ASSERT_TRUE(QFile::link("b", Ruta("a")));
+  ASSERT_TRUE(QFile::link("a", Ruta("b")));
+  struct Caso {
+    QString ruta, texto;
+    int numero;
+  };
+  const Caso casos[] = {
+      {Ruta("Falta.vig"), "No se encuentra el archivo \"" + Ruta("Falta.vig") + "\".", 53},
+      {Ruta("a/Viejo.vig"),
+       "No se pudo eliminar el archivo \"" + Ruta("a/Viejo.vig") +
+           "\": demasiados enlaces simbólicos en la ruta",
+       76},
+  };
   sesion.NombreProyecto = "Viejo.vig";
-  guion.ResponderAbrir(Ruta("Falta.vig"));
-  guion.ResponderMensaje(RespuestaSi);
-  guion.ResponderMensaje(RespuestaSi);
-  guion.ResponderMensaje(RespuestaAceptar);
-  Tool("ID_Proyecto_Eliminar");
-  EXPECT_EQ(Mensaje().texto,
-            "No se encuentra el archivo \"" + Ruta("Falta.vig") + "\".      ");
-  EXPECT_EQ(Mensaje().titulo, "Error Número: 53");
-  EXPECT_EQ(Mensaje().botones, BotonesMensaje::Aceptar);
-  EXPECT_EQ(Mensaje().icono, IconoMensaje::Exclamacion);
-  EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ruta.toStdString());
+    guion.ResponderAbrir(c.ruta);
+    guion.ResponderMensaje(RespuestaSi);
+    guion.ResponderMensaje(RespuestaSi);
+    guion.ResponderMensaje(RespuestaAceptar);
+    Tool("ID_Proyecto_Eliminar");
+    EXPECT_EQ(Mensaje().texto, c.texto + "      ");
+    EXPECT_EQ(Mensaje().titulo, "Error Número: " + QString::number(c.numero));
+    EXPECT_EQ(Mensaje().botones, BotonesMensaje::Aceptar);
+    EXPECT_EQ(Mensaje().icono, IconoMensaje::Exclamacion);
+    EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+  }
 }
 
 TEST_F(MenuPPrueba, AnalizarDivuzAbreLaVentanaDelProyecto) {
