@@ -100,6 +100,16 @@ void EnCero(ResultadosAnalisis& r, int nt, int juntas) {
   r.JuntaFinal.assign(t, 0);
 }
 
+// A joint placed beyond any number by the lengths and offsets that lead to it.
+[[noreturn]] void LongitudNoFinita(const ModeloViga& v, int tramo) {
+  std::vector<Operando> e;
+  for (int s = 1; s <= v.NT; ++s) e.push_back(OperandoDeViga(v, &ModeloViga::LT, s, false));
+  for (int k = 1; k <= v.NumJuntasDesplazadas; ++k)
+    for (auto campo : {&ModeloViga::XX, &ModeloViga::YY}) e.push_back(OperandoDeViga(v, campo, k, false));
+  NoFinito("la longitud del tramo " + std::to_string(tramo), e,
+           "las longitudes de los tramos y los desplazamientos de las juntas");
+}
+
 void Geometria(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
   double suma = 0;
   for (int s = 1; s <= v.NT; ++s) {
@@ -118,7 +128,8 @@ void Geometria(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
     const double dx = r.CoordenadaX[s + 1] - r.CoordenadaX[s];
     const double dy = r.CoordenadaY[s + 1] - r.CoordenadaY[s];
     const double L = std::hypot(dx, dy);
-    if (!(L > 0) || !std::isfinite(L))
+    if (!std::isfinite(L)) LongitudNoFinita(v, s);
+    if (!(L > 0))
       DatosNoValidos("El tramo " + std::to_string(s) +
                      " tiene longitud nula: sus juntas coinciden.");
     r.LongitudElemento[s] = L;

@@ -27,6 +27,14 @@ Operando OperandoDeViga(const ModeloViga& viga, std::vector<double> ModeloViga::
   throw std::logic_error("OperandoDeViga: un campo sin columna");
 }
 
+Operando OperandoDeViga(const ModeloViga& viga, double ModeloViga::*campo, bool divide) {
+  for (const ColumnaViga& c : TablaGeneralViga.columnas)
+    if (const auto* p = std::get_if<double ModeloViga::*>(&c.campo); p && *p == campo)
+      return {std::string(c.nombre), viga.*campo, LugarEnArchivo(TablaGeneralViga, viga.NombreVigaActual, 0),
+              divide};
+  throw std::logic_error("OperandoDeViga: un campo sin columna");
+}
+
 std::vector<Operando> OperandosRigidez(const ModeloViga& viga, const DatosProyecto& datos, int tramo) {
   const int tipo = TipoDeTramo(viga, tramo);
   const auto modulo = viga.OpcionConcreto == 0 ? &DatosProyecto::FC : &DatosProyecto::ModuloAcero;
@@ -40,6 +48,12 @@ std::vector<Operando> OperandosCargas(const ModeloViga& viga) {
   for (int n = 1; n <= viga.NumAccionesNodales; ++n)
     for (auto campo : {&ModeloViga::QC1, &ModeloViga::QC2, &ModeloViga::QC3})
       e.push_back(OperandoDeViga(viga, campo, n, false));
+  return e;
+}
+
+std::vector<Operando> OperandosMayorados(const ModeloViga& viga, bool escala) {
+  std::vector<Operando> e = {OperandoDeViga(viga, &ModeloViga::FMayoracion, escala)};
+  for (Operando& carga : OperandosCargas(viga)) e.push_back(std::move(carga));
   return e;
 }
 

@@ -25,11 +25,18 @@ Operando OperandoDeProyecto(const DatosProyecto& datos, double DatosProyecto::*c
 // Field `campo` of the beam at row `fila` (span, joint or list row).
 Operando OperandoDeViga(const ModeloViga& viga, std::vector<double> ModeloViga::*campo, int fila,
                         bool divide);
+// The header field `campo` of the beam (FMayoracion).
+Operando OperandoDeViga(const ModeloViga& viga, double ModeloViga::*campo, bool divide);
 // What the stiffness of span `tramo` is made of: the material's modulus (FC or
 // ModuloAcero), the sizes of its type and its length.
 std::vector<Operando> OperandosRigidez(const ModeloViga& viga, const DatosProyecto& datos, int tramo);
 // The nodal actions, every row.
 std::vector<Operando> OperandosCargas(const ModeloViga& viga);
+// What a factored value is made of: the load factor FMayoracion, then the nodal
+// actions. `escala`: the value divides by the factor (a drawing's scale), so a factor
+// near 0 overflows it as a large one does.
+std::vector<Operando> OperandosMayorados(const ModeloViga& viga, bool escala);
+inline constexpr char ReviseMayorados[] = "el factor de mayoración (FMayoracion) y las cargas de la viga";
 
 // Raises ErrorQor(ErrDesbordamiento) for a value that came out NaN or infinite,
 // naming it (`que`: "el acero del tramo 2") and the stored number that made it so:

@@ -15,27 +15,26 @@ constexpr double BrazoLimite = 1 - 0.59 * CuantiaLimite;  // lever-arm factor at
 constexpr double EsEpsilonCu = 6300;    // steel modulus times ultimate concrete strain
 constexpr double AreaRama = 0.71;       // one leg of a 3/8" stirrup, cm2
 constexpr double SeparacionMinima = 8;  // below it, four legs
-constexpr char kRevise[] = "el factor de mayoración (FMayoracion) y las cargas de la viga";
 
 struct Seccion {
   double b, h, dp, d;  // width, depth, cover to the steel, effective depth
 };
 
 // What the design of a span's section reads: the strengths, the sizes of its type,
-// and the nodal actions behind its moment and shear.
+// and the load factor and nodal actions behind its moment and shear.
 std::vector<Operando> OperandosDiseno(const ModeloViga& viga, const DatosProyecto& datos, int tramo) {
   const int tipo = TipoDeTramo(viga, tramo);
   std::vector<Operando> e = {OperandoDeProyecto(datos, &DatosProyecto::FC, true),
                              OperandoDeProyecto(datos, &DatosProyecto::FY, true),
                              OperandoDeViga(viga, &ModeloViga::B1, tipo, true),
                              OperandoDeViga(viga, &ModeloViga::T1, tipo, true)};
-  for (Operando& carga : OperandosCargas(viga)) e.push_back(std::move(carga));
+  for (Operando& o : OperandosMayorados(viga, false)) e.push_back(std::move(o));
   return e;
 }
 
 [[noreturn]] void DisenoNoFinito(const std::string& que, const ModeloViga& viga,
                                  const DatosProyecto& datos, int tramo) {
-  NoFinito(que + " del tramo " + std::to_string(tramo), OperandosDiseno(viga, datos, tramo), kRevise);
+  NoFinito(que + " del tramo " + std::to_string(tramo), OperandosDiseno(viga, datos, tramo), ReviseMayorados);
 }
 
 Seccion SeccionDelTramo(const ModeloViga& viga, const DatosProyecto& datos, int tramo) {

@@ -45,16 +45,12 @@ ErrorQor EnLugar(const ErrorQor& e, const TablaViga& t, const std::string& viga,
 
 // ---------------------------------------------------------------- reading
 
-// The beam's rows of one table in reading order. A table read by position (Tramo,
-// Numero, Tipo) leads each row with whether its key ties with the row before it, as
-// the engine compares them: tied rows could come in either order.
+// The beam's rows of one table in reading order: by its ordering column, rows with
+// one value of it (keys left at 0, two rows for one joint) as the file stores them.
 std::unique_ptr<Sentencia> Consulta(BaseDatos& bd, const TablaViga& t, const std::string& nombre) {
-  const std::string orden(t.Orden()), tabla(t.nombre);
-  const std::string sql =
-      t.numero.empty()
-          ? "SELECT * FROM " + tabla + PorNombre + " ORDER BY " + orden
-          : "SELECT (ROW_NUMBER() OVER w > 1 AND " + orden + " IS LAG(" + orden + ") OVER w), * FROM " + tabla +
-                PorNombre + " WINDOW w AS (ORDER BY " + orden + ") ORDER BY ROW_NUMBER() OVER w";
+  const std::string orden(t.Orden());
+  const std::string sql = "SELECT * FROM " + std::string(t.nombre) + PorNombre + " ORDER BY " + orden +
+                          (orden == "rowid" ? "" : ", rowid");
   auto s = std::make_unique<Sentencia>(bd, sql);
   s->Enlazar(1, nombre);
   return s;
@@ -108,38 +104,6 @@ void LeerFila(const Sentencia& s, const TablaViga& t, const Indices& ix, ModeloV
   }
 }
 
-// The key column of a table read by position (Tramo, Numero, Tipo) only orders the
-// rows: the k-th row read is entry k, whatever the keys hold. Two rows with one key
-// could come in either order, so a key that ties with the row before it is refused.
-class Claves {
- public:
-  Claves(const Sentencia& s, const TablaViga& t, const std::string& viga)
-      : s_(s), t_(t), viga_(viga), columna_(t.numero.empty() ? -1 : s.IndiceColumna(t.numero)) {}
-
-  // Checks the key of the current row against the row before it.
-  void Fila() const {
-    if (columna_ < 0 || s_.Corto(0) == 0) return;
-    throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: el campo " + std::string(t_.numero) +
-                                          Repetida(s_.Columna(columna_)) + LugarEnArchivo(t_, viga_, 0) +
-                                          ".");
-  }
-
- private:
-  static std::string Repetida(const Valor& v) {
-    const std::string filas = " en más de una fila";
-    if (EsNulo(v)) return " no tiene valor" + filas;
-    if (const auto* e = std::get_if<int64_t>(&v)) return " vale " + std::to_string(*e) + filas;
-    if (const auto* d = std::get_if<double>(&v)) return " vale " + TextoNumero(*d) + filas;
-    if (const auto* t = std::get_if<std::string>(&v)) return " vale \"" + *t + "\"" + filas;
-    return " tiene los mismos datos binarios" + filas;
-  }
-
-  const Sentencia& s_;
-  const TablaViga& t_;
-  const std::string& viga_;
-  int columna_;
-};
-
 [[noreturn]] void FaltanFilas(const TablaViga& t, const std::string& nombre, int leidas, int esperadas) {
   throw ErrorQor(ErrSinRegistroActual,
                  "No hay registro actual: la viga " + Entre(nombre) + " tiene " + std::to_string(leidas) +
@@ -154,9 +118,7 @@ bool LeerTabla(BaseDatos& bd, const TablaViga& t, ModeloViga& m) {
   const std::string& nombre = m.NombreVigaActual;
   const auto s = Consulta(bd, t, nombre);
   const Indices ix(*s, t);
-  const Claves claves(*s, t, nombre);
   auto fila = [&](int i) {
-    claves.Fila();
     try {
       LeerFila(*s, t, ix, m, static_cast<size_t>(i));
     } catch (const ErrorQor& e) {
@@ -181,10 +143,7 @@ bool LeerTabla(BaseDatos& bd, const TablaViga& t, ModeloViga& m) {
     if (i > 1 && !s->Paso()) FaltanFilas(t, nombre, i - 1, n);
     fila(i);
   }
-  // Rows beyond the beam's entries are not read; one whose key ties with the last
-  // entry's could have come in its place.
-  if (n > 0 && s->Paso()) claves.Fila();
-  return true;
+  return true;  // rows beyond the beam's entries are not read
 }
 
 // What the reader gives a table that holds no rows of the beam, or values not given.

@@ -38,8 +38,9 @@ BaseDatos AbrirProyecto(const std::string& ruta);
 // 0.50 on a concrete beam and 0 on a steel one.
 // Spans, joints and beam types are matched to their rows by key order, whatever the
 // keys hold: the k-th row is entry k, and rows beyond the beam's spans or joints are
-// not read. A key (Tramo, Numero, Tipo) shared by two rows of which one is read is
-// refused naming the table, the beam and the key: either row could be the entry.
+// not read. Rows with one key (Tramo, Numero, Tipo; the joint of a joint list) come
+// in the order the file stores them, so a file whose keys are all 0 reads as the
+// same beam with keys 1 to n.
 void LeerViga(BaseDatos& bd, ModeloViga& m);
 
 // Writes the model under its own name in one transaction: adds the GeneralViga

@@ -12,7 +12,6 @@ std::string TextoNumero(double v) {
 }
 
 std::string TextoIntervalo(const Intervalo& r) {
-  if (r.menorNoNulo != 0) return "ser 0 o al menos " + TextoNumero(r.menorNoNulo);
   if (r.sinDesde) return "ser mayor que " + TextoNumero(r.desde);
   if (r.hasta == DBL_MAX) return "ser " + TextoNumero(r.desde) + " o mayor";
   return "estar entre " + TextoNumero(r.desde) + " y " + TextoNumero(r.hasta);

@@ -24,24 +24,18 @@ enum class Clase : uint8_t { Texto, Entero, Largo, Byte, Doble, SiNo, Fecha };
 struct Intervalo {
   double desde = -DBL_MAX, hasta = DBL_MAX;
   bool sinDesde = false;  // desde itself is excluded
-  double menorNoNulo = 0;  // a value other than 0 is at least this far from 0
-  constexpr bool Contiene(double v) const {
-    return (sinDesde ? v > desde : v >= desde) && v <= hasta &&
-           (v == 0 || v >= menorNoNulo || v <= -menorNoNulo);
-  }
-  constexpr bool Acota() const {
-    return sinDesde || desde != -DBL_MAX || hasta != DBL_MAX || menorNoNulo != 0;
-  }
+  constexpr bool Contiene(double v) const { return (sinDesde ? v > desde : v >= desde) && v <= hasta; }
+  constexpr bool Acota() const { return sinDesde || desde != -DBL_MAX || hasta != DBL_MAX; }
 };
 
 // The numbers the editor's number cells hold: at most 9,999,999,999.99, and no less
 // than -99,999,999.99 where they take negatives.
 inline constexpr double MaximoEntrada = 9999999999.99;
 inline constexpr double MinimoEntrada = -99999999.99;
-// A span runs forward from its first joint; the drawings refuse one too long to draw.
-inline constexpr Intervalo EntradaSinSigno{0, MaximoEntrada};
 // What the analysis divides by or takes the root of: above 0.
 inline constexpr Intervalo Positivo{0, DBL_MAX, true};
+// A span runs forward from its first joint: a length is 0 or more, however long (the
+// drawings refuse one too long to draw).
 inline constexpr Intervalo NoNegativo{0, DBL_MAX};
 
 // Columns whose values the readers and writers treat beyond their kind.
@@ -143,13 +137,14 @@ struct TablaViga {
   std::string_view nombre;
   FilasTabla filas;
   std::span<const ColumnaViga> columnas;
-  // Written as the row number; on reading it orders the rows and is otherwise only
-  // checked (Tramo, Numero, Tipo). Empty for the joint lists, ordered by their
-  // first column.
+  // Written as the row number; on reading it only orders the rows (Tramo, Numero,
+  // Tipo). Empty for the joint lists, ordered by their first column.
   std::string_view numero = {};
   int16_t ModeloViga::*cuenta = nullptr;  // Lista: the count of its entries
   std::string_view lista = {};            // Lista: the list as messages name it
   std::span<const CargaConLista> cargas = {};
+  // The column the reader orders the rows by; rows with one value of it come in the
+  // order the file stores them (ascending rowid).
   constexpr std::string_view Orden() const {
     return filas == FilasTabla::Cabecera ? "rowid" : numero.empty() ? columnas.front().nombre : numero;
   }
@@ -164,11 +159,11 @@ inline constexpr ColumnaViga GeneralViga[] = {
     {"NT", &M::NT},
     {"OpcionConcreto", &M::OpcionConcreto},  // any value but 0 is steel
     {"OpcionCarga", &M::OpcionCarga},
-    {"FMayoracionTC", &M::FMayoracionTC, NoNegativo},
-    // A factor nearer 0 than the editor's two decimals would scale the factored
-    // diagrams beyond any number; a large one the analysis refuses where it overflows.
-    {"FMayoracion", &M::FMayoracion, {0, DBL_MAX, false, 0.01}}};
-inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT, EntradaSinSigno},
+    {"FMayoracionTC", &M::FMayoracionTC},  // kept as read: nothing reads it
+    // Any factor multiplies: the drawings and the design refuse, naming it, a
+    // factored value or a scale it puts beyond any number.
+    {"FMayoracion", &M::FMayoracion}};
+inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT, NoNegativo},
                                          {"VT", &M::VT, {}, Trato::TipoViga}};
 inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},
                                          {"LDer", &M::LDer, {}, Trato::MedidaApoyo},
@@ -177,7 +172,7 @@ inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},
 inline constexpr ColumnaViga JuntasDesplazadas[] = {
     {"R3", &M::R3, {}, Trato::Junta}, {"XX", &M::XX}, {"YY", &M::YY}};
 inline constexpr ColumnaViga JuntasRestringidas[] = {{"R1", &M::R1, {}, Trato::Junta},
-                                                     {"Apoyo", &M::Apoyo, {ApoyoFijo, Empotramiento}}};
+                                                     {"Apoyo", &M::Apoyo}};  // 1 to 4; any other restrains nothing
 inline constexpr ColumnaViga JuntasResortes[] = {
     {"R10", &M::R10, {}, Trato::Junta}, {"SH10", &M::SH10}, {"SV10", &M::SV10}, {"SM10", &M::SM10}};
 inline constexpr ColumnaViga TiposDivuz[] = {{"B1", &M::B1, {}, Trato::MedidaTipo},
@@ -268,9 +263,8 @@ size_t JuntasDe(const ModeloViga& m);
 size_t EntradasDe(const TablaViga& t, const ModeloViga& m);
 // A number as messages write it: the shortest text that reads back as it.
 std::string TextoNumero(double v);
-// What a value must be to lie in r, as messages end: "ser 0 o al menos 0.01" (a
-// bound away from 0, no upper one), "ser mayor que 0" (desde excluded, no upper
-// bound), "ser 0 o mayor", "estar entre 1 y 4".
+// What a value must be to lie in r, as messages end: "ser mayor que 0" (desde
+// excluded, no upper bound), "ser 0 o mayor", "estar entre" both bounds.
 std::string TextoIntervalo(const Intervalo& r);
 
 // Calls fn(column) for every column of a beam table: its own columns, then for

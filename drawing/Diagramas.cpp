@@ -62,6 +62,8 @@ class Diagramas {
     // A beam whose moments (or shears) are all 0 gets a flat band, not a division by 0.
     v.EscalaMomentos = v.MomentoMaximo > 0 ? LargoMaximo * K / v.MomentoMaximo : 0;
     v.EscalaCortantes = v.CortanteMaximo > 0 ? LargoMaximo * K / v.CortanteMaximo : 0;
+    CompruebeMayorado(ctx.viga, v.EscalaMomentos, "la escala de los momentos mayorados", 0, true);
+    CompruebeMayorado(ctx.viga, v.EscalaCortantes, "la escala de los cortantes mayorados", 0, true);
     l.DrawMode(ModoCopia);
     l.FillStyle(RellenoSolido);
     for (int i = 1; i <= ctx.viga.NT; ++i) DibujeTramo(i);

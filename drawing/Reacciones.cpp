@@ -54,9 +54,12 @@ class Reacciones {
       return Esquina{x0 - m.h - 23 * K, y1 + m.w + 0.4 * S};
     });
     const EstiloReacciones estilo{factor, puntos, 18, 18};
-    for (int j = 1; j <= r.NumeroJuntas; ++j)
+    for (int j = 1; j <= r.NumeroJuntas; ++j) {
+      CompruebeMayorado(ctx.viga, factor * r.ReaccionVertical.at(j), "la reacción vertical de la junta ", j);
+      CompruebeMayorado(ctx.viga, factor * r.ReaccionHorizontal.at(j), "la reacción horizontal de la junta ", j);
       DibujeReaccionesJunta(l, K, X(j), Y(j) + baja * K, r.ReaccionVertical.at(j),
                             r.ReaccionHorizontal.at(j), estilo);
+    }
   }
 
   // Three texts sharing the bottom line of the DY text: DX to its left, GR to its

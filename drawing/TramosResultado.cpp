@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Analisis.h"
+#include "ComunAnalisis.h"
 #include "DibujosResultado.h"
 #include "ErrorQor.h"
 #include "Redondeo.h"
@@ -32,7 +33,15 @@ Fuerzas FuerzasFactorizadas(const ContextoDibujo& ctx, const TramoDibujado& t, d
   const double fm = ctx.viga.FMTramo.at(t.i);
   f.M *= fm;
   f.V *= fm;
+  CompruebeMayorado(ctx.viga, f.M, "el momento mayorado del tramo ", t.i);
+  CompruebeMayorado(ctx.viga, f.V, "el cortante mayorado del tramo ", t.i);
   return f;
+}
+
+void CompruebeMayorado(const ModeloViga& viga, double valor, const char* que, int numero, bool escala) {
+  if (std::isfinite(valor)) return;
+  NoFinito(que + (numero ? std::to_string(numero) : std::string()), OperandosMayorados(viga, escala),
+           ReviseMayorados);
 }
 
 namespace {

@@ -21,11 +21,17 @@ struct TramoDibujado {
 TramoDibujado GeometriaTramo(const ContextoDibujo& ctx, int tramo);
 
 // Factored moment (kgf-m) and shear (kgf) at horizontal distance x from the span's
-// first joint.
+// first joint; one that is no finite number is refused as CompruebeMayorado does.
 struct Fuerzas {
   double M = 0, V = 0;
 };
 Fuerzas FuerzasFactorizadas(const ContextoDibujo& ctx, const TramoDibujado& t, double x);
+
+// Refuses with the overflow error a factored value, or with `escala` a scale of
+// factored values, that is no finite number: `que` followed by `numero` when it is
+// not 0 ("el momento mayorado del tramo " 2) names it, and the message names the load
+// factor FMayoracion or the nodal action that put it there.
+void CompruebeMayorado(const ModeloViga& viga, double valor, const char* que, int numero, bool escala = false);
 
 // The stations of span t at `porMetro` a metre of its horizontal length (rounded half
 // to even). Beyond 16 bits the overflow error names the beam, the span, its length

@@ -211,6 +211,29 @@ TEST(AnalizarViga, RepeatedSupportRowsAndSupportsOnSpringsCountOnce) {
   EXPECT_EQ(r.ReaccionHorizontal[2], 0);  // neither the roller nor the spring holds X
 }
 
+// A support kind other than 1 to 4 restrains nothing: a simple span with such rows
+// at its joints, one at a joint it would otherwise leave free, keeps the simple
+// span's results and takes no reaction there.
+TEST(AnalizarViga, SupportKindsOtherThanOneToFourRestrainNothing) {
+  const double L = 6, w = 1000;
+  const ResultadosAnalisis simple = Analizar(ContinuaUniforme(1, L, 1000));
+  for (const int16_t tipo : {int16_t{0}, int16_t{5}, int16_t{-3}, int16_t{32767}}) {
+    SCOPED_TRACE(tipo);
+    ModeloViga v = ContinuaUniforme(1, L, 1000);
+    Apoyar(v, 2, tipo);  // beside the roller: holds neither X nor the rotation
+    Apoyar(v, 1, tipo);
+    const ResultadosAnalisis r = Analizar(v);
+    EXPECT_NEAR(r.ReaccionVertical[1], w * L / 2, 1e-6);
+    EXPECT_NEAR(r.ReaccionVertical[2], w * L / 2, 1e-6);
+    for (int j = 1; j <= 2; ++j) {
+      EXPECT_EQ(r.ReaccionMomento[j], 0);
+      EXPECT_EQ(r.GiroJunta[j], simple.GiroJunta[j]);
+    }
+    EXPECT_EQ(r.ReaccionHorizontal[2], 0);
+    EXPECT_EQ(r.MomentoFinal, simple.MomentoFinal);
+  }
+}
+
 TEST(AnalizarViga, SpringReactionIsStiffnessTimesDisplacement) {
   // A sloped span carrying axial force, on springs at its lower joint.
   ModeloViga v = VigaDeTramos({4, 5});

@@ -58,6 +58,10 @@ TEST(Validacion, UnanalysableBeamsNameTheirCause) {
        [](ModeloViga& v, DatosProyecto&) {
          for (int r = 1; r <= 3; ++r) v.Apoyo[r] = RodilloEnY;
        }},
+      {"giro",  // the rollers' rows of a kind that restrains nothing leave the pin alone
+       [](ModeloViga& v, DatosProyecto&) { v.Apoyo[2] = v.Apoyo[3] = 5; }},
+      {"no tiene apoyos ni resortes",
+       [](ModeloViga& v, DatosProyecto&) { v.Apoyo[1] = v.Apoyo[2] = v.Apoyo[3] = 0; }},
       {"área e inercia", [](ModeloViga& v, DatosProyecto&) { v.B1[1] = 0; }},
       {"área e inercia", [](ModeloViga& v, DatosProyecto&) { v.T1[1] = -0.5; }},
       {"tipo de viga 0", [](ModeloViga& v, DatosProyecto&) { v.VT[2] = 0.4; }},

@@ -1,8 +1,8 @@
 // The tables read by position (spans, span loads, joints, beam types): the k-th row
 // in key order becomes entry k, whatever the keys hold, and rows beyond the beam's
-// spans or joints are not read. Two rows with one key, where either could be the
-// entry, are refused naming the table, the beam and the key, and the file is left
-// as it was.
+// spans or joints are not read. Rows with one key, and rows of a joint list for one
+// joint, come in the order the file stores them.
+#include <algorithm>
 #include <optional>
 
 #include "ProyectoPrueba.h"
@@ -73,48 +73,75 @@ TEST_F(ClavesFilas, AnyKeysInTheSameOrderReadAsTheSameBeam) {
   }
 }
 
-// Two rows with one key, where either could be the entry: refused naming the table,
-// the beam and the key; the model and the file stay as they were. Keys the engine
-// holds equal tie whatever their kind (1 and 1.0).
-TEST_F(ClavesFilas, TwoRowsWithOneKeyAmongTheRowsReadAreRefused) {
+// Rows with one key come in the order the file stores them (ascending rowid): each
+// form reads as the beam stored with keys 1 to n in that order, and the keys all 0 a
+// writer that does not set them leaves read as the beam itself. Saving writes keys 1
+// to n and reads back as the same beam.
+TEST_F(ClavesFilas, RowsWithOneKeyComeInTheOrderTheFileStoresThem) {
+  const std::vector<std::string> alReves = {"CREATE TEMP TABLE copia AS SELECT * FROM {t}", "DELETE FROM {t}",
+                                            "INSERT INTO {t} SELECT * FROM copia ORDER BY {k} DESC",
+                                            "DROP TABLE copia"};
+  // The keys 1 to n, taking tied rows in the order they are stored.
+  const std::vector<std::string> numerar = {
+      "CREATE TEMP TABLE orden AS SELECT rowid AS fila, ROW_NUMBER() OVER (ORDER BY {k}, rowid) AS n FROM {t}",
+      "UPDATE {t} SET {k} = (SELECT n FROM orden WHERE fila = {t}.rowid)", "DROP TABLE orden"};
+  const auto mas = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
   struct Caso {
     const char* que;
-    std::vector<const char*> sql;
-    std::string texto;  // after "el campo {k}"; $ stands for the table's last key
+    std::vector<std::string> forma;
+    bool otraViga;  // it is not the beam SetUp stored
   };
   const Caso casos[] = {
-      {"repeated", {"INSERT INTO {t} SELECT * FROM {t} WHERE {k} = 2"}, " vale 2 en más de una fila"},
-      {"the last row repeated (its twin lies beyond the beam)",
-       {"INSERT INTO {t} SELECT * FROM {t} WHERE {k} = (SELECT max({k}) FROM {t})"}, " vale $ en más de una fila"},
-      {"1 and 1.0", {"UPDATE {t} SET {k} = 1.0 WHERE {k} = 2"}, " vale 1 en más de una fila"},
-      {"two without a value", {"UPDATE {t} SET {k} = NULL WHERE {k} <= 2"}, " no tiene valor en más de una fila"},
-      {"one text twice", {"UPDATE {t} SET {k} = 'dos' WHERE {k} >= 2"}, " vale \"dos\" en más de una fila"},
-      {"the same bytes twice", {"UPDATE {t} SET {k} = X'0102' WHERE {k} >= 2"},
-       " tiene los mismos datos binarios en más de una fila"},
+      {"every key 0", {"UPDATE {t} SET {k} = 0"}, false},
+      {"every key 0, the last row stored first", mas(alReves, {"UPDATE {t} SET {k} = 0"}), true},
+      {"the first row stored again under its key", {"INSERT INTO {t} SELECT * FROM {t} WHERE {k} = 1"}, true},
+      {"1 and 1.0, the 1.0 stored first",
+       mas(alReves, {"UPDATE {t} SET {k} = 1.0 WHERE {k} = 2", "UPDATE {t} SET {k} = 1 WHERE {k} = 3"}), true},
+      {"two keys without a value", {"UPDATE {t} SET {k} = NULL WHERE {k} <= 2"}, false},
+      {"one text twice", {"UPDATE {t} SET {k} = 'dos' WHERE {k} >= 2"}, false},
   };
+  const ModeloViga guardada = VigaCompleta("D", 3);
   for (const Clave& clave : Claves)
     for (const Caso& c : casos) {
       SCOPED_TRACE(clave.tabla + ": " + c.que);
-      std::string texto = c.texto;
-      const std::string ultima = clave.columna == "Numero" ? "4" : "3";
-      if (const size_t p = texto.find('$'); p != std::string::npos) texto.replace(p, 1, ultima);
-      Cambiar({c.sql.begin(), c.sql.end()}, {clave});
-      const std::string antes = Bytes(ruta_);
-      const ModeloViga otra = VigaCompleta("Otra", 2);
-      ModeloViga m = otra;
-      m.NombreVigaActual = "D";
-      try {
-        LeerViga(p_.BDProyecto, m);
-        ADD_FAILURE() << "read";
-      } catch (const ErrorQor& e) {
-        EXPECT_EQ(e.Numero(), ErrDatosNoValidos);
-        EXPECT_EQ(e.Descripcion(), "La viga no es válida: el campo " + clave.columna + texto + " (tabla " +
-                                       clave.tabla + ", viga \"D\").");
-      }
-      m.NombreVigaActual = "Otra";
-      EXPECT_EQ(m, otra);
-      EXPECT_TRUE(Bytes(ruta_) == antes) << "the project file changed";
+      Cambiar(mas(c.forma, numerar), {clave});
+      const ModeloViga esperada = Leer("D");
+      Cambiar(c.forma, {clave});
+      ModeloViga m;
+      ASSERT_NO_THROW(m = Leer("D"));
+      EXPECT_EQ(m, esperada);
+      EXPECT_EQ(m == guardada, !c.otraViga);
+      p_.VigaNueva = false;
+      SalvarViga(p_, m);
+      EXPECT_EQ(Leer("D"), m);
+      Sentencia s(p_.BDProyecto, Sql("SELECT {k} FROM {t} WHERE NombreViga = 'D' ORDER BY rowid", clave));
+      for (int64_t k = 1; s.Paso(); ++k) EXPECT_EQ(s.Columna(0), Valor{k});
     }
+}
+
+// Two rows for one joint in a joint list both enter it, in the order the file stores
+// them.
+TEST_F(ClavesFilas, RowsForOneJointEnterItsListInTheOrderTheFileStoresThem) {
+  for (const TablaViga& t : TablasViga) {
+    if (t.filas != FilasTabla::Lista || !t.numero.empty()) continue;
+    const Clave clave{std::string(t.nombre), std::string(t.columnas.front().nombre)};
+    const auto junta = std::get<std::vector<int16_t> ModeloViga::*>(t.columnas.front().campo);
+    for (const bool alReves : {false, true}) {
+      SCOPED_TRACE(clave.tabla + (alReves ? ", the last row stored first" : ""));
+      std::vector<std::string> sql = {"UPDATE {t} SET {k} = 2"};
+      if (alReves)
+        sql.insert(sql.begin(), {"CREATE TEMP TABLE copia AS SELECT * FROM {t}", "DELETE FROM {t}",
+                                 "INSERT INTO {t} SELECT * FROM copia ORDER BY rowid DESC", "DROP TABLE copia"});
+      Cambiar(sql, {clave});
+      ModeloViga esperada = VigaCompleta("D", 3);
+      std::fill((esperada.*junta).begin() + 1, (esperada.*junta).end(), int16_t{2});
+      if (alReves) CadaArreglo(t, esperada, [](auto& v) { std::reverse(v.begin() + 1, v.end()); });
+      EXPECT_EQ(Leer("D"), esperada);
+    }
+  }
 }
 
 // Rows beyond the beam's spans and joints are not read, repeated or not; a beam
@@ -126,7 +153,7 @@ TEST_F(ClavesFilas, RowsBeyondTheBeamAreNotReadEvenRepeated) {
   Cambiar(sql, {Claves[0], Claves[1], Claves[2]});
   EXPECT_EQ(Leer("D"), VigaCompleta("D", 3));
   Cambiar(sql, {Claves[3]});
-  EXPECT_EQ(NumeroError([&] { Leer("D"); }), ErrDatosNoValidos);
+  EXPECT_EQ(Leer("D").NumTiposDivuz, 5);
 }
 
 // Each beam of the example project: the row keyed i of each table is what entry i holds.

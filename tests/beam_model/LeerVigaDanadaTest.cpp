@@ -179,9 +179,9 @@ TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
 
 // What the editor mends is read as stored, so that the beam opens there: a load
 // outside its span (from 0 to the span's horizontal length, which a displaced joint
-// lengthens or shortens) or a value beyond its column's bounds. Saving refuses it
-// naming the beam, the place and the load or field, and leaves the file as it was;
-// a copy takes it as stored.
+// lengthens or shortens) or a negative span length. Saving refuses it naming the
+// beam, the place and the load or field, and leaves the file as it was; a copy takes
+// it as stored. Any other value is saved as it was read.
 TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
   struct Caso {
     const char* sql;
@@ -191,7 +191,7 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
   // Spans of 3.25, 3.5 and 3.75 m; joint 1 displaced by 0.01 m and joint 4 by -0.02 m
   // make them 3.24, 3.5 and 3.73 m along X.
   const Caso casos[] = {
-      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2", "el campo LT vale -4 y debe estar entre 0 y 9999999999.99 (tabla Tramos, viga \"D\", tramo 2)"},
+      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2", "el campo LT vale -4 y debe ser 0 o mayor (tabla Tramos, viga \"D\", tramo 2)"},
       {"UPDATE CargasTramos SET LP1 = 1e6 WHERE Tramo = 2",
        "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 y 3.5, la "
        "longitud horizontal del tramo (tabla CargasTramos, viga \"D\", tramo 2)"},
@@ -201,13 +201,16 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
       {"UPDATE CargasTramos SET Lb7_1 = 3.74 WHERE Tramo = 3", "la carga 1 del tipo 7"},
       {"UPDATE CargasTramos SET La8_2 = 100 WHERE Tramo = 1", "la carga 2 del tipo 8"},
       {"UPDATE CargasTramos SET la5 = 9 WHERE Tramo = 1", "la carga del tipo 5 está fuera de su tramo"},
-      {"UPDATE GeneralViga SET FMayoracion = 1e-320",
-       "el campo FMayoracion vale 1e-320 y debe ser 0 o al menos 0.01 (tabla GeneralViga"},
-      {"UPDATE Tramos SET LT = 1e308 WHERE Tramo = 2",
-       "el campo LT vale 1e+308 y debe estar entre 0 y 9999999999.99 (tabla Tramos, viga \"D\", tramo 2)"},
-      {"UPDATE GeneralViga SET FMayoracionTC = -1", "el campo FMayoracionTC vale -1"},
-      {"UPDATE Juntasrestringidas SET Apoyo = 9", "el campo Apoyo vale 9 y debe estar entre 1 y 4"},
       {"UPDATE GeneralViga SET FMayoracion = 6", ""},
+      // Values the file gives a meaning to beyond what the editor's fields enter: a
+      // factor of any size or sign, a span of any length, a factor nothing reads, a
+      // support kind that restrains nothing.
+      {"UPDATE GeneralViga SET FMayoracion = 1e-320", ""},
+      {"UPDATE GeneralViga SET FMayoracion = -0.5", ""},
+      {"UPDATE Tramos SET LT = 1e308 WHERE Tramo = 2", ""},
+      {"UPDATE GeneralViga SET FMayoracionTC = -1", ""},
+      {"UPDATE Juntasrestringidas SET Apoyo = 9", ""},
+      {"UPDATE Juntasrestringidas SET Apoyo = -3", ""},
       // Beyond what the editor's fields and cells hold: the analysis refuses what
       // overflows, by its own message.
       {"UPDATE GeneralViga SET FMayoracion = 1000.01", ""},
@@ -239,6 +242,7 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
     if (*c.fragmento == '\0') {
       EXPECT_NO_THROW(ComprobarModelo(m));
       EXPECT_NO_THROW(SalvarViga(p_, m));
+      EXPECT_EQ(Leer("D"), m) << "saved as read";
       continue;
     }
     try {
@@ -278,6 +282,30 @@ TEST_F(LeerDanada, AnEmptyOrNonPositiveSizeOfAConcreteTypeReadsAsTheDefault) {
   }
   EXPECT_EQ(leidas.front().B1[2], 0.3);
   EXPECT_EQ(leidas.front().T1[2], 0.5);
+}
+
+// The material stored decides what an empty size reads as. OpcionConcreto is a byte:
+// 0.4 rounds to 0 and is concrete, whose empty sizes are 0.30 x 0.50; any other value
+// is steel, whose empty sizes stay 0 (the analysis refuses such a type).
+TEST_F(LeerDanada, TheStoredMaterialDecidesWhatAnEmptySizeReadsAs) {
+  struct Caso {
+    const char* opcion;
+    uint8_t leida;
+    double b, t;
+  };
+  const Caso casos[] = {{"0", 0, 0.3, 0.5},   {"0.4", 0, 0.3, 0.5}, {"1", 1, 0, 0},
+                        {"2", 2, 0, 0},       {"1.6", 2, 0, 0},     {"255", 255, 0, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.opcion);
+    Transaccion t(p_.BDProyecto);
+    ModeloViga m = Danada("UPDATE TiposDivuz SET B1 = NULL, T1 = NULL WHERE Tipo = 2", VigaCompleta("Otra", 2));
+    p_.BDProyecto.Ejecutar(std::string("UPDATE GeneralViga SET OpcionConcreto = ") + c.opcion);
+    ASSERT_NO_THROW(LeerViga(p_.BDProyecto, m));
+    EXPECT_EQ(m.OpcionConcreto, c.leida);
+    EXPECT_EQ(m.B1[2], c.b);
+    EXPECT_EQ(m.T1[2], c.t);
+    EXPECT_EQ(m.B1[1], 0.25) << "a size given stays";
+  }
 }
 
 // A beam of no spans is its joint 1 alone, with the list rows of that joint: it is

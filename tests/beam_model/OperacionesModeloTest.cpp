@@ -173,17 +173,11 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
       {"tipo 4 de 3", [](ModeloViga& m) { m.VT[1] = 4; }, ErrDatosNoValidos, Igual},
       {"tipo enorme", [](ModeloViga& m) { m.VT[1] = 1e12; }, ErrDesbordamiento, Igual},
       {"tipo infinito", [](ModeloViga& m) { m.VT[1] = INFINITY; }, ErrDesbordamiento, Igual},
-      {"apoyo 5", [](ModeloViga& m) { m.Apoyo[1] = 5; }, ErrDatosNoValidos, 0},
       {"longitud negativa", [](ModeloViga& m) { m.LT[3] = -1; }, ErrDatosNoValidos, 0},
       {"desplazamiento infinito", [](ModeloViga& m) { m.XX[1] = -INFINITY; }, ErrDesbordamiento, Igual},
       {"puntual fuera", [](ModeloViga& m) { m.Lp[2][1] = 99; }, ErrDatosNoValidos, 0},
       {"rampa fuera", [](ModeloViga& m) { m.W5[1] = 10, m.la5[1] = -1; }, ErrDatosNoValidos, 0},
       {"rampa sin trapecio", [](ModeloViga& m) { m.W5[1] = 0, m.la5[1] = -1; }, 0, Igual},
-      // Values no field of the editor holds: read to be mended there, refused after.
-      {"factor 1e-320", [](ModeloViga& m) { m.FMayoracion = 1e-320; }, ErrDatosNoValidos, 0},
-      {"factor 0.009", [](ModeloViga& m) { m.FMayoracion = 0.009; }, ErrDatosNoValidos, 0},
-      {"tramo de 1e308 m", [](ModeloViga& m) { m.LT[2] = 1e308; }, ErrDatosNoValidos, 0},
-      {"tramo de 1e10 m", [](ModeloViga& m) { m.LT[2] = 1e10; }, ErrDatosNoValidos, 0},
       {"canto infinito", [](ModeloViga& m) { m.T1[1] = -INFINITY; }, ErrDesbordamiento, Igual},
       {"ancho sin número", [](ModeloViga& m) { m.B1[1] = NAN; }, ErrDesbordamiento, Igual},
   };
@@ -196,9 +190,10 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
 }
 
 // Ordinary beams at the edges of what the editor's cells hold pass every check, and
-// so do the stored values a meaning is given to beyond them: no spans, load factors
-// beyond the editor's fields, joints displaced beyond its cells, any material or load
-// direction other than 0. The analysis refuses what overflows, by its own message.
+// so do the stored values a meaning is given to beyond them: no spans, a load factor
+// of any size or sign, a span of any length, a support kind that restrains nothing,
+// joints displaced beyond its cells, any material or load direction other than 0.
+// The analysis and the drawings refuse what overflows, by their own messages.
 TEST(ComprobarModelo, TakesEveryValueTheEditorHoldsOrTheFileMeans) {
   struct Caso {
     const char* que;
@@ -212,6 +207,13 @@ TEST(ComprobarModelo, TakesEveryValueTheEditorHoldsOrTheFileMeans) {
       {"factor 1000", [](ModeloViga& m) { m.FMayoracion = 1000; }},
       {"factor 1000.01", [](ModeloViga& m) { m.FMayoracion = 1000.01; }},
       {"factores enormes", [](ModeloViga& m) { m.FMayoracion = m.FMayoracionTC = DBL_MAX; }},
+      {"factor 1e-320", [](ModeloViga& m) { m.FMayoracion = 1e-320; }},
+      {"factor 0.009", [](ModeloViga& m) { m.FMayoracion = 0.009; }},
+      {"factor negativo", [](ModeloViga& m) { m.FMayoracion = -1.5; }},
+      {"factor TC negativo", [](ModeloViga& m) { m.FMayoracionTC = -DBL_MAX; }},
+      {"apoyos 0, 5 y -1", [](ModeloViga& m) { m.Apoyo[1] = 0, m.Apoyo[2] = 5, m.Apoyo[3] = -1; }},
+      {"tramo de 1e10 m", [](ModeloViga& m) { m.LT[2] = 1e10; }},
+      {"tramo de 1e308 m", [](ModeloViga& m) { m.LT[2] = 1e308; }},
       {"acero", [](ModeloViga& m) { m.OpcionConcreto = 1; }},
       {"acero 2", [](ModeloViga& m) { m.OpcionConcreto = 2; }},
       {"acero 255", [](ModeloViga& m) { m.OpcionConcreto = 255; }},

@@ -62,9 +62,23 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
       {"spans too long to draw their design stations",
        [](BaseDatos& bd) { bd.Ejecutar("UPDATE Tramos SET LT = 1e6"); }, {}, diseno,
        "Desbordamiento: el tramo 1 de la viga \"V1\" mide 1000000.00 m"},
-      {"a span longer than its cell takes",
+      {"spans whose joints lie beyond any number",
        [](BaseDatos& bd) { bd.Ejecutar("UPDATE Tramos SET LT = 1e308"); }, estaciones, diseno,
-       "el campo LT vale 1e+308 y debe estar entre 0 y 9999999999.99 (tabla Tramos, viga \"V1\", tramo 1)"},
+       "Desbordamiento: la longitud del tramo 2 no es un número finito; revise el campo LT, que vale 1e+308 "
+       "(tabla Tramos, viga \"V1\", tramo 1)."},
+      // Each result tab names the factor that put its values or its scale beyond any number.
+      {"huge factor, diagrams", factor("FMayoracion", 1e308), {}, {"V1", "viga.png", "--vista", "diagramas"},
+       "mayorado del tramo 1 no es un número finito; revise el campo FMayoracion, que vale 1e+308 (tabla "
+       "GeneralViga, viga \"V1\")."},
+      {"huge factor, reactions", factor("FMayoracion", 1e308), {}, {"V1", "viga.png", "--vista", "reacciones"},
+       "Desbordamiento: la reacción vertical de la junta 1 no es un número finito; revise el campo FMayoracion, "
+       "que vale 1e+308 (tabla GeneralViga, viga \"V1\")."},
+      {"huge negative factor, design", factor("FMayoracion", -1e308), {}, diseno,
+       "no es un número finito; revise el campo FMayoracion, que vale -1e+308 (tabla GeneralViga, viga \"V1\")."},
+      {"a factor so near 0 that the diagrams' scale overflows", factor("FMayoracion", 1e-320), {},
+       {"V1", "viga.png", "--vista", "diagramas"},
+       "Desbordamiento: la escala de los momentos mayorados no es un número finito; revise el campo FMayoracion, "
+       "que vale 1e-320 (tabla GeneralViga, viga \"V1\")."},
       {"stations beyond the bound", [](BaseDatos&) {}, {"LARGA", "--estaciones", "100000"}, {},
        "1000000"},
       {"a name beginning with -- before the --", [](BaseDatos&) {}, {"--V2"},
@@ -99,9 +113,8 @@ TEST_F(EntradasDanadas, BothToolsRefuseWithOneLineAndLeaveNothingBehind) {
   }
 }
 
-// Numbers no analysis can take, in the project data or a beam's tables, keys shared
-// by rows that either could be the span, joint or type, and a beam the
-// arithmetic cannot resolve: each of the four tools refuses the beam with one
+// Numbers no analysis can take, in the project data or a beam's tables, and a beam
+// the arithmetic cannot resolve: each of the four tools refuses the beam with one
 // line naming the field or the beam, writes nothing and leaves the project as it was.
 TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
   struct Caso {
@@ -121,8 +134,6 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
        "el campo PesoConcreto vale -2147483649 y debe ser 0 o mayor"},
       {"self weight asked for by infinity", {"UPDATE GeneralProyecto SET PPV = 9e999"},
        "el campo PPV vale inf, que no es un número finito"},
-      {"a load factor below its field's decimals", {"UPDATE GeneralViga SET FMayoracion = 1e-320"},
-       "el campo FMayoracion vale 1e-320 y debe ser 0 o al menos 0.01 (tabla GeneralViga, viga \"V1\")"},
       {"negative span", {"UPDATE Tramos SET LT = -4 WHERE Tramo = 1"}, "el campo LT vale -4"},
       {"point load beyond its span",
        {"UPDATE CargasTramos SET CantW2 = 1, P1 = 500, LP1 = 1e6 WHERE Tramo = 2"},
@@ -141,14 +152,9 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
       {"a span the arithmetic cannot resolve beside one of 4 m",
        {"UPDATE Tramos SET LT = 9999999999 WHERE Tramo = 1"},
        "La viga \"V1\" no se puede calcular con precisión"},
-      {"a span's loads row repeated (span 2 would take span 1's loads)",
-       {"INSERT INTO CargasTramos SELECT * FROM CargasTramos WHERE Tramo = 1"},
-       "La viga no es válida: el campo Tramo vale 1 en más de una fila (tabla CargasTramos, viga \"V1\")."},
-      {"two joints numbered by one text", {"UPDATE Juntas SET Numero = 'dos' WHERE Numero >= 2"},
-       "La viga no es válida: el campo Numero vale \"dos\" en más de una fila (tabla Juntas, viga \"V1\")."},
-      {"two beam types without their number",
-       {"INSERT INTO TiposDivuz SELECT * FROM TiposDivuz", "UPDATE TiposDivuz SET Tipo = NULL"},
-       "el campo Tipo no tiene valor en más de una fila (tabla TiposDivuz, viga \"V1\")"},
+      {"steel stored as 2 with an empty size, which stays 0",
+       {"UPDATE GeneralViga SET OpcionConcreto = 2", "UPDATE TiposDivuz SET B1 = NULL, T1 = NULL"},
+       "El tipo de viga 1 del tramo 1 debe tener área e inercia mayores que cero.", false, true},
       {"a steel modulus near zero",
        {"UPDATE GeneralViga SET OpcionConcreto = 1", "UPDATE GeneralProyecto SET ModuloAcero = 1e-320"},
        "Desbordamiento: la flexibilidad del tramo 1 no es un número finito; revise el campo ModuloAcero, que vale "

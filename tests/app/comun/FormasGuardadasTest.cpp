@@ -131,6 +131,28 @@ TEST_F(FormasGuardadas, EachFormGivesTheResultsOfTheBeamTheProgramStores) {
        {"UPDATE JuntasDesplazadas SET XX = XX - 2e9, YY = YY - 2e9",
         "INSERT INTO JuntasDesplazadas VALUES ('V1', 1, -2e9, -2e9), ('V1', 2, -2e9, -2e9)"},
        {"UPDATE JuntasDesplazadas SET YY = 0"}},
+      {"every key 0, as a writer that does not set them leaves them",
+       {},
+       {"UPDATE Tramos SET Tramo = 0", "UPDATE CargasTramos SET Tramo = 0", "UPDATE Juntas SET Numero = 0",
+        "UPDATE TiposDivuz SET Tipo = 0"},
+       {"CREATE TEMP TABLE copia AS SELECT * FROM CargasTramos", "DELETE FROM CargasTramos",
+        "INSERT INTO CargasTramos SELECT * FROM copia ORDER BY Tramo DESC", "DROP TABLE copia",
+        "UPDATE CargasTramos SET Tramo = 0"}},
+      {"a load row stored twice under key 1, read in the order stored",
+       {"UPDATE CargasTramos SET Tramo = Tramo + 1 WHERE Tramo >= 2",
+        "INSERT INTO CargasTramos SELECT * FROM CargasTramos WHERE Tramo = 1",
+        "UPDATE CargasTramos SET Tramo = 2 WHERE rowid = (SELECT max(rowid) FROM CargasTramos)"},
+       {"INSERT INTO CargasTramos SELECT * FROM CargasTramos WHERE Tramo = 1"},
+       {}},
+      {"a support kind 5, which restrains nothing",
+       {"DELETE FROM Juntasrestringidas WHERE R1 = 3"},
+       {"UPDATE Juntasrestringidas SET Apoyo = 5 WHERE R1 = 3"},
+       {}},
+      // Nothing reads FMayoracionTC: the other form tells the header row is read.
+      {"FMayoracionTC stored as -1",
+       {"UPDATE GeneralViga SET FMayoracionTC = 0"},
+       {"UPDATE GeneralViga SET FMayoracionTC = -1"},
+       {"UPDATE GeneralViga SET FMayoracionTC = 0, FMayoracion = 1.4"}},
       {"stirrups stored as 1 and -7",
        {"UPDATE GeneralProyecto SET OpcionEstribos = 1"},
        {"UPDATE GeneralProyecto SET OpcionEstribos = -7"},
@@ -179,6 +201,48 @@ TEST_F(FormasGuardadas, ALoadFactorBeyondTheEditorsFieldScalesTheDesign) {
       lista->push_back(std::stod((*i)[1]));
   ASSERT_EQ(mMedia.size(), m.size());
   for (size_t k = 0; k < m.size(); ++k) EXPECT_NEAR(mMedia[k], m[k] / 2, 1e-6 * (1 + std::abs(m[k]))) << k;
+}
+
+// A load factor of any sign or size is the factor it says. A negative one designs
+// every station with the faces' steel swapped, as its factored moments change sign;
+// one near 0 leaves every station the minimum steel 14 / fy x b x d on both faces. The
+// drawings of every result tab take both.
+TEST_F(FormasGuardadas, ALoadFactorOfAnySignOrSizeIsUsedAsAFactor) {
+  struct Acero {
+    double sup, inf;
+    std::string excede;
+  };
+  static const std::regex estacion("\"AsSup\": ([-0-9.e+]+), \"AsInf\": ([-0-9.e+]+), \"Excede\": (\\w+)");
+  const auto aceros = [](const std::string& salida) {
+    std::vector<Acero> r;
+    for (auto i = std::sregex_iterator(salida.begin(), salida.end(), estacion); i != std::sregex_iterator(); ++i)
+      r.push_back({std::stod((*i)[1]), std::stod((*i)[2]), (*i)[3]});
+    return r;
+  };
+  // Loads that need more than the minimum steel.
+  const std::string cargas = "UPDATE CargasTramos SET W1 = W1 * 3, P1 = P1 * 3";
+  const std::vector<Acero> base = aceros(Salidas({cargas, "UPDATE GeneralViga SET FMayoracion = 1.5"})[0]);
+  ASSERT_GT(base.size(), 20u);
+  const std::vector<Acero> negativo = aceros(Salidas({cargas, "UPDATE GeneralViga SET FMayoracion = -1.5"})[0]);
+  ASSERT_EQ(negativo.size(), base.size());
+  int distintas = 0;
+  for (size_t k = 0; k < base.size(); ++k) {
+    EXPECT_EQ(negativo[k].sup, base[k].inf) << k;
+    EXPECT_EQ(negativo[k].inf, base[k].sup) << k;
+    EXPECT_EQ(negativo[k].excede, base[k].excede) << k;
+    distintas += base[k].sup != base[k].inf;
+  }
+  EXPECT_GT(distintas, 0) << "no station tells the faces apart";
+  // Seven stations a span; span 2 is of type 2 (0.25 x 0.60), the others of type 1
+  // (0.30 x 0.50); the cover is 0.05 m and fy 4200 kgf/cm2.
+  const std::vector<Acero> minimo = aceros(Salidas({cargas, "UPDATE GeneralViga SET FMayoracion = 1e-300"})[0]);
+  ASSERT_EQ(minimo.size(), 21u);
+  for (size_t k = 0; k < minimo.size(); ++k) {
+    const double esperado = 14.0 / 4200 * (k / 7 == 1 ? 25 * 55 : 30 * 45);
+    EXPECT_NEAR(minimo[k].sup, esperado, 1e-9) << k;
+    EXPECT_NEAR(minimo[k].inf, esperado, 1e-9) << k;
+    EXPECT_EQ(minimo[k].excede, "false") << k;
+  }
 }
 
 // Project values beyond the dialog's fields are analysed with their meaning: an fy of
