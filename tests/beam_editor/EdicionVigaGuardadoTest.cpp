@@ -75,6 +75,40 @@ TEST_F(EdicionVigaGuardado, RowsBeyondALowerSpanCountStopTheSaveUntilCorrected) 
   EXPECT_EQ(guardada.LT, sesion.Viga.LT);
 }
 
+// Values no cell or field enters are shown and kept as stored: a support kind 5, which
+// restrains nothing, shows "5" in its cell; it, a negative load factor and a negative
+// FMayoracionTC are saved as they were read until the user changes them, and the
+// support cell then takes the kind typed.
+TEST_F(EdicionVigaGuardado, StoredValuesNoCellEntersAreKeptUntilChanged) {
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar("INSERT INTO Juntasrestringidas (NombreViga, R1, Apoyo) VALUES (?1, 1, 5)",
+                {kVigas[1].toStdString()});
+    bd.Ejecutar("UPDATE GeneralViga SET FMayoracion = -1.5, FMayoracionTC = -1 WHERE NombreViga = ?1",
+                {kVigas[1].toStdString()});
+  }
+  VigaDatos& e = Abra(2);
+  const ModeloViga& m = sesion.Viga;
+  int fila = 0;
+  for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
+    if (m.Apoyo[size_t(k)] == 5) fila = k;
+  ASSERT_GT(fila, 0);
+  Teclee(*e.Spread(Spread2), 1, 1, "4.25");
+  QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+  ModeloViga guardada = Almacenada(kVigas[1]);
+  EXPECT_EQ(guardada.LT[1], 4.25);
+  EXPECT_EQ(guardada.Apoyo[size_t(fila)], 5);
+  EXPECT_EQ(guardada.FMayoracion, -1.5);
+  EXPECT_EQ(guardada.FMayoracionTC, -1);
+
+  e.Tab1()->FijarTab(3);
+  EXPECT_EQ(e.Spread(Spread4)->Texto(2, fila), "5");
+  Teclee(*e.Spread(Spread4), 2, fila, "2");
+  QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+  EXPECT_EQ(Almacenada(kVigas[1]).Apoyo[size_t(fila)], RodilloEnX);
+  EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join("\n").toStdString();
+}
+
 // Names typed as people type, in mixed case: axis names and a steel designation
 // reach the file as typed (trimmed), and the sketch's labels follow.
 TEST_F(EdicionVigaGuardado, MixedCaseNamesTypedIntoTheGridsAreStoredAsTyped) {

@@ -121,6 +121,22 @@ TEST_F(Herramienta, PrintsEndForcesReactionsAndDisplacements) {
   EXPECT_EQ(N(tramos[0].toObject()["CortanteFinal"]), res.CortanteFinal[1]);
 }
 
+// Spans longer than the editor's cells take (9,999,999,999.99 m) are analysed: the
+// two equal spans keep the continuous beam's coefficients at 2e10 m.
+TEST_F(Herramienta, SpansLongerThanTheEditorsCellsAreAnalysed) {
+  GuardarContinua("LARGA");
+  const double largo = 2e10;
+  p_.BDProyecto.Ejecutar("UPDATE Tramos SET LT = ?1", {largo});
+  const QJsonObject r = Json({ruta_, "LARGA"});
+  const QJsonArray tramos = r["tramos"].toArray(), juntas = r["juntas"].toArray();
+  ASSERT_EQ(tramos.size(), 2);
+  ASSERT_EQ(juntas.size(), 3);
+  const double momento = w * largo * largo / 8, reaccion = w * largo / 8;
+  EXPECT_NEAR(N(tramos[0].toObject()["MomentoFinal"]), -momento, 1e-6 * momento);
+  EXPECT_NEAR(N(juntas[0].toObject()["ReaccionVertical"]), 3 * reaccion, 1e-6 * reaccion);
+  EXPECT_NEAR(N(juntas[1].toObject()["ReaccionVertical"]), 10 * reaccion, 1e-6 * reaccion);
+}
+
 TEST_F(Herramienta, StationsCarrySectionForcesAndTheConcreteDesign) {
   GuardarContinua("C");
   GuardarContinua("S", 1);

@@ -217,6 +217,42 @@ TEST_F(Compactar1Prueba, CompactsTheMarkedFilesKeepingTheirBeams) {
   EXPECT_FALSE(d.TxLabel1()->isVisible());
 }
 
+// Rows with one key come in the order the file stores them: compaction keeps that
+// order, so a beam whose rows tie reads after it as it read before.
+TEST_F(Compactar1Prueba, CompactionKeepsTheOrderOfRowsWithOneKey) {
+  const QString uno = Proyecto(proyectos_, "Uno.vig", {"V-1", "V-2"});
+  const auto leer = [&] {
+    BaseDatos bd = AbrirProyecto(uno.toStdString());
+    ModeloViga m;
+    m.NombreVigaActual = "V-1";
+    LeerViga(bd, m);
+    return m;
+  };
+  {
+    // V-1's rows stored again, last first, after V-2's, all under one key.
+    BaseDatos bd = AbrirProyecto(uno.toStdString());
+    const std::pair<std::string, std::string> claves[] = {{"Tramos", "Tramo"},    {"CargasTramos", "Tramo"},
+                                                          {"Juntas", "Numero"},   {"TiposDivuz", "Tipo"},
+                                                          {"Juntasrestringidas", "R1"}};
+    for (const auto& [tabla, clave] : claves)
+      for (const std::string& sql :
+           {"CREATE TEMP TABLE copia AS SELECT * FROM " + tabla + " WHERE NombreViga = 'V-1'",
+            "DELETE FROM " + tabla + " WHERE NombreViga = 'V-1'",
+            "INSERT INTO " + tabla + " SELECT * FROM copia ORDER BY rowid DESC", std::string("DROP TABLE copia"),
+            "UPDATE " + tabla + " SET " + clave + " = 1 WHERE NombreViga = 'V-1'"})
+        bd.Ejecutar(sql);
+  }
+  const ModeloViga antes = leer();
+  ASSERT_NE(antes, VigaCompleta("V-1", 4)) << "the stored order changes nothing";
+  Compactar1& d = Abrir(1);
+  Marcar(d, "Uno.vig");
+  guion_.ResponderMensaje(RespuestaAceptar);
+  QTest::mouseClick(d.Command2(), Qt::LeftButton);
+
+  EsperarExito(0, 1);
+  EXPECT_EQ(leer(), antes);
+}
+
 TEST_F(Compactar1Prueba, TheBarShowsEachFilesShareWhileItIsDone) {
   for (const char* n : {"A.vig", "B.vig", "C.vig", "D.vig", "E.vig"})
     Proyecto(proyectos_, n, {"V"});
