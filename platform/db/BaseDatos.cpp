@@ -7,25 +7,12 @@
 #include <limits>
 #include <utility>
 
+#include "ArchivosVigilados.h"
 #include "ErrorQor.h"
 #include "FallaMotor.h"
 #include "Nombres.h"
 
 namespace {
-
-// The system's error behind an open or I/O failure. SQLite keeps it for a failure
-// met while a statement ran; one met at the commit is kept only by the file that
-// failed: the database's own, or its journal while it is open.
-int ErrnoDeLaFalla(sqlite3* db) {
-  if (const int error = sqlite3_system_errno(db)) return error;
-  int error = 0;
-  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK && error) return error;
-  sqlite3_file* diario = nullptr;
-  if (sqlite3_file_control(db, "main", SQLITE_FCNTL_JOURNAL_POINTER, &diario) == SQLITE_OK && diario &&
-      diario->pMethods && diario->pMethods->xFileControl(diario, SQLITE_FCNTL_LAST_ERRNO, &error) == SQLITE_OK)
-    return error;
-  return 0;
-}
 
 // The engine's failure as the user reads it, naming the file. Read at once: the
 // connection keeps only its last failure.
@@ -35,8 +22,12 @@ int ErrnoDeLaFalla(sqlite3* db) {
     // The extended code, when it belongs to this failure (a call that sets none leaves an older one).
     if (const int extendido = sqlite3_extended_errcode(db); (extendido & 0xff) == (rc & 0xff))
       falla.codigo = extendido;
-    // The system's error is kept for an open or I/O failure only; for others it is stale.
-    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN) falla.errorSistema = ErrnoDeLaFalla(db);
+    // The system's error belongs to an open or I/O failure only.
+    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN) {
+      const FallaArchivo archivo = UltimaFallaArchivo();
+      falla.errorSistema = archivo.errorSistema;
+      falla.enDiario = archivo.enDiario;
+    }
     falla.texto = sqlite3_errmsg(db);
   }
   LanceFallaMotor(falla, archivo);
@@ -62,12 +53,14 @@ BaseDatos::BaseDatos(const std::string& ruta, std::span<const std::string_view> 
   }
   // Never SQLITE_OPEN_CREATE: a missing file must not be made here. A connection is
   // used by one thread only, so it needs no mutex of its own.
-  const int rc =
-      sqlite3_open_v2(ruta.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  OlvideFallaArchivo();
+  const int rc = sqlite3_open_v2(ruta.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                 SistemaArchivosVigilado());
   try {
     if (rc != SQLITE_OK) ErrorMotor(db_, rc, nombre_, true);
     sqlite3_busy_timeout(db_, 2000);
     // Reading the schema is what tells a database from any other file.
+    OlvideFallaArchivo();
     const int leido = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if ((leido & 0xff) == SQLITE_NOTADB)
       throw ErrorQor(ErrArchivoNoValido,
@@ -144,6 +137,7 @@ int64_t BaseDatos::UltimoRowid() const { return sqlite3_last_insert_rowid(Maneja
 
 Sentencia::Sentencia(BaseDatos& bd, std::string_view sql) : db_(bd.Manejador()), archivo_(bd.Nombre()) {
   const char* resto = nullptr;
+  OlvideFallaArchivo();
   const int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &st_, &resto);
   if (rc != SQLITE_OK) ErrorMotor(db_, rc, archivo_);
   // One statement per call: a second one in the text would run unseen.
@@ -185,6 +179,7 @@ Sentencia& Sentencia::EnlazarTodos(std::initializer_list<Valor> valores) {
 }
 
 bool Sentencia::Paso() {
+  OlvideFallaArchivo();
   const int rc = sqlite3_step(st_);
   if (rc == SQLITE_ROW) return true;
   if (rc == SQLITE_DONE) return false;

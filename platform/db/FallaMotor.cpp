@@ -32,6 +32,12 @@ std::string Razon(int errorSistema, const char* sinError) {
 [[noreturn]] void EntradaSalida(const FallaMotor& f, const std::string& nombre) {
   if (f.codigo == SQLITE_IOERR_NOMEM)
     throw ErrorQor(ErrSinMemoria, "Memoria insuficiente para la base de datos" + nombre + ".");
+  const std::string razon = Razon(f.errorSistema, "error de lectura o escritura en el disco");
+  // The journal is the file a write keeps beside the database to undo it; SQLite
+  // reads one only to learn whether an earlier write left it behind.
+  if (f.enDiario)
+    Sistema("No se pudo escribir el diario de la base de datos" + nombre +
+            " (su archivo -journal, en la misma carpeta): " + razon + ".");
   const char* que = "No se pudo leer o escribir";
   switch (f.codigo) {
     case SQLITE_IOERR_READ:
@@ -51,8 +57,7 @@ std::string Razon(int errorSistema, const char* sinError) {
     default:
       break;
   }
-  Sistema(std::string(que) + " el archivo de la base de datos" + nombre + ": " +
-          Razon(f.errorSistema, "error de lectura o escritura en el disco") + ".");
+  Sistema(std::string(que) + " el archivo de la base de datos" + nombre + ": " + razon + ".");
 }
 
 [[noreturn]] void NoSeAbre(const FallaMotor& f, const std::string& nombre) {

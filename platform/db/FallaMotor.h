@@ -7,9 +7,10 @@
 
 struct FallaMotor {
   int codigo = 0;        // SQLite's extended result code
-  int errorSistema = 0;  // errno behind an open or I/O failure (sqlite3_system_errno); 0 when none
+  int errorSistema = 0;  // errno behind an open or I/O failure; 0 when none
   std::string texto;     // sqlite3_errmsg's text
   bool abriendo = false; // met while the file was being opened
+  bool enDiario = false; // an I/O failure met on the database's journal
 };
 
 // Raises the failure as an ErrorQor naming `archivo` once (nothing when empty): a

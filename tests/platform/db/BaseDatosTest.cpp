@@ -367,18 +367,20 @@ TEST_F(Carpeta, EveryFailureNamesItsFileOnce) {
 }
 
 // A write the process's file-size limit stops, in the database's own file or in its
-// journal, names the file and the limit in Spanish, as a failure of the system
-// (no beam is blamed for it); the file keeps what it held.
+// journal, names the file, which of the two, and the limit in Spanish, as a failure
+// of the system (no beam is blamed for it); the file keeps what it held.
 TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
   const std::string ruta = Crear("Limite.vig",
                                  "CREATE TABLE t (b BLOB); INSERT INTO t SELECT zeroblob(40000);");
   struct Caso {
     const char* nombre;
     const char* sql;
+    std::string archivo;  // as the message names it
   };
   const Caso casos[] = {
-      {"the file grows", "INSERT INTO t VALUES (zeroblob(200000))"},
-      {"the journal grows", "UPDATE t SET b = zeroblob(30000)"},
+      {"the file grows", "INSERT INTO t VALUES (zeroblob(200000))", "el archivo de la base de datos \"" + ruta + "\""},
+      {"the journal grows", "UPDATE t SET b = zeroblob(30000)",
+       "el diario de la base de datos \"" + ruta + "\" (su archivo -journal, en la misma carpeta)"},
   };
   const auto senal = ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails with EFBIG
   rlimit antes{};
@@ -393,8 +395,8 @@ TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
       bd.Ejecutar(c.sql);
       ADD_FAILURE() << "written";
     } catch (const ErrorQor& e) {
-      EXPECT_EQ(e.Descripcion(), "No se pudo escribir el archivo de la base de datos \"" + ruta +
-                                     "\": el archivo llegó al límite de tamaño de archivo del proceso "
+      EXPECT_EQ(e.Descripcion(), "No se pudo escribir " + c.archivo +
+                                     ": el archivo llegó al límite de tamaño de archivo del proceso "
                                      "(RLIMIT_FSIZE, ulimit -f) de 16 KB.");
       EXPECT_NE(dynamic_cast<const ErrorDelSistema*>(&e), nullptr);
     }
@@ -403,4 +405,43 @@ TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
     EXPECT_TRUE(Bytes(ruta) == bytes);
   }
   ::signal(SIGXFSZ, senal);
+}
+
+// Two failures of one connection in a row, as the windows keep one for the whole
+// session: each is worded from its own system error, never from the one before.
+// A journal that cannot be made is a failed write, whatever stands in its place.
+TEST_F(Carpeta, EachFailureOfAConnectionGivesItsOwnReason) {
+  const std::string ruta = Crear("Sesion.vig",
+                                 "CREATE TABLE t (b BLOB); INSERT INTO t SELECT zeroblob(40000);");
+  const std::string bytes = Bytes(ruta);
+  const std::string diario = ruta + "-journal";
+  BaseDatos bd(ruta);
+  fs::create_directory(diario);  // a folder where the journal goes
+  try {
+    bd.Ejecutar("UPDATE t SET b = zeroblob(30000)");
+    ADD_FAILURE() << "written beside a folder";
+  } catch (const ErrorQor& e) {
+    EXPECT_EQ(e.Descripcion(), "No se pudo escribir el diario de la base de datos \"" + ruta +
+                                   "\" (su archivo -journal, en la misma carpeta): es una carpeta.");
+    EXPECT_NE(dynamic_cast<const ErrorDelSistema*>(&e), nullptr);
+  }
+  fs::remove(diario);
+  bd.Ejecutar("INSERT INTO t VALUES (1)");  // a success between the two failures
+  const auto senal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit antes{};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  const rlimit limite{16 << 10, antes.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  try {
+    bd.Ejecutar("INSERT INTO t VALUES (zeroblob(200000))");
+    ADD_FAILURE() << "written beyond the limit";
+  } catch (const ErrorQor& e) {
+    EXPECT_EQ(e.Descripcion(), "No se pudo escribir el archivo de la base de datos \"" + ruta +
+                                   "\": el archivo llegó al límite de tamaño de archivo del proceso "
+                                   "(RLIMIT_FSIZE, ulimit -f) de 16 KB.");
+  }
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, senal);
+  bd.Cerrar();
+  EXPECT_NE(Bytes(ruta), bytes);  // the success between them was kept
 }

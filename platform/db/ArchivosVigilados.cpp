@@ -1,0 +1,126 @@
+#include "ArchivosVigilados.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <mutex>
+
+namespace {
+
+thread_local FallaArchivo falla;
+
+// Our file: the system VFS's own file follows it in the same allocation.
+struct Archivo {
+  sqlite3_file base;
+  bool diario;
+  sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+};
+
+Archivo* De(sqlite3_file* f) { return reinterpret_cast<Archivo*>(f); }
+
+// A short read is how SQLite learns a file's end, and a busy lock is waited on:
+// neither is a failure.
+bool Falla(int rc) {
+  return rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ && (rc & 0xff) != SQLITE_BUSY &&
+         rc != SQLITE_NOTFOUND;
+}
+
+int Anote(int rc, bool diario, int error) {
+  if (Falla(rc)) falla = {error, diario};
+  return rc;
+}
+
+// Every file call, passed to the system VFS's file and noted when it fails. errno is
+// read at once: nothing runs between the failed system call and the return.
+template <auto Metodo, class... A>
+int Pase(sqlite3_file* f, A... a) {
+  Archivo* archivo = De(f);
+  errno = 0;
+  const int rc = (archivo->Real()->pMethods->*Metodo)(archivo->Real(), a...);
+  return Anote(rc, archivo->diario, errno);
+}
+
+int Cerrar(sqlite3_file* f) {
+  const int rc = Pase<&sqlite3_io_methods::xClose>(f);
+  De(f)->Real()->pMethods = nullptr;
+  return rc;
+}
+int SectorSize(sqlite3_file* f) { return De(f)->Real()->pMethods->xSectorSize(De(f)->Real()); }
+int Caracteristicas(sqlite3_file* f) {
+  return De(f)->Real()->pMethods->xDeviceCharacteristics(De(f)->Real());
+}
+void Barrera(sqlite3_file* f) { De(f)->Real()->pMethods->xShmBarrier(De(f)->Real()); }
+
+const sqlite3_io_methods kMetodos = {
+    3,
+    Cerrar,
+    Pase<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+    Pase<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
+    Pase<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+    Pase<&sqlite3_io_methods::xSync, int>,
+    Pase<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+    Pase<&sqlite3_io_methods::xLock, int>,
+    Pase<&sqlite3_io_methods::xUnlock, int>,
+    Pase<&sqlite3_io_methods::xCheckReservedLock, int*>,
+    Pase<&sqlite3_io_methods::xFileControl, int, void*>,
+    SectorSize,
+    Caracteristicas,
+    Pase<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+    Pase<&sqlite3_io_methods::xShmLock, int, int, int>,
+    Barrera,
+    Pase<&sqlite3_io_methods::xShmUnmap, int>,
+    Pase<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+    Pase<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+};
+
+sqlite3_vfs* Sistema(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
+
+int Abrir(sqlite3_vfs* vfs, sqlite3_filename nombre, sqlite3_file* f, int flags, int* salida) {
+  Archivo* archivo = De(f);
+  archivo->diario = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+  archivo->base.pMethods = nullptr;
+  errno = 0;
+  const int rc = Sistema(vfs)->xOpen(Sistema(vfs), nombre, archivo->Real(), flags, salida);
+  Anote(rc, archivo->diario, errno);
+  // SQLite closes a file whose pMethods is set, even when opening it failed.
+  if (archivo->Real()->pMethods) archivo->base.pMethods = &kMetodos;
+  return rc;
+}
+
+int Borrar(sqlite3_vfs* vfs, const char* nombre, int sincronizar) {
+  errno = 0;
+  const int rc = Sistema(vfs)->xDelete(Sistema(vfs), nombre, sincronizar);
+  return rc == SQLITE_IOERR_DELETE_NOENT ? rc : Anote(rc, false, errno);
+}
+
+int Acceso(sqlite3_vfs* vfs, const char* nombre, int que, int* resultado) {
+  errno = 0;
+  const int rc = Sistema(vfs)->xAccess(Sistema(vfs), nombre, que, resultado);
+  return Anote(rc, false, errno);
+}
+
+}  // namespace
+
+const char* SistemaArchivosVigilado() {
+  static sqlite3_vfs vfs;
+  static std::once_flag registrado;
+  std::call_once(registrado, [] {
+    sqlite3_vfs* sistema = sqlite3_vfs_find(nullptr);
+    // The system VFS's other calls ignore the VFS they are given; only opening a
+    // file needs its own (which we pass on).
+    vfs = *sistema;
+    vfs.szOsFile = static_cast<int>(sizeof(Archivo)) + sistema->szOsFile;
+    vfs.pNext = nullptr;
+    vfs.zName = "travenor-vigilado";
+    vfs.pAppData = sistema;
+    vfs.xOpen = Abrir;
+    vfs.xDelete = Borrar;
+    vfs.xAccess = Acceso;
+    sqlite3_vfs_register(&vfs, 0);
+  });
+  return vfs.zName;
+}
+
+void OlvideFallaArchivo() { falla = {}; }
+
+FallaArchivo UltimaFallaArchivo() { return falla; }

@@ -1,0 +1,19 @@
+#pragma once
+// The files of our databases go through a layer over the system's own SQLite VFS
+// that notes the system's error of the last file call that failed on this thread.
+// SQLite keeps its own note per connection and never clears it, and a failure met
+// at a commit does not renew it: after one failure, a later one would be worded
+// from the first one's cause. Ours is cleared before every call into the engine.
+
+// The VFS to open every database with (registered on first use).
+const char* SistemaArchivosVigilado();
+
+struct FallaArchivo {
+  int errorSistema = 0;   // errno of the failed call; 0 when it had none
+  bool enDiario = false;  // met on the database's journal
+};
+
+// Forgets the last failure noted on this thread: called before each engine call.
+void OlvideFallaArchivo();
+// The failure noted since the last OlvideFallaArchivo (all zero when none).
+FallaArchivo UltimaFallaArchivo();
