@@ -29,6 +29,10 @@ class ErrorQor : public std::runtime_error {
       : std::runtime_error(descripcion), numero_(numero) {}
   int Numero() const { return numero_; }
   std::string Descripcion() const { return what(); }
+  // A failure of a file or of the system (ErrorDelSistema), kept by every copy:
+  // a job that names its beam must not blame one for it however often the
+  // failure is passed on.
+  bool DelSistema() const { return delSistema_; }
 
   // What a refusal refuses, kept beside the description so that the windows can
   // name it as they show it; the tools print the description.
@@ -45,8 +49,12 @@ class ErrorQor : public std::runtime_error {
   ErrorQor ConDescripcion(const std::string& descripcion) const {
     ErrorQor otro(numero_, descripcion);
     otro.detalle_ = detalle_;
+    otro.delSistema_ = delSistema_;
     return otro;
   }
+
+ protected:
+  bool delSistema_ = false;
 
  private:
   int numero_;

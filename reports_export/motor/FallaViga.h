@@ -4,12 +4,11 @@
 #include <string>
 
 #include "ErrorQor.h"
-#include "ErrorSistema.h"
 
 inline ErrorQor FallaDeViga(const std::string& nombre, const std::exception& e) {
   const ErrorQor error = ErrorDeExcepcion(e);
   // A full disk or the file-size limit is no beam's doing, and no beam can mend it.
-  if (dynamic_cast<const ErrorDelSistema*>(&e)) return error;
+  if (error.DelSistema()) return error;
   const std::string citado = "\"" + nombre + "\"";
   // Read failures already say where they were met.
   if (error.Descripcion().find("viga " + citado) != std::string::npos) return error;
