@@ -4,6 +4,7 @@
 // fixed-end forces.
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 
 #include "Analisis.h"
@@ -403,16 +404,43 @@ void Reacciones(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
   ComprobarFinitos(v, r);
 }
 
-void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {
-  m.material = MaterialDeViga(v, datos);
-  Geometria(v, m, r);
-  Secciones(v, datos, m, r);
-  Sujeciones(v, m);
-  Cargas(v, datos, m, r);
-  const std::vector<int> fijados =
-      GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, m.sujeto, m.cargas);
+// The supports are springs of Penalizacion on the diagonal. Rounded against a
+// member's stiffness k, the penalty is resolved only to about k times the double's
+// precision; beyond the balance the solution is checked to, the supports are lost
+// in the member's arithmetic, and the solution fails: the elimination meets a
+// direction of no stiffness, or a free end is left unbalanced. Such a beam may
+// still solve by chance (a span fixed at both ends, a beam without loads, whose
+// cleaned solution is exact), so the stiffness is named only in place of a failed
+// solution's own words: no beam the solution takes is refused.
+constexpr double RigidezSinApoyos = ToleranciaEquilibrio * Penalizacion / DBL_EPSILON;
 
-  Rigideces(v, datos, m, r, fijados);
+void NombrarApoyosPerdidos(const ModeloViga& v, const DatosProyecto& datos, const Modelo& m,
+                           const ResultadosAnalisis& r, bool penalizada) {
+  int tramo = 0;
+  double mayor = RigidezSinApoyos;
+  for (int s = 1; penalizada && s <= v.NT; ++s) {
+    const Rigidez k =
+        RigidezMiembro(m.material, datos.DEFCOR, m.area[s], m.inercia[s], r.LongitudElemento[s]);
+    if (const double termino = std::max({k.a, k.b, k.e}); termino > mayor) {
+      mayor = termino;
+      tramo = s;
+    }
+  }
+  if (tramo == 0) return;
+  // Large sizes and moduli make a member stiff, and so does a short span.
+  std::vector<Operando> operandos = OperandosRigidez(v, datos, tramo);
+  for (Operando& o : operandos) {
+    o.divide = o.campo == "LT";
+    o.crece = !o.divide;
+  }
+  DatosNoValidos("La viga \"" + v.NombreVigaActual + "\" no se puede calcular: la rigidez del tramo " +
+                 std::to_string(tramo) + " es tanta que sus apoyos, rígidos hasta " + TextoNumero(Penalizacion) +
+                 " en el cálculo, se pierden en ella; revise " +
+                 CampoMasLejano(operandos, "el material del proyecto, el tipo de viga y la longitud del tramo") +
+                 ".");
+}
+
+void Resolver(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {
   ResolverBanda(m.rigidez, m.cargas);
   // The balance is the solver's, checked before the cleaning: on short stiff spans
   // the cleaning alone leaves a joint far more than round-off (stiffness x 1e-10).
@@ -428,6 +456,26 @@ void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, Result
   }
   FuerzasExtremo(datos, m, D, v.NT, r);
   Reacciones(v, m, r);
+}
+
+void Analizar(const ModeloViga& v, const DatosProyecto& datos, Modelo& m, ResultadosAnalisis& r) {
+  m.material = MaterialDeViga(v, datos);
+  Geometria(v, m, r);
+  Secciones(v, datos, m, r);
+  Sujeciones(v, m);
+  Cargas(v, datos, m, r);
+  const std::vector<int> fijados =
+      GradosParaEstabilizar(r.CoordenadaX, r.CoordenadaY, m.sujeto, m.cargas);
+
+  Rigideces(v, datos, m, r, fijados);
+  try {
+    Resolver(v, datos, m, r);
+  } catch (const ErrorQor&) {
+    const bool penalizada = !fijados.empty() || std::any_of(m.restringido.begin(), m.restringido.end(),
+                                                            [](const Direcciones& d) { return d[0] || d[1] || d[2]; });
+    NombrarApoyosPerdidos(v, datos, m, r, penalizada);
+    throw;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ComunAnalisis.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -62,12 +63,12 @@ namespace {
 // How many orders of magnitude the value lies from 1 on the side that overflows.
 double Lejania(const Operando& o) {
   const double orden = std::log10(std::fabs(o.valor));
-  return o.divide ? std::fabs(orden) : orden;
+  return std::max(o.crece ? orden : -HUGE_VAL, o.divide ? -orden : -HUGE_VAL);
 }
 
 }  // namespace
 
-void NoFinito(const std::string& que, const std::vector<Operando>& operandos, const std::string& revise) {
+std::string CampoMasLejano(const std::vector<Operando>& operandos, const std::string& revise) {
   const Operando* causa = nullptr;
   double lejania = std::log10(MaximoEntrada);
   for (const Operando& o : operandos)
@@ -75,10 +76,12 @@ void NoFinito(const std::string& que, const std::vector<Operando>& operandos, co
       lejania = Lejania(o);
       causa = &o;
     }
-  const std::string campo =
-      causa ? "el campo " + causa->campo + ", que vale " + TextoNumero(causa->valor) + causa->lugar : revise;
-  throw ErrorQor(ErrDesbordamiento,
-                 "Desbordamiento: " + que + " no es un número finito; revise " + campo + ".");
+  return causa ? "el campo " + causa->campo + ", que vale " + TextoNumero(causa->valor) + causa->lugar : revise;
+}
+
+void NoFinito(const std::string& que, const std::vector<Operando>& operandos, const std::string& revise) {
+  throw ErrorQor(ErrDesbordamiento, "Desbordamiento: " + que + " no es un número finito; revise " +
+                                        CampoMasLejano(operandos, revise) + ".");
 }
 
 int32_t CargaEntera(double valor, const ModeloViga& viga, int tramo, const std::string& que) {

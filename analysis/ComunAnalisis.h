@@ -15,11 +15,13 @@
 // A stored number the arithmetic read, as a refusal names it. `divide`: the
 // arithmetic divides by it (a modulus, a strength, a size, a length), so a value
 // near zero overflows as a large one does; a load overflows only by its size.
+// `crece`: a large value overflows (not so a length that only divides).
 struct Operando {
   std::string campo;  // "B1", "QC2", "FY"
   double valor;
   std::string lugar;  // " (tabla TiposDivuz, viga "V1", fila 2)"
   bool divide;
+  bool crece = true;
 };
 Operando OperandoDeProyecto(const DatosProyecto& datos, double DatosProyecto::*campo, bool divide);
 // Field `campo` of the beam at row `fila` (span, joint or list row).
@@ -46,6 +48,9 @@ inline constexpr char ReviseMayorados[] = "el factor de mayoración (FMayoracion
 // builds `operandos`: no such value reaches a result.
 [[noreturn]] void NoFinito(const std::string& que, const std::vector<Operando>& operandos,
                            const std::string& revise);
+// What such a refusal asks to check: "el campo T1, que vale 1e+30 (tabla ...)" for
+// the operand farthest beyond the numbers the fields enter, else `revise`.
+std::string CampoMasLejano(const std::vector<Operando>& operandos, const std::string& revise);
 
 // A load of span `tramo` in whole kgf/m as the loads are kept (EnteroLargo); beyond
 // 32 bits the overflow error names what (`que`: "la carga uniforme W1 más el peso

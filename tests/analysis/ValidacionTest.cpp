@@ -202,6 +202,13 @@ TEST(Validacion, AnOverflowSaysWhatAndWhere) {
       {"a width beyond the arithmetic", [](ModeloViga& v, DatosProyecto&) { v.B1[1] = 1e308; },
        "la rigidez del tramo 1 no es un número finito; revise el campo B1, que vale 1e+308 "
        "(tabla TiposDivuz, viga \"V-SANA\", fila 1)."},
+      {"a width far beyond the arithmetic beside a depth beyond the cells, checked after it",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.B1[1] = 1e308;
+         v.T1[1] = 1e20;
+       },
+       "la rigidez del tramo 1 no es un número finito; revise el campo B1, que vale 1e+308 "
+       "(tabla TiposDivuz, viga \"V-SANA\", fila 1)."},
       {"a depth beyond the arithmetic", [](ModeloViga& v, DatosProyecto&) { v.T1[1] = 1e200; },
        "la rigidez del tramo 1 no es un número finito; revise el campo T1, que vale 1e+200"},
       {"a width near zero", [](ModeloViga& v, DatosProyecto&) { v.B1[1] = 1e-320; },
@@ -272,4 +279,110 @@ TEST(Validacion, TheEntryRereadsTheProjectDataFirst) {
                              datos, r);
       },
       ErrTablaNoEncontrada, "x");
+}
+
+namespace {
+
+// Two steel spans of 6 m on a pin and two rollers under 1000 kgf/m, of inertia T1
+// (cm4), and a span of 6 m fixed at both ends under the same load.
+ModeloViga DosTramosDeAcero(double T1) {
+  ModeloViga v = ContinuaUniforme(2, 6, 1000);
+  v.OpcionConcreto = 1;
+  v.B1[1] = 50;
+  v.T1[1] = T1;
+  v.NombreVigaActual = "V-RIGIDA";
+  return v;
+}
+
+ModeloViga EmpotradaDeAcero(double T1) {
+  ModeloViga v = VigaDeTramos({6});
+  v.OpcionConcreto = 1;
+  v.B1[1] = 50;
+  v.T1[1] = T1;
+  v.W1[1] = 1000;
+  Apoyar(v, 1, Empotramiento);
+  Apoyar(v, 2, Empotramiento);
+  v.NombreVigaActual = "V-RIGIDA";
+  return v;
+}
+
+}  // namespace
+
+// The supports are springs of 1e20 in the arithmetic: a member so stiff that they
+// are lost against it leaves the solution without them. Where the solution then
+// fails, the refusal names the stored number farthest beyond what its cell enters
+// (the modulus, a size or a short length), with its value and place, instead of
+// blaming the supports or the spans. A beam the solution takes is still taken,
+// however stiff: the check adds no refusal of its own.
+TEST(Validacion, AStiffnessThatLosesTheSupportsNamesItsField) {
+  struct Caso {
+    const char* que;
+    std::function<void(ModeloViga&, DatosProyecto&)> preparar;
+    std::string fragmento;
+  };
+  const std::string lugar = " (tabla TiposDivuz, viga \"V-RIGIDA\", fila 1).";
+  const Caso casos[] = {
+      {"a steel inertia of 1e50", [](ModeloViga& v, DatosProyecto&) { v.T1[1] = 1e50; },
+       "revise el campo T1, que vale 1e+50" + lugar},
+      {"a steel inertia of 1e30, the spans equal",
+       [](ModeloViga& v, DatosProyecto&) { v.T1[1] = 1e30; }, "revise el campo T1, que vale 1e+30" + lugar},
+      {"near where the solution starts to fail (2e29 solves)",
+       [](ModeloViga& v, DatosProyecto&) { v.T1[1] = 4e29; }, "revise el campo T1, que vale 4e+29" + lugar},
+      {"a steel modulus of 1e50", [](ModeloViga&, DatosProyecto& d) { d.ModuloAcero = 1e50; },
+       "revise el campo ModuloAcero, que vale 1e+50 (tabla GeneralProyecto)."},
+      {"a concrete strength of 1e100, a depth beyond the cells beside it",
+       [](ModeloViga& v, DatosProyecto& d) {
+         v.OpcionConcreto = 0;
+         v.B1[1] = 0.3;
+         v.T1[1] = 1e11;
+         d.FC = 1e100;
+       },
+       "revise el campo FC, que vale 1e+100 (tabla GeneralProyecto)."},
+      {"a span near zero long",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.T1[1] = 1e4;
+         v.LT[2] = 1e-12;
+       },
+       "revise el campo LT, que vale 1e-12 (tabla Tramos, viga \"V-RIGIDA\", tramo 2)."},
+      {"a concrete beam whose sizes its cells take",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.OpcionConcreto = 0;
+         v.B1[1] = v.T1[1] = 9e9;
+       },
+       "revise el material del proyecto, el tipo de viga y la longitud del tramo."},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    ModeloViga v = DosTramosDeAcero(1e4);
+    DatosProyecto d = DatosDePrueba();
+    c.preparar(v, d);
+    ResultadosAnalisis r;
+    EsperarError([&] { AnalizarViga(v, d, r); }, ErrDatosNoValidos,
+                 "La viga \"V-RIGIDA\" no se puede calcular: la rigidez del tramo ");
+    EsperarError([&] { AnalizarViga(v, d, r); }, ErrDatosNoValidos, c.fragmento);
+    ExpectEnCero(r, v.NT);
+  }
+
+  // Both sides of where the solution fails: a two-span beam nearly as stiff as the
+  // one refused above balances its load, and the span fixed at both ends, whose
+  // solution is its fixed-end forces, keeps them at a stiffness 1e17 times the
+  // supports' (where a check of the stiffness alone would have refused it).
+  const DatosProyecto d = DatosDePrueba();
+  ResultadosAnalisis r;
+  AnalizarViga(DosTramosDeAcero(2e29), d, r);
+  EXPECT_NEAR(r.ReaccionVertical[1] + r.ReaccionVertical[2] + r.ReaccionVertical[3], 2 * 1000 * 6, 1e-6);
+  AnalizarViga(EmpotradaDeAcero(1e35), d, r);
+  const double w = 1000, L = 6;
+  EXPECT_NEAR(r.MomentoInicial[1], -w * L * L / 12, 1e-6);
+  EXPECT_NEAR(r.MomentoFinal[1], -w * L * L / 12, 1e-6);
+  EXPECT_NEAR(r.ReaccionVertical[1], w * L / 2, 1e-6);
+  EXPECT_NEAR(r.ReaccionVertical[2], w * L / 2, 1e-6);
+  EXPECT_NEAR(r.ReaccionMomento[1], w * L * L / 12, 1e-6);
+  EsperarError([&] { AnalizarViga(EmpotradaDeAcero(1e36), d, r); }, ErrDatosNoValidos,
+               "revise el campo T1, que vale 1e+36" + lugar);
+  // Without loads the stiffest beam solves to nothing at all.
+  ModeloViga descargada = DosTramosDeAcero(1e50);
+  descargada.W1[1] = descargada.W1[2] = 0;
+  AnalizarViga(descargada, d, r);
+  for (int j = 1; j <= 3; ++j) EXPECT_EQ(r.ReaccionVertical[j], 0);
 }
