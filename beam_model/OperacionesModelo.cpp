@@ -214,13 +214,21 @@ void ComprobarModelo(const ModeloViga& m) {
   const std::optional<CargaFuera> fuera = PrimeraCargaFuera(m);
   if (!fuera) return;
   const CargaFuera& f = *fuera;
-  throw ErrorQor(ErrDatosNoValidos,
-                 "La viga no es válida: la carga " + (f.carga ? std::to_string(f.carga) + " " : std::string()) +
-                     "del tipo " + std::to_string(f.tipo) + " está fuera de su tramo: el campo " + f.campo +
-                     " vale " + TextoNumero(f.valor) + " y debe estar entre 0 y " + TextoNumero(f.largo) +
-                     ", la longitud horizontal del tramo" +
-                     LugarEnArchivo(TablaCargasTramos, m.NombreVigaActual, f.tramo) + ".")
+  const std::string carga = "la carga " + (f.carga ? std::to_string(f.carga) + " " : std::string()) + "del tipo " +
+                            std::to_string(f.tipo);
+  const std::string motivo =
+      f.largo < 0 ? carga + " (el campo " + f.campo + " vale " + TextoNumero(f.valor) +
+                        ") no tiene lugar en su tramo, porque " + TramoHaciaAtras(f.tramo, f.largo)
+                  : carga + " está fuera de su tramo: el campo " + f.campo + " vale " + TextoNumero(f.valor) +
+                        " y debe estar entre 0 y " + TextoNumero(f.largo) + ", la longitud horizontal del tramo";
+  throw ErrorQor(ErrDatosNoValidos, "La viga no es válida: " + motivo +
+                                        LugarEnArchivo(TablaCargasTramos, m.NombreVigaActual, f.tramo) + ".")
       .ConDetalle(f);
+}
+
+std::string TramoHaciaAtras(int tramo, double largo) {
+  return "el tramo " + std::to_string(tramo) + " va hacia atrás: su junta " + std::to_string(tramo + 1) + " queda " +
+         TextoNumero(-largo) + " m a la izquierda de su junta " + std::to_string(tramo);
 }
 
 std::optional<CargaFuera> PrimeraCargaFuera(const ModeloViga& m) {

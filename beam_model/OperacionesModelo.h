@@ -74,3 +74,7 @@ struct CargaFuera {
   std::string viga;
 };
 std::optional<CargaFuera> PrimeraCargaFuera(const ModeloViga& m);
+// Why no place lies on span `tramo` of horizontal length `largo` below 0, its second
+// joint displaced past its first: "el tramo 2 va hacia atrás: su junta 3 queda 4 m a
+// la izquierda de su junta 2". Such a span is drawn; only a load on it is refused.
+std::string TramoHaciaAtras(int tramo, double largo);

@@ -12,7 +12,8 @@ std::string TextoNumero(double v) {
 }
 
 std::string TextoIntervalo(const Intervalo& r) {
-  if (r.sinDesde) return "ser mayor que " + TextoNumero(r.desde);
+  const std::string tope = r.hasta == DBL_MAX ? "" : " y a lo sumo " + TextoNumero(r.hasta);
+  if (r.sinDesde) return "ser mayor que " + TextoNumero(r.desde) + tope;
   if (r.hasta == DBL_MAX) return "ser " + TextoNumero(r.desde) + " o mayor";
   return "estar entre " + TextoNumero(r.desde) + " y " + TextoNumero(r.hasta);
 }

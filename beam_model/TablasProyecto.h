@@ -264,7 +264,8 @@ size_t EntradasDe(const TablaViga& t, const ModeloViga& m);
 // A number as messages write it: the shortest text that reads back as it.
 std::string TextoNumero(double v);
 // What a value must be to lie in r, as messages end: "ser mayor que 0" (desde
-// excluded, no upper bound), "ser 0 o mayor", "estar entre" both bounds.
+// excluded), followed by " y a lo sumo 1000" when r has an upper bound; "ser 0 o
+// mayor", "estar entre 1 y 4".
 std::string TextoIntervalo(const Intervalo& r);
 
 // Calls fn(column) for every column of a beam table: its own columns, then for

@@ -47,6 +47,7 @@ QString TextoDatoRechazado(const DatoRechazado& d) {
 QString NombreBotonCarga(TipoCarga tipo) { return QString::fromUtf8(BotonesCarga[tipo - 1]).trimmed(); }
 
 QString LimitesDelTramo(double largo, int tramo) {
+  if (largo < 0) return "no tiene lugar, porque " + QString::fromStdString(TramoHaciaAtras(tramo, largo)) + "    ";
   return QStringLiteral("debe estar entre 0 y %1 m, la longitud del tramo %2    ").arg(Numero(largo)).arg(tramo);
 }
 

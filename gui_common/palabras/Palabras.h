@@ -20,7 +20,8 @@ inline constexpr const char* BotonesCarga[8] = {
 QString NombreBotonCarga(TipoCarga tipo);
 
 // What a place on a span must be, as the load dialogs end their refusal: "debe
-// estar entre 0 y 4.5 m, la longitud del tramo 2    ".
+// estar entre 0 y 4.5 m, la longitud del tramo 2    ", or on a span that runs
+// backwards, why no place is on it (TramoHaciaAtras).
 QString LimitesDelTramo(double largo, int tramo);
 // A cell of a multi-row dialog as messages name it: "La Posición de la Fila 2,
 // Columna "Lp (m)"".

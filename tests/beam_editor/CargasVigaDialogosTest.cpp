@@ -490,6 +490,28 @@ TEST_F(CargasVigaDialogos, APlaceOutsideTheMarkedSpansIsRefusedAtItsField) {
   }
 }
 
+// Joint 3 displaced 10 m back, past joint 2: span 2 runs backwards, so no place is
+// on it, and the refusal says why instead of bounds that run from 0 to below 0.
+TEST_F(CargasVigaDialogos, APlaceOnASpanThatRunsBackwardsNamesTheSpanAndItsJoints) {
+  ModeloViga& v = sesion.Viga;
+  v.NumJuntasDesplazadas = 1;
+  v.R3 = {0, 3};
+  v.XX = {0, -10};
+  v.YY = {0, 0};
+  const ModeloViga antes = v;
+  EXPECT_FALSE(Abra<DialogoCargaMultiple>(CargaPuntual, Dos4(), [&](DialogoCargaMultiple* d) {
+    Teclee(d->Spread1(), 2, 1, "1");
+    guion.ResponderMensaje(RespuestaAceptar);
+    d->TxButton1_Click();
+    ASSERT_NE(UltimoMensaje(), nullptr);
+    EXPECT_EQ(UltimoMensaje()->mensaje.texto,
+              "La Posición de la Fila 1, Columna \"Lp (m)\" no tiene lugar, porque el tramo 2 va hacia atrás: "
+              "su junta 3 queda 5.5 m a la izquierda de su junta 2    ");
+    d->TxButton9_Click();
+  }));
+  EXPECT_TRUE(sesion.Viga == antes);
+}
+
 TEST_F(CargasVigaDialogos, TheMagnitudeIsRedWhileNegative) {
   const QColor rojo(255, 0, 0), texto = ColorQt(0x80000008);
   sesion.Viga.W1[2] = -800;

@@ -218,7 +218,8 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
       {"UPDATE JuntasDesplazadas SET XX = -9.2e18 WHERE R3 = 1", ""},
       // Joint 1 moved past joint 2: span 1 runs backwards and its loads lie outside it.
       {"UPDATE JuntasDesplazadas SET XX = 9.2e18 WHERE R3 = 1",
-       "la carga del tipo 5 está fuera de su tramo: el campo la5 vale 0.75 y debe estar entre 0 y -9.2e+18"},
+       "la carga del tipo 5 (el campo la5 vale 0.75) no tiene lugar en su tramo, porque el tramo 1 va hacia "
+       "atrás: su junta 2 queda 9.2e+18 m a la izquierda de su junta 1 (tabla CargasTramos"},
       {"UPDATE JuntasDesplazadas SET YY = -1e308 WHERE R3 = 4", ""},
       {"UPDATE GeneralViga SET OpcionConcreto = 2", ""},
       {"UPDATE CargasTramos SET Gravedad = 2", ""},
