@@ -209,6 +209,13 @@ TEST(Validacion, AnOverflowSaysWhatAndWhere) {
        },
        "la rigidez del tramo 1 no es un número finito; revise el campo B1, que vale 1e+308 "
        "(tabla TiposDivuz, viga \"V-SANA\", fila 1)."},
+      {"a width far beyond the arithmetic beside a span beyond the cells, checked after it",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.B1[1] = 1e308;
+         v.LT[1] = 1e11;
+       },
+       "la rigidez del tramo 1 no es un número finito; revise el campo B1, que vale 1e+308 "
+       "(tabla TiposDivuz, viga \"V-SANA\", fila 1)."},
       {"a depth beyond the arithmetic", [](ModeloViga& v, DatosProyecto&) { v.T1[1] = 1e200; },
        "la rigidez del tramo 1 no es un número finito; revise el campo T1, que vale 1e+200"},
       {"a width near zero", [](ModeloViga& v, DatosProyecto&) { v.B1[1] = 1e-320; },
