@@ -3,15 +3,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <new>
 
 #include <QDir>
 #include <QFile>
-#include <QString>
-#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include "Analisis.h"
@@ -63,33 +60,38 @@ void CalleMensajesQt(QtMsgType tipo, const QMessageLogContext&, const QString& t
   if (tipo == QtFatalMsg) std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
 }
 
-// A runtime folder Qt uses as it is: an absolute path to a folder of the user's own
-// that only the user may read, write or enter.
+// A runtime folder Qt uses as it is, by Qt's own test: an absolute path to a folder
+// of the user's own that only the user may read, write or enter, and no symbolic
+// link, even to such a folder (Qt looks at the link itself). Any other makes Qt fall
+// back on a folder of its own in the temporary folder, which it leaves behind.
 bool TiempoEjecucionUtil(const QByteArray& ruta) {
   struct stat s {};
-  return ruta.startsWith('/') && ::stat(ruta.constData(), &s) == 0 && S_ISDIR(s.st_mode) &&
+  return ruta.startsWith('/') && ::lstat(ruta.constData(), &s) == 0 && S_ISDIR(s.st_mode) &&
          s.st_uid == ::geteuid() && (s.st_mode & 0777) == 0700;
 }
 
 }  // namespace
 
+CarpetaPropia::CarpetaPropia(const char* modelo) : dir_(QDir(QDir::tempPath()).filePath(modelo)) {
+  if (dir_.isValid()) resto_.emplace(QFile::encodeName(dir_.path()).toStdString(), Resto::Tipo::Carpeta);
+}
+
 ArgumentosQt::ArgumentosQt(char** argvPrograma) : argv{argvPrograma[0], nullptr} {
+  LimpieAlInterrumpir();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(CalleMensajesQt);
   if (TiempoEjecucionUtil(qgetenv("XDG_RUNTIME_DIR"))) return;
-  // Made with mode 0700.
-  auto propia = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath("travenor-XXXXXX"));
-  if (!propia->isValid()) return;
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(propia->path()));
+  auto propia = std::make_unique<CarpetaPropia>("travenor-XXXXXX");
+  if (!propia->Valida()) return;
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(propia->Ruta()));
   tiempoEjecucion_ = std::move(propia);
 }
 
 ArgumentosQt::~ArgumentosQt() = default;
 
 int EjecuteHerramienta(const std::function<void()>& trabajo) {
-  // A write beyond the file-size limit (ulimit -f) fails with EFBIG, reported and
-  // cleaned up as a full disk is, instead of ending the tool on the spot.
-  std::signal(SIGXFSZ, SIG_IGN);
+  FalleLaEscrituraSobreElLimite();
+  LimpieAlInterrumpir();
   std::string mensaje;
   try {
     trabajo();

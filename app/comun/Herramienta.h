@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "DatosProyecto.h"
 #include "ModeloViga.h"
 #include "ResultadosAnalisis.h"
+#include "Senales.h"
 
-class QTemporaryDir;
+#include <QString>
+#include <QTemporaryDir>
 
 struct LineaOrdenes {
   std::vector<std::string> posicionales;
@@ -41,6 +44,22 @@ VigaAnalizada AnaliceVigaDelProyecto(
     const std::string& proyecto, const std::string& nombre,
     const std::function<void(const ModeloViga&)>& antes = nullptr);
 
+// A folder of the tool's own in the temporary folder, made with mode 0700 from the
+// name `modelo` ("travenor-XXXXXX") and removed with this object, or by the signal
+// handler when a signal stops the tool on the way.
+class CarpetaPropia {
+ public:
+  explicit CarpetaPropia(const char* modelo);
+  bool Valida() const { return dir_.isValid(); }
+  QString Ruta() const { return dir_.path(); }
+  QString Archivo(const QString& nombre) const { return dir_.filePath(nombre); }
+
+ private:
+  // Listed until the folder has gone: declared first, it goes last.
+  std::optional<Resto> resto_;
+  QTemporaryDir dir_;
+};
+
 // What a tool hands Qt's application object: the program's name alone, so that no
 // word of the user's (a beam named "-platform", "-style" or "-reverse") is taken as
 // Qt's own option. Made before the application object, it also keeps Qt's warnings
@@ -49,7 +68,8 @@ VigaAnalizada AnaliceVigaDelProyecto(
 // environment names no runtime folder Qt takes (a folder of the user's own, mode
 // 0700), Qt is given a private one in the temporary folder, removed again with this
 // object; otherwise Qt would make one there and leave it behind. Declare it before
-// the application object, so that it outlives it.
+// the application object, so that it outlives it. From here on, a signal that stops
+// the tool removes what it made (Senales.h).
 struct ArgumentosQt {
   explicit ArgumentosQt(char** argvPrograma);
   ~ArgumentosQt();
@@ -59,10 +79,11 @@ struct ArgumentosQt {
   char* argv[2];
 
  private:
-  std::unique_ptr<QTemporaryDir> tiempoEjecucion_;
+  std::unique_ptr<CarpetaPropia> tiempoEjecucion_;
 };
 
 // Runs the tool's work: 0 when it returns, 1 with its failure as one line on
 // standard error when it raises. A file-size limit fails the write that passes it,
-// which is reported so; it never ends the tool.
+// which is reported so; it never ends the tool. A signal that stops it removes what
+// it made.
 int EjecuteHerramienta(const std::function<void()>& trabajo);

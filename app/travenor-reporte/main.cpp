@@ -6,14 +6,13 @@
 // writes the report in the format the output's suffix names. Any failure: exit
 // status 1 and one line in Spanish on standard error; an existing output file is
 // left as it was. Every failure is an exception that reaches main, so the
-// temporary folder goes on every way out.
+// temporary folder goes on every way out; a signal that stops the tool removes it too.
 #include <string>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include "EstadoVista.h"
 #include "Archivos.h"
@@ -77,10 +76,10 @@ QString CarpetaPrograma() {
 
 // The work database: a copy of the template Temporal.qor, checked first so that a
 // damaged template is named by its own path, never by its copy's.
-QString CopieTrabajo(const QString& programa, const QTemporaryDir& trabajo) {
+QString CopieTrabajo(const QString& programa, const CarpetaPropia& trabajo) {
   const std::string plantilla = QFile::encodeName(QDir(programa).filePath("Imagen/Temporal.qor")).toStdString();
   AbrirIntacta(plantilla, TablasTemporal);
-  const QString temporal = trabajo.filePath("Temporal.mdb");
+  const QString temporal = trabajo.Archivo("Temporal.mdb");
   CreeDesdePlantilla(plantilla, QFile::encodeName(temporal).toStdString());
   return temporal;
 }
@@ -89,8 +88,8 @@ void Reporte(const Opciones& o) {
   const FormatoReporte formato = Formato(o.salida);
   CompruebeDestino(o.salida, {o.proyecto});
   const QString programa = CarpetaPrograma();
-  QTemporaryDir trabajo;
-  if (!trabajo.isValid())
+  const CarpetaPropia trabajo("travenor-reporte-XXXXXX");
+  if (!trabajo.Valida())
     Falla("No se pudo crear una carpeta temporal en " + QDir::tempPath().toStdString() + ".");
   const QString temporal = CopieTrabajo(programa, trabajo);
 

@@ -131,6 +131,7 @@ ReemplazoArchivo::ReemplazoArchivo(std::string destino, std::string temporal)
     confirmado_ = true;  // nothing of ours to remove
     FallaSistema("No se pudo crear un archivo junto a", destino_, errno);
   }
+  resto_.emplace(temporal_, Resto::Tipo::Archivo);
   struct stat actual {};
   const mode_t modo = ::lstat(destino_.c_str(), &actual) == 0 && S_ISREG(actual.st_mode)
                           ? (actual.st_mode & 07777)
@@ -160,6 +161,7 @@ void ReemplazoArchivo::Confirme() {
   if (::rename(temporal_.c_str(), destino_.c_str()) != 0)
     FallaSistema("No se pudo reemplazar el archivo", destino_, errno);
   confirmado_ = true;
+  resto_.reset();
   SincroniceCarpeta(destino_);
 }
 

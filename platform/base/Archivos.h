@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Senales.h"
+
 // The system's reason for a failed call (an errno value) in Spanish: no such file
 // or folder, no permission, a full disk, a read-only file system, a file beyond
 // its size (naming the process's file-size limit, RLIMIT_FSIZE, when one is set),
@@ -51,7 +53,8 @@ class ReemplazoArchivo {
   // must not exist). It takes the permissions of a regular file at `destino`, else
   // rw-r--r--.
   explicit ReemplazoArchivo(std::string destino, std::string temporal = {});
-  // Removes the new file, and a database journal left beside it, unless Confirme ran.
+  // Removes the new file, and a database journal left beside it, unless Confirme ran;
+  // so does a tool stopped by a signal meanwhile (Senales.h).
   ~ReemplazoArchivo();
   ReemplazoArchivo(const ReemplazoArchivo&) = delete;
   ReemplazoArchivo& operator=(const ReemplazoArchivo&) = delete;
@@ -68,6 +71,7 @@ class ReemplazoArchivo {
   std::string destino_, temporal_;
   int fd_ = -1;
   bool confirmado_ = false;
+  std::optional<Resto> resto_;
 };
 
 // Replaces `ruta` with what `escribir` writes into the new file (through

@@ -1,6 +1,9 @@
 // The four tools leave the temporary folder as they found it, whatever runtime
-// folder the environment names for Qt: none, one others may enter, or a proper one.
+// folder the environment names for Qt: none, one others may enter, a proper one, a
+// symbolic link to a proper one, or one of another user's (Qt takes none of the last
+// two, and would leave a folder of its own behind).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -22,6 +25,7 @@ class CarpetaTemporal : public ProyectoHerramientas {
     Carpeta("abierta", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
                            fs::perms::others_exec);
     Carpeta("privada", fs::perms::owner_all);
+    fs::create_directory_symlink(dir_ / "privada", dir_ / "enlace");
   }
 
   // The folder's names and modes.
@@ -55,11 +59,18 @@ TEST_F(CarpetaTemporal, EachToolLeavesTheTemporaryFolderAsItWas) {
       {"analysis of a beam that is not there", TRAVENOR_ANALISIS, {ruta_, "NO"}, 1},
   };
   const std::string tmpdir = "TMPDIR=" + temporales_.string();
-  const std::vector<std::vector<std::string>> entornos = {
+  std::vector<std::vector<std::string>> entornos = {
       {tmpdir},
       {tmpdir, "XDG_RUNTIME_DIR=" + (dir_ / "abierta").string()},
       {tmpdir, "XDG_RUNTIME_DIR=" + (dir_ / "privada").string()},
+      {tmpdir, "XDG_RUNTIME_DIR=" + (dir_ / "enlace").string()},
   };
+  // Only the administrator may give a folder away.
+  if (::geteuid() == 0) {
+    const fs::path ajena = Carpeta("ajena", fs::perms::owner_all);
+    ASSERT_EQ(::chown(ajena.c_str(), 65534, 65534), 0);
+    entornos.push_back({tmpdir, "XDG_RUNTIME_DIR=" + ajena.string()});
+  }
   const auto antes = Contenido(dir_);
   for (const Caso& c : casos)
     for (const auto& variables : entornos) {
@@ -67,8 +78,10 @@ TEST_F(CarpetaTemporal, EachToolLeavesTheTemporaryFolderAsItWas) {
       const Corrida r = Corra(c.programa, c.argumentos, {variables});
       EXPECT_EQ(r.estado, c.estado) << r.error;
       EXPECT_EQ(Contenido(temporales_), std::vector<std::string>{});
-      for (const char* carpeta : {"abierta", "privada"})
-        EXPECT_EQ(Contenido(dir_ / carpeta), std::vector<std::string>{}) << carpeta;
+      for (const char* carpeta : {"abierta", "privada", "ajena"})
+        if (fs::exists(dir_ / carpeta)) {
+          EXPECT_EQ(Contenido(dir_ / carpeta), std::vector<std::string>{}) << carpeta;
+        }
     }
   // Only the outputs were added.
   auto ahora = Contenido(dir_);
