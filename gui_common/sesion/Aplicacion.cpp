@@ -4,8 +4,13 @@
 #include <stdexcept>
 
 #include "InformeFalla.h"
+#include "Senales.h"
 
-AplicacionTravenor::AplicacionTravenor(int& argc, char** argv) : QApplication(argc, argv) {}
+AplicacionTravenor::AplicacionTravenor(int& argc, char** argv) : QApplication(argc, argv) {
+  // A write beyond the file-size limit is a failure told in the error box, never the
+  // end of the program with its edits and a half-written file.
+  FalleLaEscrituraSobreElLimite();
+}
 
 bool AplicacionTravenor::notify(QObject* receptor, QEvent* evento) {
   auto informe = [this](const std::exception& e) {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's application object. A failure that escapes an event handler, a
 // timer or a slot is shown in the error box, and the program goes on: the last
-// guard behind the commands' own.
+// guard behind the commands' own. A write beyond the file-size limit fails as a full
+// disk does instead of ending the program.
 #include <QApplication>
 
 class ServicioDialogos;

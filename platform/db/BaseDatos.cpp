@@ -260,7 +260,15 @@ Transaccion::Transaccion(BaseDatos& bd) : bd_(bd) { bd_.Ejecutar("SAVEPOINT trav
 Transaccion::~Transaccion() {
   if (!activa_) return;
   sqlite3* db = bd_.Abierta() ? bd_.Manejador() : nullptr;
-  if (db) sqlite3_exec(db, "ROLLBACK TO travenor; RELEASE travenor", nullptr, nullptr, nullptr);
+  if (!db) return;
+  if (!sqlite3_get_autocommit(db)) {
+    sqlite3_exec(db, "ROLLBACK TO travenor; RELEASE travenor", nullptr, nullptr, nullptr);
+    return;
+  }
+  // A write the disk refused (a full disk, the file-size limit) ends the transaction
+  // on its own, with the file half written and its journal beside it, and closing
+  // would leave them so: a read puts the journal back into the file and removes it.
+  sqlite3_exec(db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
 }
 
 void Transaccion::Confirmar() {

@@ -2,12 +2,18 @@
 // progress panel, the output dialog, and the selected beam and its tab brought back
 // afterwards, also when the fill fails.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 #include <QDir>
 #include <QTabBar>
 #include <QTest>
 
 #include "Analisis.h"
+#include "Aplicacion.h"
 #include "ControlesQor.h"
 #include "DialogosGuion.h"
 #include "DivuzProyecto.h"
@@ -164,6 +170,68 @@ TEST_F(BotonReporte, UnaVigaDanadaSeInformaYLaVentanaVuelve) {
   EXPECT_TRUE(s_.Vista.VerDiagramas);
   EXPECT_TRUE(s_.Vista.DibujoPantalla);
   EXPECT_EQ(Graficos(), 0) << "nothing of the failed fill is kept";
+}
+
+// The program under a file-size limit (a shell's `ulimit -f 64`), in a process of its
+// own with the program's own application object: the fill of the work database
+// passes the limit, and the write fails instead of the program ending. One box names
+// the work database and the limit; the work database is left as it was, with no
+// journal beside it; the program goes on.
+class BotonReporteConLimite : public BotonReporte {
+ protected:
+  void SetUp() override {}  // in the process of its own alone
+  void TearDown() override {}
+
+  // What the program does on its way; every fault it finds on standard error, then
+  // the process ends with their count.
+  [[noreturn]] void Reporte64KB() {
+    std::signal(SIGXFSZ, SIG_DFL);  // as a program starts, whatever the test runner left
+    QTemporaryDir tiempoEjecucion;
+    QFile::setPermissions(tiempoEjecucion.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(tiempoEjecucion.path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char nombre[] = "travenor";
+    char* argv[] = {nombre, nullptr};
+    AplicacionTravenor programa(argc, argv);
+    BotonReporte::SetUp();
+    int fallas = 0;
+    const auto falla = [&fallas](const QString& que) {
+      std::fprintf(stderr, "%s\n", que.toUtf8().constData());
+      ++fallas;
+    };
+    const QString temporal = RutaTemporal(s_.CarpetaDatos);
+    QFile archivo(temporal);
+    archivo.open(QIODevice::ReadOnly);
+    const QByteArray antes = archivo.readAll();
+    archivo.close();
+    const rlimit limite{64 * 1024, RLIM_INFINITY};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    DivuzProyecto& w = Abrir();
+    guion_.ResponderMensaje(RespuestaAceptar);
+    Reporte(w, ConDiagramas);  // the output dialog never opens
+    QApplication::processEvents();
+    const int cajas = static_cast<int>(guion_.Llamadas().size());
+    const QString texto = cajas ? guion_.Llamadas()[0].mensaje.texto : QString();
+    if (cajas != 1) falla(QString("boxes: %1").arg(cajas));
+    if (!texto.contains(temporal) || texto.count("límite de tamaño de archivo del proceso") != 1 ||
+        !texto.contains("64 KB"))
+      falla("the box: " + texto);
+    archivo.open(QIODevice::ReadOnly);
+    if (archivo.readAll() != antes) falla("the work database changed");
+    for (const char* sufijo : {"-journal", "-wal"})
+      if (QFile::exists(temporal + sufijo)) falla(temporal + sufijo + " left behind");
+    if (!w.isVisible() || ImpreReport::Unica().Existe()) falla("the project window is not back alone");
+    carpeta_.remove();
+    tiempoEjecucion.remove();
+    std::fflush(stderr);
+    std::_Exit(fallas);
+  }
+};
+
+TEST_F(BotonReporteConLimite, UnaEscrituraSobreElLimiteSeInformaUnaVezYElProgramaSigue) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(Reporte64KB(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -445,3 +445,34 @@ TEST_F(Carpeta, EachFailureOfAConnectionGivesItsOwnReason) {
   bd.Cerrar();
   EXPECT_NE(Bytes(ruta), bytes);  // the success between them was kept
 }
+
+// A transaction the file-size limit stops leaves the file as it was and no journal
+// beside it, while the connection stays open as the windows keep theirs and once it
+// is closed.
+TEST_F(Carpeta, ATransactionStoppedByTheFileSizeLimitLeavesTheFileWholeWithoutItsJournal) {
+  const std::string ruta = Crear("Confirmacion.vig", "CREATE TABLE t (b BLOB); INSERT INTO t VALUES (x'01');");
+  const std::string bytes = Bytes(ruta);
+  const auto senal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit antes{};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  BaseDatos bd(ruta);
+  bd.Ejecutar("PRAGMA cache_size = 8");  // pages go to the file before the commit, as a large fill's do
+  const rlimit limite{64 << 10, antes.rlim_max};
+  ::setrlimit(RLIMIT_FSIZE, &limite);
+  try {
+    Transaccion tx(bd);
+    for (int k = 0; k < 8; ++k) bd.Ejecutar("INSERT INTO t SELECT zeroblob(20000)");
+    tx.Confirmar();
+    ADD_FAILURE() << "written";
+  } catch (const ErrorQor& e) {
+    EXPECT_NE(e.Descripcion().find("de 64 KB"), std::string::npos) << e.Descripcion();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, senal);
+  for (const char* momento : {"open", "closed"}) {
+    SCOPED_TRACE(momento);
+    EXPECT_FALSE(std::filesystem::exists(ruta + "-journal"));
+    EXPECT_TRUE(Bytes(ruta) == bytes);
+    bd.Cerrar();
+  }
+}
