@@ -616,6 +616,24 @@ TEST_F(TrabajoReporte, CadaProfundidadDeCadaTipoDeColorSeLeeConSusPixeles) {
         }
 }
 
+// A palette shorter than the indices the picture uses is read, as libpng reads it:
+// the pixels of the indices it holds in their colours, the others black.
+TEST_F(TrabajoReporte, UnaPaletaMasCortaQueSusIndicesSeLeeConEsosPixelesNegros) {
+  const FormaPng forma{4, 3};
+  const QByteArray completa = PngArmado(7, 6, forma);
+  const qsizetype plte = completa.indexOf("PLTE") + 4;
+  BaseDatos bd(temporal_);
+  bd.Ejecutar("INSERT INTO Graficos (Numero, Grafico) VALUES (1, ?1)",
+              {ComoBlob(ConTrozo(completa, "PLTE", completa.mid(plte, 4 * 3)))});
+  const ImagenDocumento imagen{QString::fromStdString(temporal_), "Graficos", "Grafico", bd.UltimoRowid(), 7, 6};
+  QImage esperada = ImagenDePng(7, 6, forma);
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 7; ++x)
+      if (MuestraPng(x, y, 0, 4) >= 4) esperada.setPixel(x, y, qRgb(0, 0, 0));
+  LectorImagenes lector;
+  EXPECT_EQ(lector.Imagen(imagen).convertToFormat(QImage::Format_ARGB32), esperada);
+}
+
 // A PNG whose header is sound but that is damaged further on is refused with our line
 // alone, wherever it is read: laid out, in each export and on the printer (the viewer
 // paints the same way); libpng's own "libpng error: ..." never reaches standard error.
