@@ -72,8 +72,10 @@ bool TiempoEjecucionUtil(const QByteArray& ruta) {
 
 }  // namespace
 
-CarpetaPropia::CarpetaPropia(const char* modelo) : dir_(QDir(QDir::tempPath()).filePath(modelo)) {
-  if (dir_.isValid()) resto_.emplace(QFile::encodeName(dir_.path()).toStdString(), Resto::Tipo::Carpeta);
+CarpetaPropia::CarpetaPropia(const char* modelo) {
+  const CreacionResto creacion;
+  dir_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(modelo));
+  if (dir_->isValid()) resto_.emplace(QFile::encodeName(dir_->path()).toStdString(), Resto::Tipo::Carpeta);
 }
 
 ArgumentosQt::ArgumentosQt(char** argvPrograma) : argv{argvPrograma[0], nullptr} {

@@ -50,14 +50,14 @@ VigaAnalizada AnaliceVigaDelProyecto(
 class CarpetaPropia {
  public:
   explicit CarpetaPropia(const char* modelo);
-  bool Valida() const { return dir_.isValid(); }
-  QString Ruta() const { return dir_.path(); }
-  QString Archivo(const QString& nombre) const { return dir_.filePath(nombre); }
+  bool Valida() const { return dir_->isValid(); }
+  QString Ruta() const { return dir_->path(); }
+  QString Archivo(const QString& nombre) const { return dir_->filePath(nombre); }
 
  private:
   // Listed until the folder has gone: declared first, it goes last.
   std::optional<Resto> resto_;
-  QTemporaryDir dir_;
+  std::unique_ptr<QTemporaryDir> dir_;
 };
 
 // What a tool hands Qt's application object: the program's name alone, so that no

@@ -118,20 +118,25 @@ void CompruebeDestino(const std::string& destino, const std::vector<std::string>
 ReemplazoArchivo::ReemplazoArchivo(std::string destino, std::string temporal)
     : destino_(std::move(destino)), temporal_(std::move(temporal)) {
   if (EsDeSoloLectura(destino_)) FallaSoloLectura(destino_);
-  if (temporal_.empty()) {
-    std::string plantilla = destino_ + ".XXXXXX";
-    std::vector<char> nombre(plantilla.begin(), plantilla.end());
-    nombre.push_back('\0');
-    fd_ = ::mkostemp(nombre.data(), O_CLOEXEC);
-    if (fd_ >= 0) temporal_ = nombre.data();
-  } else {
-    fd_ = ::open(temporal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  int error = 0;
+  {
+    const CreacionResto creacion;
+    if (temporal_.empty()) {
+      std::string plantilla = destino_ + ".XXXXXX";
+      std::vector<char> nombre(plantilla.begin(), plantilla.end());
+      nombre.push_back('\0');
+      fd_ = ::mkostemp(nombre.data(), O_CLOEXEC);
+      if (fd_ >= 0) temporal_ = nombre.data();
+    } else {
+      fd_ = ::open(temporal_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    }
+    error = errno;
+    if (fd_ >= 0) resto_.emplace(temporal_, Resto::Tipo::Archivo);
   }
   if (fd_ < 0) {
     confirmado_ = true;  // nothing of ours to remove
-    FallaSistema("No se pudo crear un archivo junto a", destino_, errno);
+    FallaSistema("No se pudo crear un archivo junto a", destino_, error);
   }
-  resto_.emplace(temporal_, Resto::Tipo::Archivo);
   struct stat actual {};
   const mode_t modo = ::lstat(destino_.c_str(), &actual) == 0 && S_ISREG(actual.st_mode)
                           ? (actual.st_mode & 07777)

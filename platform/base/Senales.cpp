@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -25,7 +27,17 @@ struct Puesto {
 Puesto puestos[Puestos];
 static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the list");
 
+std::atomic<int> creando{0};  // CreacionResto objects alive
+static_assert(std::atomic<int>::is_always_lock_free, "the handler reads it");
+
 constexpr int SenalesDeFin[] = {SIGINT, SIGTERM, SIGHUP};
+
+sigset_t Conjunto() {
+  sigset_t conjunto;
+  sigemptyset(&conjunto);
+  for (int senal : SenalesDeFin) sigaddset(&conjunto, senal);
+  return conjunto;
+}
 constexpr const char* SufijosDiario[] = {"-journal", "-wal", "-shm"};
 
 // What follows runs in the signal handler: system calls and the string functions
@@ -79,6 +91,9 @@ void BorreCarpeta(const char* ruta) {
 }
 
 void AlInterrumpir(int senal) {
+  // An entry being made in another thread is listed within moments.
+  const timespec espera{0, 1000000};
+  for (int k = 0; k < 2000 && creando.load(std::memory_order_acquire) > 0; ++k) ::nanosleep(&espera, nullptr);
   for (Puesto& p : puestos) {
     if (p.estado.load(std::memory_order_acquire) != Listado) continue;
     if (p.carpeta) BorreCarpeta(p.ruta);
@@ -111,12 +126,23 @@ Resto::~Resto() {
   if (puesto_ >= 0) puestos[puesto_].estado.store(Libre, std::memory_order_release);
 }
 
+CreacionResto::CreacionResto() {
+  const sigset_t conjunto = Conjunto();
+  ::pthread_sigmask(SIG_BLOCK, &conjunto, &antes_);
+  creando.fetch_add(1, std::memory_order_acq_rel);
+}
+
+// A signal that came meanwhile is handled here, once the mask is restored.
+CreacionResto::~CreacionResto() {
+  creando.fetch_sub(1, std::memory_order_acq_rel);
+  ::pthread_sigmask(SIG_SETMASK, &antes_, nullptr);
+}
+
 void LimpieAlInterrumpir() {
   struct sigaction accion {};
   accion.sa_handler = AlInterrumpir;
   // One signal at a time: a second one waits until the first has ended the process.
-  sigemptyset(&accion.sa_mask);
-  for (int senal : SenalesDeFin) sigaddset(&accion.sa_mask, senal);
+  accion.sa_mask = Conjunto();
   for (int senal : SenalesDeFin) {
     struct sigaction antes {};
     if (::sigaction(senal, nullptr, &antes) == 0 && antes.sa_handler == SIG_IGN) continue;

@@ -8,6 +8,7 @@
 // listed in its signal handler, with the system's calls alone, and then ends with
 // that signal, as it would have without the handler. SIGKILL cannot be caught: what
 // a run killed so leaves stays.
+#include <csignal>
 #include <string>
 
 class Resto {
@@ -25,6 +26,20 @@ class Resto {
 
  private:
   int puesto_ = -1;
+};
+
+// Making an entry and listing it as one step: while this object lives, the signals
+// wait in this thread, and a handler running in another thread waits for it, so that
+// a signal never finds the entry made and not yet listed.
+class CreacionResto {
+ public:
+  CreacionResto();
+  ~CreacionResto();
+  CreacionResto(const CreacionResto&) = delete;
+  CreacionResto& operator=(const CreacionResto&) = delete;
+
+ private:
+  sigset_t antes_;
 };
 
 // SIGINT, SIGTERM and SIGHUP remove what is listed, then end the process with the
