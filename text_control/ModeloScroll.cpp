@@ -22,10 +22,13 @@ int32_t QorMTextPrivado::LineasVisibles() const {
   return Pixel(double(alto) / linea);
 }
 
+// Both edges go to their nearest pixels: a top and a height rounded apart, both halves,
+// would leave a thumb that ends on the down arrow's edge a pixel over it.
 void QorMTextPrivado::PongaBarra(float top, float alto) {
   TopBarra = top;
   AltoBarra = alto;
-  Barra->setGeometry(Barra->x(), Pixel(top), Barra->width(), std::max(0, Pixel(alto)));
+  const int arriba = Pixel(top);
+  Barra->setGeometry(Barra->x(), arriba, Barra->width(), std::max(0, Pixel(double(top) + alto) - arriba));
 }
 
 void QorMTextPrivado::ActualiceScroll() {
