@@ -122,7 +122,7 @@ CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(
   connect(documento, &QTextDocument::contentsChange, this, [this] { ancla_ = {}; });
   barra_ = new BarraCaja(*this);
   setVerticalScrollBar(barra_);
-  connect(diseno_, &QAbstractTextDocumentLayout::documentSizeChanged, barra_, &BarraCaja::CorteAlFinal);
+  connect(diseno_, &QAbstractTextDocumentLayout::documentSizeChanged, barra_, &BarraCaja::LleveAlFinal);
   QPalette paleta = palette();
   PongaSeleccion(paleta);
   setPalette(paleta);
@@ -175,45 +175,19 @@ void CajaTexto::DesplaceLineas(int lineas) {
   barra->setValue(barra->value() + lineas);
 }
 
-int CajaTexto::PrimeraLineaDelFinal() const { return verticalScrollBar()->maximum(); }
-
-// The first line that shows the last row on the box's last whole row, counting the rows
-// from the end; rows are not whole pixels tall, and one that loses less than a pixel
-// still counts as whole. Qt's own range may end a row further, with a blank row under
-// the last: it keeps room for the document's margins, which a scrolled view does not
-// show.
-static int LineaQueMuestraElFinal(const QPlainTextEdit& caja) {
-  const QTextDocument* doc = caja.document();
-  const qreal alto = caja.viewport()->height();
-  qreal ocupado = 0;
-  int filas = 0;
-  for (QTextBlock b = doc->lastBlock(); b.isValid(); b = b.previous()) {
-    if (!b.isVisible()) continue;
-    doc->documentLayout()->blockBoundingRect(b);  // lays the paragraph out
-    const QTextLayout* disposicion = b.layout();
-    for (int i = disposicion->lineCount() - 1; i >= 0; --i) {
-      ocupado += disposicion->lineAt(i).height();
-      if (ocupado >= alto + 1) return doc->lineCount() - filas;
-      ++filas;
-    }
-  }
-  return 0;
+// The box scrolls as a text box of its kind does, from its first line to its last line at
+// the top. Qt's own range ends where the last row fills the box's last row (a hidden
+// box's at the last line): it is carried on to the last line.
+void BarraCaja::LleveAlFinal() {
+  const int fin = std::max(minimum(), caja_.document()->lineCount() - 1);
+  if (fin != maximum()) setMaximum(fin);
 }
 
-void BarraCaja::CorteAlFinal() {
-  if (!caja_.isVisible()) return;  // Qt's range of a hidden box is every line
-  const int fin = std::max(minimum(), LineaQueMuestraElFinal(caja_));
-  if (fin < maximum()) setMaximum(fin);
-  const int pagina = caja_.document()->lineCount() - maximum();
-  if (pageStep() != pagina) setPageStep(pagina);
-}
-
-// Qt sets its range, then its page, as the text or the box changes: each is cut back to
-// the end at once. Qt's range may also stay as it was while the end moves (the box
-// resized, shown, its text laid out): the box cuts it then.
+// Qt sets its range as the text or the box changes, and may leave it as it was while
+// the line count moves (the text laid out in idle time): each time, it is carried on.
 void BarraCaja::sliderChange(SliderChange cambio) {
   QScrollBar::sliderChange(cambio);
-  if (cambio != SliderValueChange) CorteAlFinal();
+  if (cambio != SliderValueChange) LleveAlFinal();
   else if (alMoverse) alMoverse();
 }
 
@@ -235,7 +209,7 @@ void CajaTexto::resizeEvent(QResizeEvent* e) {
   const bool nuevoAncho = e->oldSize().width() != e->size().width();
   if (nuevoAncho) AnclePrimerCaracter();
   QPlainTextEdit::resizeEvent(e);
-  barra_->CorteAlFinal();
+  barra_->LleveAlFinal();
   if (nuevoAncho) {
     diseno_->NuevoAncho(viewport()->width());
     VuelvaAlAncla();
@@ -270,7 +244,7 @@ void CajaTexto::VuelvaAlAncla() {
 
 void CajaTexto::showEvent(QShowEvent* e) {
   QPlainTextEdit::showEvent(e);
-  barra_->CorteAlFinal();
+  barra_->LleveAlFinal();
   control_.Text1_Resize();
 }
 
@@ -303,7 +277,41 @@ void CajaTexto::keyPressEvent(QKeyEvent* e) {
       return;
     }
   }
+  if (e->matches(QKeySequence::MoveToNextPage) || e->matches(QKeySequence::SelectNextPage)) return PaginaAbajo(e);
   QPlainTextEdit::keyPressEvent(e);
+}
+
+// The first line that shows the last row on the box's last whole row, as Ctrl+End leaves
+// it, counting the rows from the end; rows are not whole pixels tall, and one that loses
+// less than a pixel still counts as whole.
+int CajaTexto::LineaDelFinal() const {
+  const QTextDocument* doc = document();
+  const qreal alto = viewport()->height();
+  qreal ocupado = 0;
+  int filas = 0;
+  for (QTextBlock b = doc->lastBlock(); b.isValid(); b = b.previous()) {
+    if (!b.isVisible()) continue;
+    doc->documentLayout()->blockBoundingRect(b);  // lays the paragraph out
+    const QTextLayout* disposicion = b.layout();
+    for (int i = disposicion->lineCount() - 1; i >= 0; --i) {
+      ocupado += disposicion->lineAt(i).height();
+      if (ocupado >= alto + 1) return doc->lineCount() - filas;
+      ++filas;
+    }
+  }
+  return 0;
+}
+
+// Page Down moves the caret a page and the view with it, but the view goes no further
+// than brings the end into view: Qt would turn a whole page past it, toward the last
+// line at the top.
+void CajaTexto::PaginaAbajo(QKeyEvent* e) {
+  QScrollBar* barra = verticalScrollBar();
+  const int antes = barra->value();
+  QPlainTextEdit::keyPressEvent(e);
+  if (barra->value() <= antes) return;
+  const int tope = std::max(antes, LineaDelFinal());
+  if (barra->value() > tope) barra->setValue(tope);
 }
 
 void CajaTexto::keyReleaseEvent(QKeyEvent* e) {

@@ -54,15 +54,14 @@ class ParteScroll : public QWidget {
 
 // The inner box's own vertical scroll bar, beneath the drawn one. The box moves it with
 // its signals blocked when it brings the caret into view, so it tells of every new value
-// through a call of its own, whatever moved it. Its range ends at the first line that
-// shows the end as Ctrl+End does, so that every way of scrolling stops there.
+// through a call of its own, whatever moved it. Its range ends with the last line at the
+// top, for every way of scrolling.
 class BarraCaja : public QScrollBar {
  public:
   explicit BarraCaja(const QPlainTextEdit& caja) : QScrollBar(Qt::Vertical), caja_(caja) {}
   std::function<void()> alMoverse;  // runs at every new value
-  // Cuts a range reaching past the end back to it, the value with it; the page is the
-  // rows the box shows there.
-  void CorteAlFinal();
+  // Carries the range on to the last line; the page stays the rows Qt says the box shows.
+  void LleveAlFinal();
 
  protected:
   void sliderChange(SliderChange cambio) override;
@@ -110,9 +109,6 @@ class CajaTexto : public QPlainTextEdit {
   bool FilasExactas() const;  // every paragraph counted at the box's width
   void CuenteFilas();  // counts what is left for as long as a step may wait, the rest in idle time
   void DesplaceLineas(int lineas);  // positive downward, stops at the ends
-  // Where the text ends, for every way of scrolling: the first visible line that shows
-  // the last row on the box's last whole row, as Ctrl+End does.
-  int PrimeraLineaDelFinal() const;
   // `aviso` runs whenever the first visible line changes, by any means.
   void AviseDesplazamiento(std::function<void()> aviso);
 
@@ -138,6 +134,8 @@ class CajaTexto : public QPlainTextEdit {
   void Reenvie(SenalRaton senal, QMouseEvent* e, Qt::MouseButtons botones);
 
   bool EnSeleccion(const QPoint& punto) const;
+  int LineaDelFinal() const;  // the first visible line that shows the end
+  void PaginaAbajo(QKeyEvent* e);
 
   // The first character shown, kept through new widths: the row that holds it comes to
   // the top. While the view stays where a width put it (paragraph and row), a burst of

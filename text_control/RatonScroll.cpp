@@ -199,8 +199,8 @@ void QorMTextPrivado::Barra_MouseMove(qint16 Button, qint16, float X, float Y) {
 // to the line of the thumb's place: a step down by the change of that line, a step up
 // to one line above it, so after a step up the text keeps one line above the thumb's
 // line until a track end (or the bar reading the box again) sets it straight. Past the
-// bottom the box goes as far as it goes, to the end every way of scrolling stops at.
-// Nothing is repainted; the thumb keeps its height.
+// bottom the box goes as far as it goes, the last line at the top. Nothing is
+// repainted; the thumb keeps its height.
 void QorMTextPrivado::ArrastreBarra(float Y) {
   const QScopedValueRollback arrastre(arrastrandoBarra, true);
   const int32_t F0 = Text1->PrimeraLineaVisible();
@@ -212,7 +212,7 @@ void QorMTextPrivado::ArrastreBarra(float Y) {
     PrimeraLinea = 0;
   } else if (float(SH - Down->height()) < N + AltoBarra) {
     PongaBarra(float(SH - Down->height() - 1) - AltoBarra, AltoBarra);
-    Text1->DesplaceLineas(Text1->PrimeraLineaDelFinal() - F0);
+    Text1->DesplaceLineas(TotalLineas - F0);
     PrimeraLinea = Text1->PrimeraLineaVisible();
   } else {
     PongaBarra(N, AltoBarra);

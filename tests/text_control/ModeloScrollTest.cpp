@@ -234,7 +234,7 @@ TEST(QorMTextModeloScroll, ElPulgarCuentaLasFilasDelTextoAjustado) {
     const auto espereFilas = [&](int total) {
       const double visibles = std::nearbyint(double(caja->viewport()->height()) / caja->fontMetrics().lineSpacing());
       EXPECT_NEAR(barra->height(), T * visibles / total, 1);
-      EXPECT_EQ(caja->verticalScrollBar()->maximum() + caja->verticalScrollBar()->pageStep(), total);
+      EXPECT_EQ(caja->verticalScrollBar()->maximum() + 1, total);
     };
     espereFilas(texto.Total());
 

@@ -38,6 +38,16 @@ double TopEsperado(const QorMText* control) {
   return std::min(top, limite);
 }
 
+// The text's end shows on the box's last row: in view, with less than a row under it.
+void ElFinalAbajo(const QPlainTextEdit* caja) {
+  QTextCursor fin(caja->document());
+  fin.movePosition(QTextCursor::End);
+  const QRect ultima = caja->cursorRect(fin);
+  EXPECT_GE(ultima.top(), 0);
+  EXPECT_LE(ultima.bottom(), caja->viewport()->height());
+  EXPECT_LT(caja->viewport()->height() - ultima.bottom(), ultima.height());
+}
+
 // Wheel notches (positive: toward the end) turned over the box's text.
 void Rueda(QPlainTextEdit* caja, int muescas) {
   QWidget* vista = caja->viewport();
@@ -68,7 +78,7 @@ struct Caso {
   int lineas;  // the text before the scroll
   std::function<void(QorMText*)> antes;  // brings the box to where the scroll starts
   std::function<void(QorMText*)> desplace;
-  bool alFinal;  // the scroll ends at the text's last line
+  bool alFinal;  // the scroll ends with the text's last row on the box's last row
   int cambios;   // Change events the scroll itself raises
 };
 
@@ -122,9 +132,7 @@ TEST(QorMTextPulgarSigue, ElPulgarSigueAlTextoComoQuieraQueSeDesplace) {
       caso.desplace(a.control);
       const int primera = caja->verticalScrollBar()->value();
       EXPECT_NE(primera, primeraAntes) << "the case scrolls the text";
-      if (caso.alFinal) {
-        EXPECT_GE(primera, caja->verticalScrollBar()->maximum() - 1);
-      }
+      if (caso.alFinal) ElFinalAbajo(caja);
       EXPECT_NEAR(Parte(a.control, "Barra")->y(), TopEsperado(a.control), 1);
       EXPECT_EQ(cambios.count(), caso.cambios);
       EXPECT_EQ(anuncios.count(), 0);
@@ -163,7 +171,7 @@ TEST(QorMTextPulgarSigue, ElCambioVeLaPosicionFinalDeLaCaja) {
 
     edite(a.control);
     const int final = a.control->hWnd()->verticalScrollBar()->value();
-    EXPECT_GE(final, a.control->hWnd()->verticalScrollBar()->maximum() - 1);
+    ElFinalAbajo(a.control->hWnd());
     EXPECT_EQ(enCambio.primera, final);
     EXPECT_NEAR(enCambio.topBarra, enCambio.esperado, 1);
     EXPECT_NEAR(Parte(a.control, "Barra")->y(), TopEsperado(a.control), 1);

@@ -254,8 +254,8 @@ TEST(QorMTextBarraRaton, ArrastresDelPulgar) {
 // 2000 paragraphs, a thousand of one row then a thousand of three, counted or still being
 // counted: the thumb dragged to the middle of the track shows the middle row (while
 // counting, give or take 3 % of the rows: those not counted yet stand in by their
-// length), dragged onto the down arrow it shows the last row at the box's bottom, however
-// many paragraphs the box laid out while drawing on the way.
+// length), dragged onto the down arrow it shows the last row at the top, however many
+// paragraphs the box laid out while drawing on the way.
 TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
   struct Caso {
     const char* nombre;
@@ -291,85 +291,108 @@ TEST(QorMTextBarraRaton, ElPulgarRecorreTodasLasFilasDelTextoAjustado) {
     Raton(barra, QEvent::MouseButtonRelease, agarre, Qt::NoButton);
     QApplication::processEvents();
 
-    const int visibles = caja->viewport()->height() / caja->fontMetrics().lineSpacing();
-    if (caso.fraccion <= 1) {
+    if (caso.fraccion <= 1)
       EXPECT_NEAR(texto.PrimeraFilaMostrada(caja), caso.fraccion * texto.Total(), caso.contado ? 1 : 0.03 * texto.Total());
-    } else {
-      QTextCursor fin(caja->document());
-      fin.movePosition(QTextCursor::End);
-      const QRect ultima = caja->cursorRect(fin);
-      EXPECT_GE(ultima.top(), 0);
-      EXPECT_LE(ultima.bottom(), caja->viewport()->height());
-      EXPECT_NEAR(texto.PrimeraFilaMostrada(caja), texto.Total() - visibles, 1);
-    }
+    else
+      EXPECT_EQ(texto.PrimeraFilaMostrada(caja), texto.Total() - 1);
   }
 }
 
-// One end of the text at every height of the box from 100 to 370 pixels, whose rows
-// fill the box's last row to every depth: Ctrl+End shows the last row on the box's last
-// whole row (less than a pixel of it cut), with less than a row under it; the down arrow
-// and the wheel then scroll nothing, the track held from the top with the pointer past
-// its bottom stops there, and the thumb dragged from the top onto the down arrow shows
-// the same, after which the arrow scrolls nothing either. The last paragraph is of one
-// row, or of three among paragraphs of one and two.
-TEST(QorMTextBarraRaton, CtrlFinLaFlechaLaPistaYElPulgarAcabanEnElMismoFinal) {
+// The ends of the text at every height of the box from 100 to 370 pixels, whose rows
+// fill the box's last row to every depth. The box scrolls from its first line to its
+// last line at the top: the down arrow, pressed or held, goes on until the last line is
+// at the top and stops there, and so do the wheel and the thumb dragged onto the down
+// arrow. Ctrl+End and Page Down move the caret and scroll only until the end is in view:
+// the last row on the box's last whole row, not cut, with no blank row under it. Held on
+// the track's last pixel, the track scrolls until the thumb reaches it and stops itself;
+// held with the pointer past the track, which the thumb never reaches, it goes on as far
+// as the box goes. Wherever it is held at the track's end, the thumb ends exactly on the
+// down arrow's top edge. The last paragraph is of one row, or of three among paragraphs
+// of one and two; or the text is of 300 short lines.
+TEST(QorMTextBarraRaton, LosFinalesDelTextoATodaAltura) {
   struct Caso {
     const char* nombre;
+    int parrafos;
     int (*filasDe)(int);
   };
-  constexpr int parrafos = 40;
-  const Caso casos[] = {{"última de una fila", [](int) { return 1; }},
-                        {"última de tres filas", [](int i) { return i == parrafos - 1 ? 3 : 1 + i % 2; }}};
+  const Caso casos[] = {{"última de una fila", 40, [](int) { return 1; }},
+                        {"última de tres filas", 40, [](int i) { return i == 39 ? 3 : 1 + i % 2; }},
+                        {"300 líneas cortas", 300, [](int) { return 1; }}};
   for (const Caso& caso : casos) {
     Anfitrion a(200, 370);
     QPlainTextEdit* caja = a.control->hWnd();
     TextoAjustado texto;
-    texto.Llene(a.control, parrafos, caso.filasDe);
+    texto.Llene(a.control, caso.parrafos, caso.filasDe);
+    const auto grabador = std::make_shared<PintorGrabador>();  // quicker than a look's painting
+    qormtext::FijePintor(*a.control, grabador);
+    const int ultima = texto.Total() - 1;
     auto& d = qormtext::QorMTextPrivado::De(*a.control);
     auto* barra = a.control->findChild<QWidget*>(QStringLiteral("Barra"));
     auto* abajo = a.control->findChild<QWidget*>(QStringLiteral("Down"));
     auto* fondo = a.control->findChild<QWidget*>(QStringLiteral("Fondo"));
+    const auto fila = [&] { return texto.PrimeraFilaMostrada(caja); };
     const auto alPrincipio = [&] {
       QTest::keyClick(caja, Qt::Key_Home, Qt::ControlModifier);
-      ASSERT_EQ(texto.PrimeraFilaMostrada(caja), 0);
+      ASSERT_EQ(fila(), 0);
+    };
+    const auto enElBorde = [&](const char* tras) {
+      EXPECT_EQ(barra->y() + barra->height(), abajo->y()) << "el pulgar, tras " << tras;
+    };
+    const auto finalALaVista = [&](const char* tras) {
+      QTextCursor fin(caja->document());
+      fin.movePosition(QTextCursor::End);
+      const QRect ultimaFila = caja->cursorRect(fin);
+      const int debajo = caja->viewport()->height() - (ultimaFila.y() + ultimaFila.height());
+      EXPECT_GE(debajo, -1) << "la última fila, cortada tras " << tras;  // rows are not whole pixels tall
+      EXPECT_LT(debajo, ultimaFila.height()) << "una fila en blanco bajo la última tras " << tras;
     };
     const auto clicAbajo = [&] {
       QTest::mouseClick(abajo, Qt::LeftButton, {}, QPoint(abajo->width() / 2, abajo->height() / 2));
-      return texto.PrimeraFilaMostrada(caja);
+      return fila();
     };
-    const auto rueda = [&](int angulo) {
+    const auto rueda = [&] {
       const QPointF punto(5, 5);
-      QWheelEvent giro(punto, caja->viewport()->mapToGlobal(punto), QPoint(), QPoint(0, angulo), Qt::NoButton,
+      QWheelEvent giro(punto, caja->viewport()->mapToGlobal(punto), QPoint(), QPoint(0, -120), Qt::NoButton,
                        Qt::NoModifier, Qt::NoScrollPhase, false);
       QApplication::sendEvent(caja->viewport(), &giro);
-      return texto.PrimeraFilaMostrada(caja);
+      return fila();
     };
     for (int alto = 100; alto <= 370; ++alto) {
       SCOPED_TRACE(std::string(caso.nombre) + ", alto " + std::to_string(alto));
+      grabador->llamadas.clear();
       a.control->resize(200, alto);
       QApplication::processEvents();
       a.EnfoqueControl();
 
       alPrincipio();
       QTest::keyClick(caja, Qt::Key_End, Qt::ControlModifier);
-      const int final = texto.PrimeraFilaMostrada(caja);
-      QTextCursor fin(caja->document());
-      fin.movePosition(QTextCursor::End);
-      const QRect ultima = caja->cursorRect(fin);
-      const int debajo = caja->viewport()->height() - (ultima.y() + ultima.height());
-      EXPECT_GE(debajo, -1) << "la última fila, cortada";  // rows are not whole pixels tall
-      EXPECT_LT(debajo, ultima.height()) << "una fila en blanco bajo la última";
-      EXPECT_EQ(clicAbajo(), final) << "la flecha, tras Ctrl+Fin";
-      EXPECT_EQ(rueda(-120), final) << "la rueda hacia abajo";
-      EXPECT_LT(rueda(120), final) << "la rueda hacia arriba";
+      const int final = fila();
+      finalALaVista("Ctrl+Fin");
+      enElBorde("Ctrl+Fin");
+
+      // The down arrow held from there: a line at the press and one a tick, one tick more
+      // than the lines left.
+      QTest::mousePress(abajo, Qt::LeftButton, {}, QPoint(abajo->width() / 2, abajo->height() / 2));
+      for (int tic = 0; tic < ultima - final; ++tic) d.Timer2_Timer();
+      QTest::mouseRelease(abajo, Qt::LeftButton, {}, QPoint(abajo->width() / 2, abajo->height() / 2));
+      EXPECT_EQ(fila(), ultima) << "la flecha mantenida";
+      enElBorde("la flecha");
+      EXPECT_EQ(clicAbajo(), ultima) << "una pulsación más";
+      EXPECT_EQ(rueda(), ultima) << "la rueda, con la última línea arriba";
 
       alPrincipio();
-      const QPointF bajoLaPista(4, fondo->height() + abajo->height() / 2);
-      Raton(fondo, QEvent::MouseButtonPress, QPointF(4, fondo->height() - 1));
-      Raton(fondo, QEvent::MouseMove, bajoLaPista);  // a target the thumb never reaches
-      for (int tic = 0; tic < texto.Total() + 5; ++tic) d.Timer2_Timer();
-      Raton(fondo, QEvent::MouseButtonRelease, bajoLaPista, Qt::NoButton);
-      EXPECT_EQ(texto.PrimeraFilaMostrada(caja), final) << "la pista";
+      for (int antes = -1, pagina = 0; fila() != antes && pagina <= ultima; ++pagina) {
+        antes = fila();
+        QTest::keyClick(caja, Qt::Key_PageDown);
+      }
+      EXPECT_EQ(fila(), final) << "Av Pág";
+      finalALaVista("Av Pág");
+
+      alPrincipio();
+      int giros = 0;
+      while (fila() < ultima && giros++ <= ultima) rueda();
+      EXPECT_EQ(fila(), ultima) << "la rueda";
+      EXPECT_EQ(rueda(), ultima) << "la rueda, una vuelta más";
 
       alPrincipio();
       const QPointF agarre(4, 3);
@@ -381,9 +404,32 @@ TEST(QorMTextBarraRaton, CtrlFinLaFlechaLaPistaYElPulgarAcabanEnElMismoFinal) {
       }
       Raton(barra, QEvent::MouseButtonRelease, agarre, Qt::NoButton);
       QApplication::processEvents();
-      EXPECT_EQ(texto.PrimeraFilaMostrada(caja), final) << "el pulgar";
-      EXPECT_NEAR(barra->y() + barra->height(), abajo->y(), 1);  // on the down arrow
-      EXPECT_EQ(clicAbajo(), final) << "la flecha, tras el pulgar";
+      EXPECT_EQ(fila(), ultima) << "el pulgar";
+      enElBorde("el pulgar");
+      EXPECT_EQ(clicAbajo(), ultima) << "la flecha, tras el pulgar";
+
+      // The track held on its last pixel: it stops at the first line whose thumb reaches
+      // the pixel, the thumb at the line before not reaching it.
+      alPrincipio();
+      const float punto = float(fondo->height() - 1);
+      Raton(fondo, QEvent::MouseButtonPress, QPointF(4, punto));
+      for (int tic = 0; tic <= ultima && d.Timer2->isActive(); ++tic) d.Timer2_Timer();
+      EXPECT_FALSE(d.Timer2->isActive()) << "la pista no se detuvo";
+      Raton(fondo, QEvent::MouseButtonRelease, QPointF(4, punto), Qt::NoButton);
+      const int parada = fila();
+      const float objetivo = float(fondo->y()) + punto;
+      EXPECT_GE(d.TopBarra + d.AltoBarra, objetivo);
+      EXPECT_LT(fondo->y() + double(parada - 1) / texto.Total() * fondo->height() + d.AltoBarra, objetivo);
+      EXPECT_LT(parada, ultima);
+
+      alPrincipio();
+      const QPointF bajoLaPista(4, fondo->height() + abajo->height() / 2);
+      Raton(fondo, QEvent::MouseButtonPress, QPointF(4, punto));
+      Raton(fondo, QEvent::MouseMove, bajoLaPista);
+      for (int tic = 0; tic <= ultima; ++tic) d.Timer2_Timer();
+      Raton(fondo, QEvent::MouseButtonRelease, bajoLaPista, Qt::NoButton);
+      EXPECT_EQ(fila(), ultima) << "la pista con el puntero debajo";
+      enElBorde("la pista");
     }
   }
 }

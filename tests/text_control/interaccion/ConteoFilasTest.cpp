@@ -46,10 +46,10 @@ struct TextoLargo : Anfitrion {
   int Visibles() const {
     return int(std::nearbyint(double(caja->viewport()->height()) / caja->fontMetrics().lineSpacing()));
   }
-  // Qt's own range and the drawn thumb's height both say `texto`'s rows.
+  // The box's range and the drawn thumb's height both say `texto`'s rows.
   bool BarraExacta() const {
     const int total = texto.Total();
-    return caja->verticalScrollBar()->maximum() + caja->verticalScrollBar()->pageStep() == total &&
+    return caja->verticalScrollBar()->maximum() + 1 == total &&
            std::abs(barra->height() - std::max(8.0, double(fondo->height()) * Visibles() / total)) <= 1;
   }
   // The thumb's top stands for the first row shown, within a pixel, never past the down
@@ -129,9 +129,9 @@ TEST(QorMTextConteoFilas, UnaRafagaDeAnchosCuentaElUltimo) {
 }
 
 // The view at the end or in the middle of paragraphs of two rows, the box made wide
-// enough for one row each and then narrow again: the first paragraph shown stays (unless
-// the wider box's end comes above it), and once the count settles the thumb stands for
-// the first row shown, whether the rows were counted at once or while idle.
+// enough for one row each and then narrow again: the first paragraph shown stays, and
+// once the count settles the thumb stands for the first row shown, whether the rows were
+// counted at once or while idle.
 TEST(QorMTextConteoFilas, ElPulgarSigueALaVistaTrasEnsancharYEstrechar) {
   struct Caso {
     const char* nombre;
@@ -161,7 +161,7 @@ TEST(QorMTextConteoFilas, ElPulgarSigueALaVistaTrasEnsancharYEstrechar) {
     for (int& filas : t.texto.filas) filas = 1;
     EXPECT_TRUE(QTest::qWaitFor([&t] { return t.BarraExacta(); }, 5000));
     const int arribaAncho = t.ParrafoArriba();
-    EXPECT_NEAR(arribaAncho, std::min(arriba, caso.parrafos - t.Visibles()), 1);
+    EXPECT_NEAR(arribaAncho, arriba, 1);
     t.PulgarEnSuFila();
     t.control->resize(300, 420);
     for (int& filas : t.texto.filas) filas = 2;
@@ -391,8 +391,7 @@ TEST(QorMTextConteoFilas, ElResaltadorDelAnfitrionConservaSusEstados) {
     t.control->resize(380, 420);
     FilasComoQt(caja);
     EXPECT_TRUE(estadosIntactos());
-    EXPECT_EQ(t.caja->verticalScrollBar()->maximum() + t.caja->verticalScrollBar()->pageStep(),
-              caja->document()->lineCount());
+    EXPECT_EQ(t.caja->verticalScrollBar()->maximum() + 1, caja->document()->lineCount());
   }
 }
 
