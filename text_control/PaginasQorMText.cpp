@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "ColoresQorMText.h"
+#include "PiezasQorMText.h"
 
 namespace qormtext {
 
@@ -140,7 +141,7 @@ void PaginaPropiedades::PropertyPage_ApplyChanges() {
     } else if (auto* casilla = qobject_cast<QCheckBox*>(c.control)) {
       Escriba(c.propiedad, casilla->isChecked());
     } else if (auto* texto = qobject_cast<QPlainTextEdit*>(c.control)) {
-      Escriba(c.propiedad, texto->toPlainText());
+      Escriba(c.propiedad, TextoDe(*texto));
     }
   }
 }

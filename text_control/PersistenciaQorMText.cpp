@@ -216,5 +216,5 @@ void QorMText::WriteProperties(BolsaPropiedades& bolsa) const {
   color("WinFlatArrowColor", d->WinFlatArrowColor, pred.WinFlatArrowColor);
   escriba("MaxLength", caja.MaxLength, corto(0));
   escriba("Show_Caret", d->Show_Caret, pred.Show_Caret);
-  escriba("Text", caja.toPlainText(), QString());
+  escriba("Text", TextoDe(caja), QString());
 }

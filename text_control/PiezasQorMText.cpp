@@ -157,6 +157,10 @@ void CajaTexto::PongaSeleccion(QPalette& paleta) const {
   paleta.setColor(QPalette::Inactive, QPalette::HighlightedText, paleta.color(QPalette::Inactive, QPalette::Text));
 }
 
+QString TextoDe(const QPlainTextEdit& caja) {
+  return caja.document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 void CajaTexto::AjusteArrastre() { setAcceptDrops(OLEDropMode != 0); }
 
 int CajaTexto::PrimeraLineaVisible() const { return verticalScrollBar()->value(); }

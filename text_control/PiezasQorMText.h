@@ -22,6 +22,10 @@ class FilasCaja;
 qint16 Botones(Qt::MouseButtons botones);
 qint16 Mayusculas(Qt::KeyboardModifiers teclas);
 
+// A text box's characters as they are (non-breaking spaces kept, where Qt's plain text
+// turns them into blanks), its paragraphs joined by "\n".
+QString TextoDe(const QPlainTextEdit& caja);
+
 // A picture of the drawn scroll bar (`FondoScroll`, `Up`, `Down`, `Fondo`, `Barra`): it
 // shows its kept image, which its painter draws into; a new size gives a new image
 // cleared to the background colour. Its mouse events reach the control as signals, in

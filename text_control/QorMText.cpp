@@ -263,7 +263,7 @@ void QorMText::setMouseIcon(const QPixmap& v) {
   d->Anuncie("MouseIcon");
 }
 
-QString QorMText::Text() const { return d->Text1->toPlainText(); }
+QString QorMText::Text() const { return TextoDe(*d->Text1); }
 
 // A case rule outside the enumeration takes no text: the box keeps what it holds.
 void QorMText::setText(const QString& v) {

@@ -37,7 +37,7 @@ void QorMTextPrivado::UserControl_EnterFocus() {
 }
 
 void QorMTextPrivado::UserControl_ExitFocus() {
-  if (AutoCase >= 1 && AutoCase <= 3) AsigneTextoCaja(ConviertaCaso(Text1->toPlainText()));
+  if (AutoCase >= 1 && AutoCase <= 3) AsigneTextoCaja(ConviertaCaso(TextoDe(*Text1)));
 }
 
 // The text by the stored case rule: upper, lower, or each word's first letter upper and

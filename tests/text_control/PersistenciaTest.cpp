@@ -41,7 +41,7 @@ void ComoGuardado(QorMText& c) {
   QImage icono(16, 16, QImage::Format_ARGB32);
   icono.fill(Qt::transparent);
   for (int i = 0; i < 16; ++i) icono.setPixelColor(i, i, QColor(200, 10, 10));
-  c.setText(QStringLiteral("Línea uno\nñandú — dos\n\n日本語 y más"));
+  c.setText(QStringLiteral("Línea uno\nñandú\u00A0— dos\n\n日本語 y más"));
   c.setBackColor(0x80000012);
   c.setForeColor(0x00405060);
   c.setEnabled(false);
@@ -104,6 +104,7 @@ TEST(QorMTextPersistencia, TodaPropiedadVuelveDeUnArchivo) {
   EXPECT_TRUE(destino.control->FontStrikethru());
   EXPECT_DOUBLE_EQ(destino.control->FontSize(), 13.5);
   EXPECT_EQ(destino.control->BackColor(), 0x80000012u);
+  EXPECT_TRUE(destino.control->hWnd()->document()->toRawText().contains(QChar::Nbsp));
 }
 
 // 33 keys, each of the kind written, in read order but for the text, written last.

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,54 @@ TEST(QorMTextTeclado, ElTextoAsignado) {
     EXPECT_EQ(cambios.count(), 0) << fuera;
     ASSERT_EQ(anuncios.count(), 1) << fuera;
     EXPECT_EQ(anuncios[0][0].toString(), QStringLiteral("Text"));
+  }
+}
+
+// The box's non-breaking spaces are read as they are: Text gives them back, the same
+// text assigned again changes nothing and raises no Change, and each case rule (on
+// AutoCase let, on Text let, on leaving the control after typing one) keeps them, Proper
+// starting no word after one. A line separator within a paragraph is no line break either.
+TEST(QorMTextTeclado, LosEspaciosDurosSeLeenComoSon) {
+  const QString duro = QStringLiteral("uno\u00A0dos\ntres\u00A0cUATRO\u2028cinco");
+  struct Caso {
+    const char* nombre;
+    std::function<void(Anfitrion&)> paso;
+    QString queda;
+    int cambios;
+  };
+  const Caso casos[] = {
+      {"Text asignado con lo que Text lee", [](Anfitrion& a) { a.control->setText(a.control->Text()); }, duro, 0},
+      {"AutoCase Upper", [](Anfitrion& a) { a.control->setAutoCase(Q::TypeAutoCase::Upper); },
+       QStringLiteral("UNO\u00A0DOS\nTRES\u00A0CUATRO\u2028CINCO"), 1},
+      {"AutoCase Proper", [](Anfitrion& a) { a.control->setAutoCase(Q::TypeAutoCase::Proper); },
+       QStringLiteral("Uno\u00A0dos\nTres\u00A0cuatro\u2028cinco"), 1},
+      {"Text asignado con Proper",
+       [&duro](Anfitrion& a) {
+         a.control->setAutoCase(Q::TypeAutoCase(9));  // stored, nothing converted
+         a.control->setAutoCase(Q::TypeAutoCase::Proper);
+         a.control->setText(QStringLiteral("a\u00A0b c"));
+       },
+       QStringLiteral("A\u00A0b C"), 2},
+      {"Proper al salir tras teclear",
+       [](Anfitrion& a) {
+         a.control->setAutoCase(Q::TypeAutoCase::Proper);
+         a.control->setText(QString());
+         a.EnfoqueControl();
+         Teclee(a.control->hWnd(), QStringLiteral("a\u00A0b c"));
+         a.EnfoqueOtro();
+       },
+       QStringLiteral("A\u00A0b C"), 8},  // the rule, the emptying, five keys, the exit
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Anfitrion a;
+    a.control->setText(duro);
+    ASSERT_EQ(a.control->Text(), duro);
+    QSignalSpy cambios(a.control, &Q::Change);
+    caso.paso(a);
+    EXPECT_EQ(a.control->Text(), caso.queda);
+    EXPECT_EQ(a.control->hWnd()->document()->toRawText(), QString(caso.queda).replace(u'\n', QChar::ParagraphSeparator));
+    EXPECT_EQ(cambios.count(), caso.cambios);
   }
 }
 

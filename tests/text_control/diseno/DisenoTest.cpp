@@ -157,13 +157,14 @@ TEST(QorMTextPaginas, MuestraYEscribeElPrimerControl) {
 }
 
 // A value with no item in its list shows no selection and stays as it is; every other
-// control is still filled. The text keeps its line breaks when only a box changed.
+// control is still filled. The text keeps its line breaks and non-breaking spaces when
+// only a box changed.
 TEST(QorMTextPaginas, ValorFueraDeLaListaYTextoDeVariasLineas) {
   Anfitrion a;
   QorMText& control = *a.control;
   control.setAppearance(QorMText::TypeAppearanceM(5));
   control.setAlignment(QorMText::TypeAlignment::Center);
-  control.setText(QStringLiteral("a\nb\n\nc"));
+  control.setText(QStringLiteral("a\nb\u00A0b\n\nc"));
   MultiTextGeneral general;
   general.SelectedControls = {&control};
   general.PropertyPage_SelectionChanged();
@@ -173,7 +174,7 @@ TEST(QorMTextPaginas, ValorFueraDeLaListaYTextoDeVariasLineas) {
   general.chkLocked->click();
   general.PropertyPage_ApplyChanges();
   EXPECT_EQ(int(control.Appearance()), 5);
-  EXPECT_EQ(control.Text(), QStringLiteral("a\nb\n\nc"));
+  EXPECT_EQ(control.Text(), QStringLiteral("a\nb\u00A0b\n\nc"));
   EXPECT_TRUE(control.Locked());
 }
 
