@@ -308,12 +308,13 @@ int CajaTexto::LineaDelFinal() const {
 
 // Page Down moves the caret a page and the view with it, but the view goes no further
 // than brings the end into view: Qt would turn a whole page past it, toward the last
-// line at the top.
+// line at the top. A view whose rows are all text is not past it, and is not measured.
 void CajaTexto::PaginaAbajo(QKeyEvent* e) {
   QScrollBar* barra = verticalScrollBar();
   const int antes = barra->value();
   QPlainTextEdit::keyPressEvent(e);
-  if (barra->value() <= antes) return;
+  const int filas = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
+  if (barra->value() <= antes || barra->value() + filas < document()->lineCount()) return;
   const int tope = std::max(antes, LineaDelFinal());
   if (barra->value() > tope) barra->setValue(tope);
 }
