@@ -49,8 +49,8 @@ float AnchoNatural(const QTextLine& unica) {
 FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(documento) {
   ocioso_.setInterval(0);
   QObject::connect(&ocioso_, &QTimer::timeout, this, [this] {
-    const QDeadlineTimer plazo(PorcionMs);
-    if (Disponga(plazo, INT_MAX)) Avance({plazo, std::numeric_limits<qsizetype>::max()});
+    const Presupuesto porcion = Durante(PorcionMs, std::numeric_limits<qsizetype>::max());
+    if (Disponga(porcion, INT_MAX)) Avance(porcion);
     if (Pendiente()) return;
     ocioso_.stop();
     if (AlAsentarse) AlAsentarse();
@@ -65,20 +65,26 @@ void FilasCaja::Siga() {
   if (Pendiente() && !ocioso_.isActive()) ocioso_.start();
 }
 
+// What is left is counted at once only when all of it can be: a part of a big text
+// counted at once would only hold up the turn that brought it.
 void FilasCaja::Programe() {
-  if (!Asentado() && !cambioSinAcabar_) Avance({QDeadlineTimer(QDeadlineTimer::Forever), CaracteresInmediatos});
-  cambioSinAcabar_ = false;
+  if (!Asentado() && CaracteresDesde(contados_) <= CaracteresInmediatos) Avance(SinPlazo(CaracteresInmediatos));
   Siga();
 }
 
 void FilasCaja::Adelante() {
-  Avance({QDeadlineTimer(RespuestaMs), std::numeric_limits<qsizetype>::max()});
+  Avance(Durante(RespuestaMs, std::numeric_limits<qsizetype>::max()));
   Siga();
 }
 
-bool FilasCaja::Disponga(const QDeadlineTimer& plazo, int hasta) {
+qsizetype FilasCaja::CaracteresDesde(int parrafo) const {
+  const QTextBlock bloque = document()->findBlockByNumber(parrafo);
+  return bloque.isValid() ? document()->characterCount() - bloque.position() : 0;
+}
+
+bool FilasCaja::Disponga(const Presupuesto& plazo, int hasta) {
   for (QTextBlock b = document()->findBlockByNumber(dispuestos_); b.isValid() && dispuestos_ < hasta; b = b.next()) {
-    if (plazo.hasExpired()) return false;
+    if (plazo.Vencido()) return false;
     b.layout();
     ++dispuestos_;
   }
@@ -89,24 +95,52 @@ void FilasCaja::NuevoAncho(qreal ancho) {
   Abandone();
   ancho_ = ancho;
   contados_ = 0;
-  cambioSinAcabar_ = false;
-  Estime(0, INT_MAX);
+  EstimeLosQueNoCaben();
 }
 
-// Each visible paragraph takes the rows its characters fill at the font's mean advance,
-// one at least, unless Qt has laid it out (the box shows it): it has Qt's rows then.
 void FilasCaja::Estime(int desde, int hasta) {
   MidaCaracteres();
   const QTextDocument* doc = document();
   const int antes = doc->lineCount();
   const qreal porFila = Disponible() / avanceMedio_;
   int numero = desde;
-  for (QTextBlock b = doc->findBlockByNumber(desde); b.isValid() && numero <= hasta; b = b.next(), ++numero) {
-    const int filas = int(std::clamp<qreal>(std::ceil((b.length() - 1) / porFila), 1, INT_MAX / 2));
-    if (b.isVisible() && b.lineCount() != filas && b.layout()->lineCount() == 0) b.setLineCount(filas);
+  for (QTextBlock b = doc->findBlockByNumber(desde); b.isValid() && numero <= hasta; b = b.next(), ++numero)
+    Estime(b, porFila);
+  if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
+}
+
+// A visible paragraph takes the rows its characters fill at the font's mean advance, one
+// at least, unless Qt has laid it out (the box shows it): it has Qt's rows then.
+void FilasCaja::Estime(QTextBlock bloque, qreal porFila) {
+  const int filas = int(std::clamp<qreal>(std::ceil((bloque.length() - 1) / porFila), 1, INT_MAX / 2));
+  if (bloque.isVisible() && bloque.lineCount() != filas && bloque.layout()->lineCount() == 0)
+    bloque.setLineCount(filas);
+}
+
+// Qt has just given every paragraph one row: only those whose natural width is not known
+// to fit need an estimate. They are reached by walking when near, found by number when far.
+void FilasCaja::EstimeLosQueNoCaben() {
+  MidaCaracteres();
+  const QTextDocument* doc = document();
+  const int antes = doc->lineCount();
+  const qreal disponible = Disponible(), holgura = Holgura(), porFila = disponible / avanceMedio_;
+  constexpr int Cerca = 64;
+  QTextBlock bloque = doc->firstBlock();
+  int numero = 0;
+  for (int i = 0; i < int(naturales_.size()) && bloque.isValid(); ++i) {
+    const float natural = naturales_[size_t(i)];
+    if (natural >= 0 && natural + holgura <= disponible) continue;
+    if (i - numero > Cerca) {
+      bloque = doc->findBlockByNumber(i);
+      numero = i;
+    }
+    for (; numero < i && bloque.isValid(); ++numero) bloque = bloque.next();
+    if (bloque.isValid()) Estime(bloque, porFila);
   }
   if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
 }
+
+qreal FilasCaja::Holgura() const { return QFontMetricsF(document()->defaultFont(), paintDevice()).height(); }
 
 // As Qt lays a paragraph out: the box's width less the document's margins, no limit
 // without a width.
@@ -121,10 +155,10 @@ void FilasCaja::Avance(Presupuesto presupuesto, int hasta) {
   MidaCaracteres();
   VeaFormatosAnfitrion(QTextBlock(), QTextBlock());
   PrepareMedida();
-  const qreal holgura = QFontMetricsF(doc->defaultFont(), paintDevice()).height();
+  const qreal holgura = Holgura();
   const qreal disponible = Disponible();
   for (QTextBlock b = doc->findBlockByNumber(contados_); b.isValid() && contados_ < hasta; b = b.next()) {
-    if (!Cuente(b, disponible, holgura, presupuesto)) break;
+    if (!Cuente(b, contados_, disponible, holgura, presupuesto)) break;
     ++contados_;
     if (presupuesto.Agotado()) break;
   }
@@ -152,10 +186,11 @@ void FilasCaja::MidaCaracteres() {
     if (Sumable(u)) avances_[u] = metricas.horizontalAdvance(QChar(u));
 }
 
-qreal FilasCaja::AnchoSumado(const QString& texto, qreal tope) const {
+qreal FilasCaja::AnchoSumado(const QString& texto, qreal tope) {
   if (avances_.empty()) return -1;
   qreal ancho = 0;
   for (const QChar c : texto) {
+    ++sumados_;
     if (!Sumable(c.unicode())) return -1;
     ancho += avances_[c.unicode()];
     if (ancho > tope) return ancho;
@@ -163,9 +198,10 @@ qreal FilasCaja::AnchoSumado(const QString& texto, qreal tope) const {
   return ancho;
 }
 
-bool FilasCaja::Cuente(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto) {
+bool FilasCaja::Cuente(const QTextBlock& bloque, int numero, qreal disponible, qreal holgura,
+                       Presupuesto& presupuesto) {
   if (!bloque.isVisible()) return true;
-  const int filas = Filas(bloque, disponible, holgura, presupuesto);
+  const int filas = Filas(bloque, numero, disponible, holgura, presupuesto);
   if (filas > 0) {
     if (bloque.lineCount() != filas) const_cast<QTextBlock&>(bloque).setLineCount(filas);
     return true;
@@ -185,8 +221,8 @@ QList<QTextLayout::FormatRange> FilasCaja::Formatos(const QTextBlock& bloque) co
   return formatos;
 }
 
-int FilasCaja::Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto) {
-  const int numero = bloque.blockNumber();
+int FilasCaja::Filas(const QTextBlock& bloque, int numero, qreal disponible, qreal holgura,
+                     Presupuesto& presupuesto) {
   float& natural = naturales_[size_t(numero)];
   if (natural >= 0 && natural + holgura <= disponible) return 1;  // fitted before and still fits
   if (enCurso_.parrafo != numero) {
@@ -276,9 +312,9 @@ void FilasCaja::VeaFormatosAnfitrion(const QTextBlock& primero, const QTextBlock
 // The changed paragraphs, from the one the change starts in to the one its last new
 // character lands in (a removal's, where it starts), lose their natural widths. Counted
 // paragraphs among them are counted again: an edit within one paragraph takes Qt's own
-// layout of it, the others are counted at once within the immediate budget; what that
-// leaves is counted again from where it stopped. The paragraphs after them keep their
-// counts and widths under their new numbers.
+// layout of it, the others are counted at once when they are within the immediate budget;
+// a bigger change is counted again in idle time from where it starts. The paragraphs after
+// them keep their counts and widths under their new numbers.
 void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   QPlainTextDocumentLayout::documentChanged(desde, quitados, anadidos);
   Abandone();
@@ -300,10 +336,11 @@ void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   if (contados_ <= inicio) return Estime(inicio, fin);
   const int seguidos = TrasElCambio(contados_, fin, diferencia);
   contados_ = inicio;
-  Avance({QDeadlineTimer(QDeadlineTimer::Forever), CaracteresInmediatos}, fin + 1);
-  cambioSinAcabar_ = contados_ <= fin;
-  if (contados_ > fin) contados_ = seguidos;
-  else Estime(contados_ + 1, fin);
+  const QTextBlock tras = ultimo.next();
+  const qsizetype cambiados = (tras.isValid() ? tras.position() : doc->characterCount()) - primero.position();
+  if (cambiados > CaracteresInmediatos) return Estime(inicio, fin);
+  Avance(SinPlazo(std::numeric_limits<qsizetype>::max()), fin + 1);
+  contados_ = seguidos;
 }
 
 // The paragraphs the change made have no layout objects: a few get theirs at once, the
@@ -312,7 +349,7 @@ void FilasCaja::DispongaCambio(int inicio, int fin, int diferencia) {
   if (dispuestos_ <= inicio) return;
   const int seguidos = TrasElCambio(dispuestos_, fin, diferencia);
   dispuestos_ = inicio;
-  Disponga(QDeadlineTimer(QDeadlineTimer::Forever), std::min(fin + 1, inicio + ParrafosInmediatos));
+  Disponga(SinPlazo(0), std::min(fin + 1, inicio + ParrafosInmediatos));
   if (dispuestos_ > fin) dispuestos_ = seguidos;
 }
 

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <climits>
+#include <limits>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -38,8 +39,14 @@ class FilasCaja : public QPlainTextDocumentLayout {
 
   // Called when the idle counting has made every count exact.
   std::function<void()> AlAsentarse;
+  // The clock the time budgets read, in milliseconds; a test drives one of its own.
+  std::function<qint64()> Reloj = [] { return QDeadlineTimer::current().deadline(); };
 
   bool Asentado() const;  // every row count is exact at the box's width
+  int Contados() const { return contados_; }      // the paragraphs counted exactly, from the first
+  int Dispuestos() const { return dispuestos_; }  // the paragraphs given their layout objects, from the first
+  // The characters whose advances were summed, since the box was made.
+  qsizetype CaracteresSumados() const { return sumados_; }
   // Counts what is left, at once when little, else in idle time; the paragraphs without
   // a layout object get theirs in idle time.
   void Programe();
@@ -54,28 +61,34 @@ class FilasCaja : public QPlainTextDocumentLayout {
   void documentChanged(int desde, int quitados, int anadidos) override;
 
  private:
-  // What a count may spend: characters measured, and time.
+  // What a count may spend: characters measured, and time up to `fin` on `reloj`.
   struct Presupuesto {
-    QDeadlineTimer plazo;
+    const std::function<qint64()>* reloj;
+    qint64 fin;
     qsizetype caracteres;
-    bool Agotado() const { return caracteres <= 0 || plazo.hasExpired(); }
+    bool Vencido() const { return fin != Siempre && (*reloj)() >= fin; }
+    bool Agotado() const { return caracteres <= 0 || Vencido(); }
   };
+  static constexpr qint64 Siempre = std::numeric_limits<qint64>::max();
+  Presupuesto Durante(int ms, qsizetype caracteres) const { return {&Reloj, Reloj() + ms, caracteres}; }
+  Presupuesto SinPlazo(qsizetype caracteres) const { return {&Reloj, Siempre, caracteres}; }
   bool Pendiente() const;  // a count or a layout object is missing
   void Siga();             // the idle work goes on while any is
   // Gives the paragraphs from `dispuestos_` up to the one numbered `hasta` their layout
-  // objects until `plazo`; false when it ran out first. The idle count waits for them.
-  bool Disponga(const QDeadlineTimer& plazo, int hasta);
+  // objects while `plazo` lasts; false when it ran out first. The idle count waits for them.
+  bool Disponga(const Presupuesto& plazo, int hasta);
   void DispongaCambio(int inicio, int fin, int diferencia);
   // Counts from the first paragraph not counted up to the paragraph numbered `hasta` or
   // the end, while `presupuesto` lasts.
   void Avance(Presupuesto presupuesto, int hasta = INT_MAX);
   // False when the budget ran out inside the paragraph: its layout goes on next time, and
   // it counts the rows laid out so far and one.
-  bool Cuente(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto);
-  // The rows of `bloque` at the width `disponible`, 0 while its layout is under way; its
-  // natural width kept when it fits on one row. A paragraph within `holgura` of the edge
-  // is laid out: a glyph may reach past its advance, a pair may kern apart.
-  int Filas(const QTextBlock& bloque, qreal disponible, qreal holgura, Presupuesto& presupuesto);
+  bool Cuente(const QTextBlock& bloque, int numero, qreal disponible, qreal holgura, Presupuesto& presupuesto);
+  // The rows of `bloque`, numbered `numero`, at the width `disponible`, 0 while its layout
+  // is under way; its natural width kept when it fits on one row. A paragraph within
+  // `holgura` of the edge is laid out: a glyph may reach past its advance, a pair may kern
+  // apart.
+  int Filas(const QTextBlock& bloque, int numero, qreal disponible, qreal holgura, Presupuesto& presupuesto);
   // Lays out the next piece of the paragraph under way at `disponible`: its characters.
   qsizetype Pieza(qreal disponible);
   void PrepareMedida();  // the reused layout in the box's font and options
@@ -92,9 +105,15 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // The paragraphs numbered `desde` to `hasta` not counted yet: a thumb dragged meanwhile
   // lands near the place it stands for.
   void Estime(int desde, int hasta);
+  void Estime(QTextBlock bloque, qreal porFila);  // one such paragraph, `porFila` characters a row
+  // At a new width, the paragraphs that may not fit on a row: those that fitted before
+  // and still fit keep the one row Qt gives them.
+  void EstimeLosQueNoCaben();
+  qreal Holgura() const;  // the margin a paragraph keeps from the edge not to be laid out
+  qsizetype CaracteresDesde(int parrafo) const;  // the text's, from that paragraph's start
   void MidaCaracteres();  // the mean advance and those of the summable characters in the box's font
   // -1: a character that does not add up; past `tope` it stops, the text too wide for a row.
-  qreal AnchoSumado(const QString& texto, qreal tope) const;
+  qreal AnchoSumado(const QString& texto, qreal tope);
 
   // The paragraph being laid out a piece at a time, and how far it got.
   struct EnCurso {
@@ -112,9 +131,6 @@ class FilasCaja : public QPlainTextDocumentLayout {
   EnCurso enCurso_;
   int contados_ = 0;    // the paragraphs before this number count their rows exactly
   int dispuestos_ = 0;  // the paragraphs before this number have their layout objects
-  // A change spent the immediate budget: the rest waits for idle time, not for the count
-  // the box asks for as it takes the change.
-  bool cambioSinAcabar_ = false;
   qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
   int bloques_ = 1;   // the document's paragraphs after the last change
   // By paragraph number: its natural width when it fits on one row, else -1.
@@ -125,6 +141,7 @@ class FilasCaja : public QPlainTextDocumentLayout {
   QFont fuenteMedida_;             // the font `avances_` were measured in
   std::vector<qreal> avances_;     // by character code; empty: letters spaced apart
   qreal avanceMedio_ = 0;          // the font's mean advance
+  qsizetype sumados_ = 0;          // characters whose advances were summed
 };
 
 }  // namespace qormtext
