@@ -160,6 +160,7 @@ void FilasCaja::Avance(Presupuesto presupuesto, int hasta) {
   for (QTextBlock b = doc->findBlockByNumber(contados_); b.isValid() && contados_ < hasta; b = b.next()) {
     if (!Cuente(b, contados_, disponible, holgura, presupuesto)) break;
     ++contados_;
+    ++parrafosContados_;
     if (presupuesto.Agotado()) break;
   }
   if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());

@@ -45,7 +45,9 @@ class FilasCaja : public QPlainTextDocumentLayout {
   bool Asentado() const;  // every row count is exact at the box's width
   int Contados() const { return contados_; }      // the paragraphs counted exactly, from the first
   int Dispuestos() const { return dispuestos_; }  // the paragraphs given their layout objects, from the first
-  // The characters whose advances were summed, since the box was made.
+  // Since the box was made: the paragraphs counted (each time one is), and the characters
+  // whose advances were summed.
+  qint64 ParrafosContados() const { return parrafosContados_; }
   qsizetype CaracteresSumados() const { return sumados_; }
   // Counts what is left, at once when little, else in idle time; the paragraphs without
   // a layout object get theirs in idle time.
@@ -142,6 +144,7 @@ class FilasCaja : public QPlainTextDocumentLayout {
   std::vector<qreal> avances_;     // by character code; empty: letters spaced apart
   qreal avanceMedio_ = 0;          // the font's mean advance
   qsizetype sumados_ = 0;          // characters whose advances were summed
+  qint64 parrafosContados_ = 0;    // paragraphs counted, each time
 };
 
 }  // namespace qormtext

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "BarraMedida.h"
+#include "FilasCaja.h"
 
 namespace {
 
@@ -73,6 +74,13 @@ struct TextoLargo : Anfitrion {
     caja->setTextCursor(cursor);
   }
   void Coloque(int parrafo) { caja->setTextCursor(QTextCursor(caja->document()->findBlockByNumber(parrafo))); }
+  qormtext::FilasCaja& Filas() const { return *dynamic_cast<qormtext::FilasCaja*>(caja->document()->documentLayout()); }
+  // From now on the counter's clock is the test's: each reading is a millisecond of work.
+  qint64& RelojDeTrabajo() {
+    Filas().Reloj = [this] { return ahora++; };
+    return ahora;
+  }
+  qint64 ahora = 0;
   void Pegue(const QString& pegado) {
     QApplication::clipboard()->setText(pegado);
     QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
@@ -431,7 +439,7 @@ TEST(QorMTextConteoFilas, LosFormatosYLaFuenteNuevaCuentan) {
 // What the count does at once is bounded: a big text assigned is not all counted before
 // the event loop turns, and a paragraph of a million characters between short lines is
 // laid out a piece at a time, counting the rows it has so far and one after a turn of the
-// loop. Both end with Qt's rows.
+// loop, its advances summed no further than a row. Both end with Qt's rows.
 TEST(QorMTextConteoFilas, ElConteoVaPorPartes) {
   TextoLargo muchos(6000, UnoDeCuatro);
   auto* caja = static_cast<qormtext::CajaTexto*>(muchos.caja);
@@ -441,6 +449,7 @@ TEST(QorMTextConteoFilas, ElConteoVaPorPartes) {
   TextoLargo largo(0, UnoDeCuatro);
   caja = static_cast<qormtext::CajaTexto*>(largo.caja);
   const QString lineas = QStringLiteral("línea corta\n").repeated(300);
+  const qsizetype sumadosAntes = largo.Filas().CaracteresSumados();
   largo.control->setText(lineas + QStringLiteral("palabra larga y otra más ").repeated(40000) + QLatin1Char('\n') + lineas);
   QApplication::processEvents();
   EXPECT_FALSE(caja->FilasExactas());
@@ -449,6 +458,8 @@ TEST(QorMTextConteoFilas, ElConteoVaPorPartes) {
   FilasComoQt(caja);
   EXPECT_GT(enCurso, 1);
   EXPECT_LT(enCurso, parrafo.lineCount());
+  // The long paragraph's advances are summed no further than a row.
+  EXPECT_LE(largo.Filas().CaracteresSumados() - sumadosAntes, 2 * lineas.size() + 1000);
 }
 
 // A text counted at once, of wide letters that fill more rows than their number says, the
@@ -582,5 +593,180 @@ TEST(QorMTextConteoFilas, UnNuevoAnchoEncuentraLasDisposicionesHechas) {
     const ptrdiff_t tercera = crecimiento(otro);
     ancho = otro;
     EXPECT_LT(primera - tercera, 16 * caso.nuevos) << primera << " bytes la primera vez, " << tercera << " la segunda";
+  }
+}
+
+namespace {
+
+// The most the idle work did between two turns of the event loop, while the loop ran until
+// every paragraph was counted and had its layout object, with `ahora` the counter's clock.
+struct Tandas {
+  qint64 trabajo = 0;  // clock readings
+  int contados = 0;    // paragraphs counted
+  int dispuestos = 0;  // paragraphs given their layout objects
+};
+Tandas HastaAsentarse(qormtext::FilasCaja& filas, const qint64& ahora) {
+  const QTextDocument* documento = filas.document();
+  Tandas peor;
+  qint64 antes = ahora;
+  int contados = filas.Contados(), dispuestos = filas.Dispuestos();
+  QTimer sonda;
+  sonda.setInterval(0);
+  QObject::connect(&sonda, &QTimer::timeout, [&] {
+    peor.trabajo = std::max(peor.trabajo, ahora - antes);
+    peor.contados = std::max(peor.contados, filas.Contados() - contados);
+    peor.dispuestos = std::max(peor.dispuestos, filas.Dispuestos() - dispuestos);
+    antes = ahora;
+    contados = filas.Contados();
+    dispuestos = filas.Dispuestos();
+  });
+  sonda.start();
+  // Until the work is done, or stops: a hundred turns with nothing done.
+  for (int quieto = 0; quieto < 100 && !(filas.Asentado() && filas.Dispuestos() >= documento->blockCount());) {
+    const qint64 hecho = ahora + filas.Contados() + filas.Dispuestos();
+    QCoreApplication::processEvents();
+    quieto = ahora + filas.Contados() + filas.Dispuestos() == hecho ? quieto + 1 : 0;
+  }
+  EXPECT_TRUE(filas.Asentado());
+  return peor;
+}
+
+// Whether every paragraph has the layout object Qt keeps for it: asking for them all then
+// takes no memory (a missing one is made, hundreds of bytes).
+testing::AssertionResult TodasLasDisposicionesHechas(const QTextDocument* documento) {
+  const ptrdiff_t antes = BytesEnUso();
+  for (QTextBlock b = documento->firstBlock(); b.isValid(); b = b.next()) b.layout();
+  const ptrdiff_t crecido = BytesEnUso() - antes;
+  if (crecido < 4096) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << crecido << " bytes de disposiciones que faltaban";
+}
+
+}  // namespace
+
+// A frame of the event loop: the idle work never holds it longer, counted in the counter's
+// own clock, which here the test drives (every reading a millisecond of work).
+constexpr qint64 Fotograma = 16;
+
+// A big text assigned, and then more paragraphs pasted than are given layout objects at
+// once, too many to count at once or few enough: the idle work counts and makes layout
+// objects a few at a time, giving the loop back within a frame, until every paragraph is
+// counted and has its layout object.
+TEST(QorMTextConteoFilas, ElTrabajoOciosoDevuelveElBucleCadaFotograma) {
+  TextoLargo t(0, UnoDeCuatro);
+  const qint64& ahora = t.RelojDeTrabajo();
+  t.texto.Llene(t.control, 6000, UnoDeCuatro);
+  struct Caso {
+    const char* nombre;
+    std::function<void()> edite;
+  };
+  const Caso casos[] = {{"el texto asignado", [] {}},
+                        {"3000 párrafos pegados", [&t] {
+                           t.EnfoqueControl();
+                           t.Coloque(100);
+                           t.Pegue(QStringLiteral("línea pegada\n").repeated(3000));
+                         }},
+                        {"3000 párrafos cortos pegados, contados de una vez", [&t] {
+                           t.Coloque(4000);
+                           t.Pegue(QStringLiteral("x\n").repeated(3000));
+                         }}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    caso.edite();
+    const Tandas peor = HastaAsentarse(t.Filas(), ahora);
+    EXPECT_LE(peor.trabajo, Fotograma);
+    EXPECT_LE(peor.contados, Fotograma);
+    EXPECT_LE(peor.dispuestos, Fotograma);
+    EXPECT_TRUE(TodasLasDisposicionesHechas(t.caja->document()));
+  }
+}
+
+// Right after a big text is assigned, Page Down, a thumb drag and a press on the track
+// wait for the count no longer than a user may wait on a step (three frames), in the
+// counter's clock.
+TEST(QorMTextConteoFilas, LosPasosEsperanAlConteoPocoTiempo) {
+  enum class Paso { Pagina, Arrastre, Fondo };
+  for (Paso paso : {Paso::Pagina, Paso::Arrastre, Paso::Fondo}) {
+    SCOPED_TRACE(int(paso));
+    TextoLargo t(0, UnoDeCuatro);
+    const qint64& ahora = t.RelojDeTrabajo();
+    t.texto.Llene(t.control, 6000, [](int i) { return i < 3000 ? 1 : 3; });
+    t.EnfoqueControl();
+    const qint64 antes = ahora;
+    switch (paso) {
+      case Paso::Pagina:
+        QTest::keyClick(t.caja, Qt::Key_PageDown);
+        break;
+      case Paso::Arrastre:
+        Raton(t.barra, QEvent::MouseButtonPress, QPointF(4, 3));
+        Raton(t.barra, QEvent::MouseMove, QPointF(4, 3 + t.fondo->height() / 2));
+        break;
+      case Paso::Fondo:
+        Raton(t.fondo, QEvent::MouseButtonPress, QPointF(4, t.fondo->height() - 4));
+        break;
+    }
+    EXPECT_GT(t.texto.PrimeraFilaMostrada(t.caja), 0);
+    EXPECT_LE(ahora - antes, 3 * Fotograma);
+  }
+}
+
+// A counted text, edits that add paragraphs: each is counted at once, the paragraphs it
+// changed once, and those after it keep their counts, so that the bar is exact right
+// after it.
+TEST(QorMTextConteoFilas, UnaEdicionCuentaUnaVezLoQueCambio) {
+  TextoLargo t(3000, [](int) { return 1; });
+  auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+  ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+  t.EnfoqueControl();
+  struct Caso {
+    const char* nombre;
+    int parrafo;  // where it is pasted
+    QString pegado;
+  };
+  const Caso casos[] = {
+      {"300 líneas pegadas", 1000, QStringLiteral("una línea pegada\n").repeated(300)},
+      {"un salto de línea", 2000, QStringLiteral("\n")},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    t.Coloque(caso.parrafo);
+    const qint64 antes = t.Filas().ParrafosContados();
+    t.Pegue(caso.pegado);
+    EXPECT_EQ(t.Filas().ParrafosContados() - antes, caso.pegado.count(QLatin1Char('\n')) + 1);
+    EXPECT_TRUE(caja->FilasExactas());
+  }
+  FilasComoQt(caja);
+}
+
+// Right after a text is assigned to the shown box, after a big paste and after a new width,
+// before any idle time: Qt's own range reaches the rows the box stands for (counted or
+// estimated by their length), and those are near the rows the count settles on.
+TEST(QorMTextConteoFilas, ElAlcanceSigueAlTextoAntesDelConteo) {
+  TextoLargo t(0, UnoDeCuatro);
+  auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+  t.EnfoqueControl();
+  const QString parrafo = TextoAjustado::Parrafo(t.caja, QStringLiteral("dos"), 2);
+  struct Caso {
+    const char* nombre;
+    std::function<void()> paso;
+  };
+  const Caso casos[] = {
+      {"asignado", [&] { t.control->setText(QStringList(3000, parrafo).join(QLatin1Char('\n'))); }},
+      {"pegado", [&] {
+         t.Coloque(1500);
+         t.Pegue(QStringList(2000, parrafo).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+       }},
+      {"más ancho", [&] { t.control->resize(700, 420); }},
+      {"más estrecho", [&] { t.control->resize(300, 420); }},
+  };
+  t.ventana->resize(760, 480);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    caso.paso();
+    ASSERT_FALSE(caja->FilasExactas());
+    const int estimadas = caja->document()->lineCount();
+    const QScrollBar* barra = caja->verticalScrollBar();
+    EXPECT_GE(barra->maximum() + barra->pageStep(), estimadas - 1);
+    ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
+    EXPECT_NEAR(estimadas, caja->document()->lineCount(), 0.1 * caja->document()->lineCount());
   }
 }
