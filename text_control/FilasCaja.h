@@ -30,7 +30,8 @@ namespace qormtext {
 // characters at a time (Qt would prepare the whole of it before its first row), so that
 // a new text or a new width never freezes the window, and a burst of new widths counts
 // once. Until counted, a paragraph stands in by the rows its length fills at the font's
-// mean advance, so that the thumb's place means about the same row meanwhile. Ahead of
+// mean advance, so that the thumb's place means about the same row meanwhile (at a new
+// width, one whose natural width is known to fit stands at its one row). Ahead of
 // the count, idle time also gives each paragraph the (empty) layout object Qt keeps for
 // it: Qt makes every missing one at the first new width, all at once.
 class FilasCaja : public QPlainTextDocumentLayout {

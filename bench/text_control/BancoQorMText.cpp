@@ -6,13 +6,15 @@
 // and out, and what an idle hover costs. Last, for hosts: the demo's form loaded through
 // the designer plugin, and the property dialog opened and closed on a control.
 // First of all, beside a bare QPlainTextEdit of the same width in the same run: the
+// longest stall of a host's first box (a process of its own) on a big text assigned; the
 // longest the event loop stalls on a big text assigned and on a new width, when the
 // control's bar is exact, and the memory each holds while shown; the same stalls on
 // texts of long paragraphs and of many short lines, with how long a page step, a thumb
 // press and a track press take right after such a text is assigned; and the stalls of a
-// new width while the control still counts, of half a big text cut at once, and of a
-// paragraph of a million characters out of view, each wait also in processor time (the
-// machine's other work left out); a new width with the view deep in a long paragraph,
+// new width while the control still counts, of half a big text cut at once (1000 long
+// paragraphs, 100,000 wrapped lines), and of a paragraph of a million characters out of
+// view, each wait also in processor time (the machine's other work left out); a new
+// width with the view deep in a long paragraph,
 // with the place each keeps; and the stalls of the million-character paragraph and of a
 // new width while counting in other hosts (a big box, a fixed-pitch font, a highlighter,
 // letters past Latin, a box shown after its text). Each box measured for its stalls
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -475,8 +478,9 @@ void Quite(QPlainTextEdit* caja, int primero, int ultimo) {
 // The stalls of a user's steps on a big text, each box on its own, median of three: a new
 // width while the control still counts the text (300 ms after it in a 300-pixel box, 1.5 s
 // after it in a 200-pixel one), half of 1000 paragraphs of 5000 characters cut at once
-// (the first half, the last), and one paragraph of a million characters between short
-// lines, below the view, assigned and then at a new width. `ocioso` is the longest wait
+// (the first half, the last), the first half of 100,000 wrapped lines cut at once, and one
+// paragraph of a million characters between short lines, below the view, assigned and
+// then at a new width. `ocioso` is the longest wait
 // after the step's own turn of the loop: the idle counting.
 void EsperasDeLosPasos() {
   struct Caso {
@@ -485,6 +489,7 @@ void EsperasDeLosPasos() {
     QString texto;
     std::function<void(Caja&)> prepare;         // after the text, before the step
     std::function<void(Caja&, int)> paso;       // the step, the run number passed in
+    double factorCpu = 2;                       // of QPlainTextEdit's processor time, at most
   };
   const auto tras = [](int ms) { return [ms](Caja&) { Espere(ms); }; };
   const auto asentado = [](Caja& c) { (void)QTest::qWaitFor(c.listo, 30000); };
@@ -493,13 +498,15 @@ void EsperasDeLosPasos() {
   const QString milPorCincoMil = Parrafos(1000, 5000);
   const Caso casos[] = {
       {"100.000 líneas ajustadas, nuevo ancho a los 300 ms del texto", 292, LineasAjustadas(100000), tras(300),
-       otroAncho(292, 332)},
+       otroAncho(292, 332), 1.5},
       {"lo mismo en 200 px, nuevo ancho a los 1,5 s del texto", 192, LineasAjustadas(100000), tras(1500),
-       otroAncho(192, 232)},
+       otroAncho(192, 232), 1.5},
       {"1.000 x 5.000, quitada la primera mitad", 292, milPorCincoMil, asentado,
        [](Caja& c, int) { Quite(c.texto, 0, 499); }},
       {"1.000 x 5.000, quitada la última mitad", 292, milPorCincoMil, asentado,
        [](Caja& c, int) { Quite(c.texto, 500, 999); }},
+      {"100.000 líneas ajustadas, quitada la primera mitad", 292, LineasAjustadas(100000), asentado,
+       [](Caja& c, int) { Quite(c.texto, 0, 49999); }},
       {"un párrafo de 1.000.000 fuera de la vista, asignar", 292, QString(), [](Caja&) {},
        [&unMillon](Caja& c, int i) { c.asigne(unMillon + QStringLiteral("\nfin").repeated(i)); }},
       {"un párrafo de 1.000.000 fuera de la vista, nuevo ancho", 292, unMillon, asentado, otroAncho(292, 332)},
@@ -524,10 +531,10 @@ void EsperasDeLosPasos() {
       cpu[cual] = Mediana(cpus);
     }
     std::printf("%s, espera más larga: QPlainTextEdit %.0f ms (CPU %.0f ms; después %.0f ms, CPU %.0f ms); QorMText "
-                "%.0f ms (CPU %.0f ms; objetivo <= %.0f), después (el conteo ocioso) %.0f ms (CPU %.0f ms; objetivo "
-                "<= 16)\n",
+                "%.0f ms (CPU %.0f ms; objetivo <= %.0f, CPU <= %.0f), después (el conteo ocioso) %.0f ms (CPU %.0f "
+                "ms; objetivo <= 16)\n",
                 caso.nombre, peor[0], cpu[0], ocioso[0].espera, ocioso[0].cpu, peor[1], cpu[1],
-                std::max(50.0, 2 * peor[0]), ocioso[1].espera, ocioso[1].cpu);
+                std::max(50.0, 2 * peor[0]), std::max(50.0, caso.factorCpu * cpu[0]), ocioso[1].espera, ocioso[1].cpu);
   }
 }
 
@@ -646,6 +653,49 @@ void EsperasEnOtrosAnfitriones() {
   }
 }
 
+// In a process of its own, as a host's first box: the box shown, then `parrafos`
+// paragraphs of `largo` characters assigned. Prints the longest stall, the idle work
+// after it included, and the longest in processor time.
+int PrimeraCaja(bool control, int parrafos, int largo) {
+  const QString texto = Parrafos(parrafos, largo);
+  Caja c = control ? Control() : Simple();
+  c.widget->show();
+  c.ancho(292);
+  QApplication::processEvents();
+  double cpu = 0;
+  const double espera = EsperaMasLarga([&] { c.asigne(texto); }, c.listo, nullptr, nullptr, &cpu);
+  std::printf("%.1f %.1f\n", espera, cpu);
+  return 0;
+}
+
+// The longest stall of a host's first box on 1000 paragraphs of 5000 characters and on
+// 100 of 50,000, each box in a new process of this program (Qt's first line breaking and
+// fonts included, as a host meets them), QPlainTextEdit's and the control's in turn,
+// median of five.
+void PrimerasCajas() {
+  for (auto [parrafos, largo] : {std::pair{1000, 5000}, {100, 50000}}) {
+    std::vector<double> esperas[2], cpus[2];
+    for (int vez = 0; vez < 5; ++vez) {
+      for (int cual = 0; cual < 2; ++cual) {
+        QProcess proceso;
+        proceso.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("primera-caja"), QString::fromLatin1(cual ? "QorMText" : "QPlainTextEdit"),
+                       QString::number(parrafos), QString::number(largo)});
+        proceso.waitForFinished(60000);
+        const QList<QByteArray> cifras = proceso.readAllStandardOutput().trimmed().split(' ');
+        if (cifras.size() != 2) continue;
+        esperas[cual].push_back(cifras[0].toDouble());
+        cpus[cual].push_back(cifras[1].toDouble());
+      }
+    }
+    if (esperas[0].empty() || esperas[1].empty()) continue;
+    const double qt = Mediana(esperas[0]);
+    std::printf("Primera caja de un anfitrión, asignar %d párrafos x %d caracteres, espera más larga: QPlainTextEdit "
+                "%.0f ms (CPU %.0f ms); QorMText %.0f ms (CPU %.0f ms; objetivo <= %.0f)\n",
+                parrafos, largo, qt, Mediana(cpus[0]), Mediana(esperas[1]), Mediana(cpus[1]), 1.5 * qt);
+  }
+}
+
 // The frame and the four parts of the bar repainted, as a layout pass paints them.
 void Pintura(QorMText& control, const char* nombre) {
   auto& d = qormtext::QorMTextPrivado::De(control);
@@ -732,6 +782,8 @@ void ParaAnfitriones() {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  if (argc == 5 && qstrcmp(argv[1], "primera-caja") == 0)
+    return PrimeraCaja(qstrcmp(argv[2], "QorMText") == 0, atoi(argv[3]), atoi(argv[4]));
   QorMText control;
   control.resize(300, 400);
   control.show();
@@ -743,6 +795,7 @@ int main(int argc, char** argv) {
     EsperasEnOtrosAnfitriones();
     return 0;
   }
+  PrimerasCajas();
   Esperas();
   EsperasPorForma();
   EsperasDeLosPasos();
