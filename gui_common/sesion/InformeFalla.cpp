@@ -1,18 +1,22 @@
 #include "InformeFalla.h"
 
-#include <utility>
-
 #include "ErrorQor.h"
 #include "Palabras.h"
 #include "Puntero.h"
 #include "ServicioDialogos.h"
 #include "Sesion.h"
 
+namespace {
+
+QString TituloDeError(const ErrorQor& error) { return "Error Número: " + QString::number(error.Numero()); }
+
+}  // namespace
+
 void InformeFallaLista(ServicioDialogos& dialogos, const std::exception& excepcion) {
   const ErrorQor error = ErrorDeExcepcion(excepcion);
   PunteroPantalla(Puntero::Normal);
-  dialogos.Mensaje(TextoEnPantalla(error) + "      ", BotonesMensaje::Aceptar,
-                   IconoMensaje::Exclamacion, "Error Número: " + QString::number(error.Numero()));
+  dialogos.Mensaje(TextoEnPantalla(error) + "      ", BotonesMensaje::Aceptar, IconoMensaje::Exclamacion,
+                   TituloDeError(error));
 }
 
 bool EjecuteProtegido(ServicioDialogos& dialogos, const std::function<void()>& accion) {
@@ -25,22 +29,17 @@ bool EjecuteProtegido(ServicioDialogos& dialogos, const std::function<void()>& a
   }
 }
 
-namespace {
-
-bool Primera(Sesion& sesion) { return !std::exchange(sesion.FallaAvisada, true); }
-
-}  // namespace
-
-void NuevaAccion(Sesion& sesion) { sesion.FallaAvisada = false; }
-
-void InformeUnaVez(Sesion& sesion, const std::exception& error) {
-  if (Primera(sesion)) return InformeFallaLista(*sesion.Dialogos, error);
+void InformeUnaVez(Sesion& sesion, const std::exception& excepcion) {
+  const ErrorQor error = ErrorDeExcepcion(excepcion);
   PunteroPantalla(Puntero::Normal);
+  sesion.Acciones.Diga(TextoEnPantalla(error), TituloDeError(error),
+                       [&] { InformeFallaLista(*sesion.Dialogos, error); });
 }
 
 InformeError DibujoUnaVez(Sesion& sesion) {
   return [&sesion, caja = CajaDeDibujo(sesion)](const std::string& mensaje, const std::string& titulo) {
-    if (Primera(sesion)) caja(mensaje, titulo);
+    sesion.Acciones.Diga(QString::fromStdString(mensaje), QString::fromStdString(titulo),
+                         [&] { caja(mensaje, titulo); });
   };
 }
 

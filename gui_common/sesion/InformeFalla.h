@@ -23,13 +23,10 @@ bool EjecuteProtegido(ServicioDialogos& dialogos, const std::function<void()>& a
 // A failed drawing's exclamation box, with the text and title the painter gives.
 InformeError CajaDeDibujo(Sesion& sesion);
 
-// The windows' failure boxes of a beam and its drawings, at most one for each user
-// action: the redraws that follow one action (the resizes of an opening, the
-// analysis and then the drawing of one beam, the restore after a command) say a
-// failure once, and redraws that are no action of the user's stay silent until the
-// next. A window starts an action where the user acts.
-void NuevaAccion(Sesion& sesion);
-// InformeFallaLista, the first time in the action.
+// The windows' failure boxes of a beam and its drawings, each failure once for each
+// action of the user's (AccionesUsuario, held by the session): a window begins an
+// action where the user acts.
+// InformeFallaLista, unless the present action has said this failure.
 void InformeUnaVez(Sesion& sesion, const std::exception& error);
 // A drawing's report of its failure (CajaDeDibujo), under the same rule.
 InformeError DibujoUnaVez(Sesion& sesion);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "AccionesUsuario.h"
 #include "CatalogoPerfiles.h"
 #include "Comandos.h"
 #include "DatosProyecto.h"
@@ -84,9 +85,9 @@ struct SesionServicios {
   // Called whenever NombreProyecto changes (e.g. the project window opened another
   // project), so that the main window's caption names the project open.
   std::function<void()> ProyectoCambiado;
-  // A failure of the beam in hand was shown since the user's present action began
-  // (InformeUnaVez): the redraws that follow say it no more.
-  bool FallaAvisada = false;
+  // The failures shown in the user's present action (InformeUnaVez): the redraws
+  // that follow say them no more.
+  AccionesUsuario Acciones;
 };
 
 // The section catalogs (CatalogoPerfiles.h): BDCatalogo, RsCatalogo, RutaTablaPerfiles,

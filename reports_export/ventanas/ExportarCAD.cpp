@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "CadExportar.h"
 #include "Comandos.h"
@@ -74,7 +75,12 @@ void ExportarCAD::CreeControles() {
   connect(spread1_, &Grid::ButtonClicked, this, &ExportarCAD::Spread1_ButtonClicked);
   connect(spread1_, &Grid::LeaveCell, this, &ExportarCAD::Spread1_LeaveCell);
   connect(spread1_, &Grid::GotFocus, this, [this] { spread1_->FijarModo(Grid::ModoNormal); });
-  connect(spread1_, &Grid::LostFocus, this, [this] { spread1_->FijarModo(Grid::ModoSoloLectura); });
+  connect(spread1_, &Grid::LostFocus, this, [this] {
+    spread1_->FijarModo(Grid::ModoSoloLectura);
+    SuelteBoton();
+  });
+  connect(spread1_, &Grid::MouseDown, this, [this] { pulsando_ = true; });
+  connect(spread1_, &Grid::MouseUp, this, &ExportarCAD::SuelteBoton);
 
   frame2_ = En(Nombrado(new QorFrame(frame1_, "En Marbelo 8.0"), "Frame2"), 3180, 540, 8985, 1845);
   option_[0] = En(Nombrado(new QorOption(frame2_, "Anexar a un Proyecto Existente"), "Option1"),
@@ -258,9 +264,21 @@ void ExportarCAD::Informe(const std::exception& error) { InformeUnaVez(sesion_, 
 
 void ExportarCAD::Spread1_LeaveCell(int, int fila, int, int nuevaFila, bool&) {
   if (nuevaFila == -1 || nuevaFila == fila) return;
-  NuevaAccion(sesion_);
+  sesion_.Acciones.Nueva();
+  // A box shown while the button is down would take its release, and with it the
+  // click on a tick box: a row entered by a press is previewed as it is released.
+  if (pulsando_) filaPorPrever_ = nuevaFila;
+  else PrevieFila(nuevaFila);
+}
+
+void ExportarCAD::SuelteBoton() {
+  pulsando_ = false;
+  if (const int fila = std::exchange(filaPorPrever_, 0)) PrevieFila(fila);
+}
+
+void ExportarCAD::PrevieFila(int fila) {
   try {
-    rsDivuzExportar_.FijarPosicion(nuevaFila - 1);
+    rsDivuzExportar_.FijarPosicion(fila - 1);
     sesion_.Viga.NombreVigaActual = rsDivuzExportar_.Texto("NombreViga");
     LeerViga(sesion_.Proyecto.BDProyecto, sesion_.Viga);
   } catch (const std::exception& error) {
@@ -285,7 +303,7 @@ void ExportarCAD::QorButton1_Click() {
 }
 
 void ExportarCAD::TxButton1_Click() {
-  NuevaAccion(sesion_);
+  sesion_.Acciones.Nueva();
   bool alguna = false;
   for (int fila = 1; fila <= spread1_->Filas() && !alguna; ++fila) alguna = spread1_->Texto(1, fila) == "1";
   if (alguna) {
@@ -307,6 +325,9 @@ void MostrarExportarCAD(Sesion& sesion, QWidget* padre) {
     ExportarCAD::Unica().Descargar();  // the next opening starts with a fresh load step
     return InformeFallaLista(*sesion.Dialogos, error);
   }
+  // What the user does in the window is part of the action that opened it, and the
+  // project window's restore as it closes is no new action.
+  AccionesUsuario::Abierta accion(sesion.Acciones);
   ventana.exec();
 }
 

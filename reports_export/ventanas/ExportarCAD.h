@@ -63,6 +63,8 @@ class ExportarCAD : public VentanaDesmontable<QDialog> {
   void Form_Resize();
   int FilaDeVigaSeleccionada() const;
   void DibujePrevia();
+  void PrevieFila(int fila);
+  void SuelteBoton();
   void Informe(const std::exception& error);
   bool ElijaDestino(PedidoCad& pedido);
   void Progreso(double valor);
@@ -85,6 +87,8 @@ class ExportarCAD : public VentanaDesmontable<QDialog> {
   bool cargando_ = false;
   bool previaDibujada_ = false;
   bool conPrevia_ = false;  // a beam of the project to preview
+  bool pulsando_ = false;   // a mouse button is down on the list
+  int filaPorPrever_ = 0;   // the row a press entered, previewed on its release
 };
 
 // Shows the export window modally over the open project; the pointer is the

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "Analisis.h"
 #include "Congelar.h"
@@ -96,8 +97,11 @@ void DivuzProyecto::CreeControles() {
   tab1_->setDrawBase(true);
   tab1_->setExpanding(false);
   for (const Pestana& p : kPestanas) tab1_->addTab(QString::fromUtf8(p.titulo));
-  connect(tab1_, &QTabBar::tabBarClicked, this, [this] { NuevaAccion(sesion_); });
-  connect(tab1_, &QTabBar::currentChanged, this, [this] { Tab1_Click(); });
+  // A tab the user chooses, by the mouse or the keys, begins an action.
+  connect(tab1_, &QTabBar::currentChanged, this, [this] {
+    if (!pestanaDesdeCodigo_) sesion_.Acciones.Nueva();
+    Tab1_Click();
+  });
   container_ = Nombrado(new QorPanel(tab1Marco_), "Container");
   picture1_ = Nombrado(new CuadroDibujo(container_), "Picture1");
 
@@ -144,7 +148,7 @@ QorButton* DivuzProyecto::Boton(const char* nombre) const {
 }
 
 void DivuzProyecto::Form_Load() {
-  NuevaAccion(sesion_);
+  sesion_.Acciones.Nueva();
   InicializarToolTips(*this);
   PrepararToolTips(*this, *tip1_, sesion_.ToolTip);
   cargando_ = true;
@@ -402,7 +406,7 @@ void DivuzProyecto::ReinicieVista() { VistaDeSeleccion(sesion_.Vista); }
 
 void DivuzProyecto::Spread1_LeaveCell(int, int fila, int, int nuevaFila, bool&) {
   if (nuevaFila == -1 || nuevaFila == fila) return;
-  NuevaAccion(sesion_);
+  sesion_.Acciones.Nueva();
   SeleccioneDesdeLista(nuevaFila);
 }
 
@@ -431,7 +435,7 @@ void DivuzProyecto::ColoqueDivuzSpread(int fila) {
 bool DivuzProyecto::BtoMove_Click(int indice) {
   const int filas = spread1_->Filas();
   if (filas == 0) return false;
-  NuevaAccion(sesion_);
+  sesion_.Acciones.Nueva();
   sesion_.Vista.VistaEditor = 0;
   const int fila = std::clamp(spread1_->FilaActiva() + (indice == 1 ? 1 : -1), 1, filas);
   spread1_->FijarCeldaActiva(1, fila);
@@ -451,8 +455,10 @@ bool DivuzProyecto::BtoMove_Click(int indice) {
 int DivuzProyecto::PestanaActiva() const { return tab1_->currentIndex() + 1; }
 
 void DivuzProyecto::FijarPestana(int pestana) {
-  if (PestanaActiva() == pestana) Tab1_Click();
-  else tab1_->setCurrentIndex(pestana - 1);
+  if (PestanaActiva() == pestana) return Tab1_Click();
+  const bool antes = std::exchange(pestanaDesdeCodigo_, true);
+  tab1_->setCurrentIndex(pestana - 1);
+  pestanaDesdeCodigo_ = antes;
 }
 
 void DivuzProyecto::PrimeraPestana() { FijarPestana(1); }

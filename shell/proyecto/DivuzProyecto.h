@@ -47,7 +47,8 @@ class DivuzProyecto : public VentanaDesmontable<QDialog>, public ListaDivuz, pub
   void Spread1_LeaveCell(int columna, int fila, int nuevaColumna, int nuevaFila, bool& cancelar);
   bool BtoMove_Click(int indice) override;
   void Tab1_Click();
-  void FijarPestana(int pestana);  // as a click on that tab
+  // Sets the tab from code, with a click's tab handling; no action of the user's.
+  void FijarPestana(int pestana);
 
   // View navigation.
   void Menu1_ToolClick(const QString& id);
@@ -158,6 +159,7 @@ class DivuzProyecto : public VentanaDesmontable<QDialog>, public ListaDivuz, pub
 
   bool cargando_ = false;
   bool yaActivada_ = false;
+  bool pestanaDesdeCodigo_ = false;  // FijarPestana is changing the tab
 };
 
 // Shows the project window modally on the session's current project; a project that

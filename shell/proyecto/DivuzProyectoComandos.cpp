@@ -154,7 +154,7 @@ void DivuzProyecto::Menu1_ToolClick(const QString& id) {
 }
 
 void DivuzProyecto::EjecuteComando(const QString& id) {
-  NuevaAccion(sesion_);
+  sesion_.Acciones.Nueva();
   ContextoComando contexto = Contexto();
   comandos_.Ejecutar(id, contexto);
   ActualiceComandos();

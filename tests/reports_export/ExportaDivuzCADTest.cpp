@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <functional>
 #include <QTabBar>
 #include <QTest>
 
@@ -82,6 +83,57 @@ TEST_F(ExportaDivuzCADPrueba, BringsBackTheProjectWindowsBeamTabAndView) {
     // The window is active again only once the desktop hands it back; its focus
     // widget is the one that then has the focus.
     EXPECT_EQ(w.focusWidget(), w.Picture1());
+    DivuzProyecto::Unica().Descargar();
+  }
+}
+
+// With a refused beam selected in the project window (a load outside its span),
+// the export's preview says the refusal once; whatever the user does in the export
+// window, the project window's restore as it closes is no new action and says it
+// no more.
+TEST_F(ExportaDivuzCADPrueba, ClosingSaysNothingMoreOfTheRefusedBeam) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(ExportarCAD&)> dentro;
+    QStringList titulos;  // of the boxes shown from the export button on
+  };
+  const QString rechazo = "Error Número: 5000";
+  const Caso casos[] = {
+      {"closed at once", [](ExportarCAD&) {}, {rechazo}},
+      {"another row previewed", [](ExportarCAD& e) { ClicCelda(*e.Spread1(), 2, 4); }, {rechazo}},
+      {"an export with no row ticked",
+       [this](ExportarCAD& e) {
+         guion.ResponderMensaje(RespuestaAceptar);
+         ClicCelda(*e.Spread1(), 2, 1);
+         QTest::mouseClick(e.Boton("TxButton1"), Qt::LeftButton);
+       },
+       {rechazo, "Exportar Viga a Marbelo 8.0"}},
+  };
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar("UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 9.5 WHERE NombreViga = ?1 AND Tramo = 2",
+                {kVigas[2].toStdString()});
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    DivuzProyecto& w = Proyecto();
+    guion.ResponderMensaje(RespuestaAceptar);
+    ClicCelda(w.Spread1(), 1, 3);
+    const size_t antes = guion.Llamadas().size();
+    guion.ResponderMensaje(RespuestaAceptar);  // the preview's refusal
+    AlAbrirseModal("ExportarCAD", [&](QWidget* modal) {
+      auto* exportar = qobject_cast<ExportarCAD*>(modal);
+      ASSERT_NE(exportar, nullptr);
+      c.dentro(*exportar);
+      QTest::mouseClick(exportar->Boton("TxButton9"), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.Boton("QorButton1"), Qt::LeftButton);
+    QApplication::processEvents();
+    QStringList titulos;
+    for (size_t i = antes; i < guion.Llamadas().size(); ++i) titulos << guion.Llamadas()[i].mensaje.titulo;
+    EXPECT_EQ(titulos, c.titulos);
+    EXPECT_EQ(QString::fromStdString(sesion.Viga.NombreVigaActual), kVigas[2]);
+    EXPECT_EQ(guion.Pendientes(), 0);
     DivuzProyecto::Unica().Descargar();
   }
 }

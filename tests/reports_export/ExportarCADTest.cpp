@@ -580,6 +580,41 @@ TEST_F(ExportarCADPrueba, ABeamWithALoadOutsideItsSpanIsRefusedInThePreviewAndTh
   EXPECT_EQ(Mensajes()[3].trimmed(), "Error:" + QString::number(ErrDatosNoValidos) + "|" + palabras);
 }
 
+// A press that enters the row of a refused beam shows no box while the button is
+// down, where the box would take the release and lose the click: the preview's
+// refusal comes once, as the button is released, and a click on the tick box ticks it.
+TEST_F(ExportarCADPrueba, APressOnARefusedBeamsRowSaysItOnReleaseAndTheTickFollows) {
+  Sentencia(sesion_.Proyecto.BDProyecto,
+            "UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 9.5 WHERE NombreViga = 'b' AND Tramo = 2")
+      .Ejecutar();
+  struct Caso {
+    int columna;
+    QString marca;
+  };
+  for (const Caso& c : {Caso{1, "1"}, Caso{2, "0"}}) {
+    SCOPED_TRACE(c.columna);
+    sesion_.Viga.NombreVigaActual = "c";
+    ExportarCAD& w = Abrir();
+    Grid& g = *w.Spread1();
+    const QPoint celda = g.RectCelda(c.columna, 2).center();
+    const qsizetype antes = Mensajes().size();
+    guion_.ResponderMensaje(RespuestaAceptar);
+    QTest::mousePress(g.viewport(), Qt::LeftButton, {}, celda);
+    EXPECT_EQ(Mensajes().size(), antes) << "no box while the button is down";
+    QTest::mouseRelease(g.viewport(), Qt::LeftButton, {}, celda);
+    ASSERT_EQ(Mensajes().size(), antes + 1);
+    EXPECT_TRUE(Mensajes().back().startsWith(QString::fromUtf8("Error Número: 5000|La viga \"b\" no es válida")))
+        << Mensajes().back().toStdString();
+    EXPECT_EQ(sesion_.Viga.NombreVigaActual, "b");
+    EXPECT_EQ(g.Texto(1, 2), c.marca);
+    EXPECT_EQ(g.ColorFondo(1, 2) == Marcada, c.marca == "1");
+    w.resize(1100, 750);
+    QApplication::processEvents();
+    EXPECT_EQ(Mensajes().size(), antes + 1) << "a resize says nothing more";
+    ExportarCAD::Unica().Descargar();
+  }
+}
+
 // Deleted while it is up with the focus in each kind of control it has: what the
 // control reports as the focus leaves it reaches no window that is going.
 TEST_F(ExportarCADPrueba, DeletedWithTheFocusInsideItHearsNothingMore) {

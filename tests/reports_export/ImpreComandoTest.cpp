@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QAction>
 #include <QDir>
 #include <QTabBar>
 #include <QTest>
@@ -17,6 +18,7 @@
 #include "ControlesQor.h"
 #include "DialogosGuion.h"
 #include "DivuzProyecto.h"
+#include "Herramientas.h"
 #include "Grid.h"
 #include "ImpreComando.h"
 #include "ImpreDivuz.h"
@@ -232,6 +234,37 @@ class BotonReporteConLimite : public BotonReporte {
 TEST_F(BotonReporteConLimite, UnaEscrituraSobreElLimiteSeInformaUnaVezYElProgramaSigue) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(Reporte64KB(), ::testing::ExitedWithCode(0), "");
+}
+
+// One action says each of its failures once, and no failure hides another: with
+// the view zoomed, the report's first redraw refuses the selected beam (a load
+// outside its span) and the fill then fails on another beam; both are said, and the
+// restore that follows says the first no more.
+TEST_F(BotonReporte, CadaFallaDistintaDeUnaAccionSeDiceUnaVez) {
+  const std::string rechazada = "V-3 VOLADO", danada = "V-1 AZOTEA";
+  DivuzProyecto& w = Abrir();
+  s_.Proyecto.BDProyecto.Ejecutar(
+      "UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 9.5 WHERE NombreViga = ?1 AND Tramo = 2", {rechazada});
+  s_.Proyecto.BDProyecto.Ejecutar("UPDATE Tramos SET LT = 'x' WHERE NombreViga = ?1", {danada});
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Seleccione(w, 3, 1);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  w.Menu1()->Herramienta("ID_ZoomIN")->trigger();
+  ASSERT_EQ(guion_.Llamadas().size(), 2u) << "the selection and the zoom, each an action";
+  ASSERT_NE(s_.Vista.FactorZoom, 1.0);
+
+  guion_.ResponderMensaje(RespuestaAceptar);
+  guion_.ResponderMensaje(RespuestaAceptar);
+  Reporte(w, ConDiagramas);
+  ASSERT_EQ(guion_.Llamadas().size(), 4u);
+  EXPECT_TRUE(guion_.Llamadas()[2].mensaje.texto.startsWith(
+      QString::fromUtf8("La viga \"V-3 VOLADO\" no es válida: Cargas Puntuales, tramo 2")))
+      << guion_.Llamadas()[2].mensaje.texto.toStdString();
+  EXPECT_NE(guion_.Llamadas()[3].mensaje.texto.trimmed(), guion_.Llamadas()[2].mensaje.texto.trimmed());
+  EXPECT_TRUE(guion_.Llamadas()[3].mensaje.titulo.startsWith("Error Número: "));
+  EXPECT_FALSE(ImpreReport::Unica().Existe());
+  EXPECT_EQ(s_.Viga.NombreVigaActual, rechazada);
+  EXPECT_EQ(s_.Vista.FactorZoom, 1.0);
 }
 
 }  // namespace
