@@ -39,6 +39,11 @@ int TrasElCambio(int cursor, int fin, int diferencia) {
   return cursor > fin - diferencia ? cursor + diferencia : fin + 1;
 }
 
+// The rows `largo` characters fill at `porFila` a row, one at least.
+int FilasPorLargo(qsizetype largo, qreal porFila) {
+  return int(std::clamp<qreal>(std::ceil(qreal(largo) / porFila), 1, INT_MAX / 2));
+}
+
 // The width a paragraph of one row takes: its text's, or its advance when wider.
 float AnchoNatural(const QTextLine& unica) {
   return float(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance())));
@@ -54,6 +59,11 @@ FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(docume
     if (Pendiente()) return;
     ocioso_.stop();
     if (AlAsentarse) AlAsentarse();
+  });
+  // Qt tells of its layout anew at a new width by this signal, once every paragraph stands
+  // at one row and before it lays out any again: the count starts over at that width.
+  QObject::connect(this, &QAbstractTextDocumentLayout::update, this, [this] {
+    if (AnchoCaja && AnchoCaja() != ancho_) NuevoAncho(AnchoCaja());
   });
 }
 
@@ -105,20 +115,24 @@ void FilasCaja::Estime(int desde, int hasta) {
   const qreal porFila = Disponible() / avanceMedio_;
   int numero = desde;
   for (QTextBlock b = doc->findBlockByNumber(desde); b.isValid() && numero <= hasta; b = b.next(), ++numero)
-    Estime(b, porFila);
+    Estime(b, numero, porFila);
   if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
 }
 
 // A visible paragraph takes the rows its characters fill at the font's mean advance, one
 // at least, unless Qt has laid it out (the box shows it): it has Qt's rows then.
-void FilasCaja::Estime(QTextBlock bloque, qreal porFila) {
-  const int filas = int(std::clamp<qreal>(std::ceil((bloque.length() - 1) / porFila), 1, INT_MAX / 2));
+void FilasCaja::Estime(QTextBlock bloque, int numero, qreal porFila) {
+  const int largo = bloque.length() - 1;
+  parrafos_[size_t(numero)].largo = largo;
+  const int filas = FilasPorLargo(largo, porFila);
   if (bloque.isVisible() && bloque.lineCount() != filas && bloque.layout()->lineCount() == 0)
     bloque.setLineCount(filas);
 }
 
-// Qt has just given every paragraph one row: only those whose natural width is not known
-// to fit need an estimate. They are reached by walking when near, found by number when far.
+// Qt has just given every visible paragraph one row and laid none out: only those whose
+// natural width is not known to fit and whose length fills more than a row need an
+// estimate, so that the paragraphs estimated at one row are not reached at all. Those
+// that are, by walking when near, by number when far.
 void FilasCaja::EstimeLosQueNoCaben() {
   MidaCaracteres();
   const QTextDocument* doc = document();
@@ -127,15 +141,20 @@ void FilasCaja::EstimeLosQueNoCaben() {
   constexpr int Cerca = 64;
   QTextBlock bloque = doc->firstBlock();
   int numero = 0;
-  for (int i = 0; i < int(naturales_.size()) && bloque.isValid(); ++i) {
-    const float natural = naturales_[size_t(i)];
-    if (natural >= 0 && natural + holgura <= disponible) continue;
+  for (int i = 0; i < int(parrafos_.size()) && bloque.isValid(); ++i) {
+    Parrafo& parrafo = parrafos_[size_t(i)];
+    if (parrafo.natural >= 0 && parrafo.natural + holgura <= disponible) continue;
+    if (parrafo.largo >= 0 && FilasPorLargo(parrafo.largo, porFila) == 1) continue;
     if (i - numero > Cerca) {
       bloque = doc->findBlockByNumber(i);
       numero = i;
     }
     for (; numero < i && bloque.isValid(); ++numero) bloque = bloque.next();
-    if (bloque.isValid()) Estime(bloque, porFila);
+    if (!bloque.isValid()) break;
+    ++alcanzados_;
+    parrafo.largo = bloque.length() - 1;
+    const int filas = FilasPorLargo(parrafo.largo, porFila);
+    if (filas > 1 && bloque.isVisible()) bloque.setLineCount(filas);
   }
   if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
 }
@@ -224,7 +243,8 @@ QList<QTextLayout::FormatRange> FilasCaja::Formatos(const QTextBlock& bloque) co
 
 int FilasCaja::Filas(const QTextBlock& bloque, int numero, qreal disponible, qreal holgura,
                      Presupuesto& presupuesto) {
-  float& natural = naturales_[size_t(numero)];
+  parrafos_[size_t(numero)].largo = bloque.length() - 1;
+  float& natural = parrafos_[size_t(numero)].natural;
   if (natural >= 0 && natural + holgura <= disponible) return 1;  // fitted before and still fits
   if (enCurso_.parrafo != numero) {
     const QString texto = bloque.text();
@@ -290,15 +310,16 @@ qsizetype FilasCaja::Pieza(qreal disponible) {
 
 void FilasCaja::TomeDeQt(const QTextBlock& bloque) {
   const QTextLayout* qt = bloque.layout();
-  naturales_[size_t(bloque.blockNumber())] = qt->lineCount() == 1 ? AnchoNatural(qt->lineAt(0)) : -1;
+  parrafos_[size_t(bloque.blockNumber())] = {qt->lineCount() == 1 ? AnchoNatural(qt->lineAt(0)) : -1,
+                                             bloque.length() - 1};
 }
 
 void FilasCaja::Renumere(int inicio, int fin, int diferencia) {
-  const auto principio = naturales_.begin() + std::min<qsizetype>(inicio, qsizetype(naturales_.size()));
-  const int antes = std::clamp(fin - diferencia + 1 - inicio, 0, int(naturales_.end() - principio));
-  naturales_.erase(principio, principio + antes);
-  naturales_.insert(naturales_.begin() + (principio - naturales_.begin()), size_t(fin - inicio + 1), -1.0f);
-  naturales_.resize(size_t(document()->blockCount()), -1.0f);
+  const auto principio = parrafos_.begin() + std::min<qsizetype>(inicio, qsizetype(parrafos_.size()));
+  const int antes = std::clamp(fin - diferencia + 1 - inicio, 0, int(parrafos_.end() - principio));
+  parrafos_.erase(principio, principio + antes);
+  parrafos_.insert(parrafos_.begin() + (principio - parrafos_.begin()), size_t(fin - inicio + 1), Parrafo());
+  parrafos_.resize(size_t(document()->blockCount()));
 }
 
 // A highlighter is the document's child while it lives, or one of elsewhere formats the

@@ -40,15 +40,18 @@ class FilasCaja : public QPlainTextDocumentLayout {
 
   // Called when the idle counting has made every count exact.
   std::function<void()> AlAsentarse;
+  // The width Qt lays the text out at: the box's.
+  std::function<qreal()> AnchoCaja;
   // The clock the time budgets read, in milliseconds; a test drives one of its own.
   std::function<qint64()> Reloj = [] { return QDeadlineTimer::current().deadline(); };
 
   bool Asentado() const;  // every row count is exact at the box's width
   int Contados() const { return contados_; }      // the paragraphs counted exactly, from the first
   int Dispuestos() const { return dispuestos_; }  // the paragraphs given their layout objects, from the first
-  // Since the box was made: the paragraphs counted (each time one is), and the characters
-  // whose advances were summed.
+  // Since the box was made: the paragraphs counted (each time one is), the paragraphs a new
+  // width reached to estimate, and the characters whose advances were summed.
   qint64 ParrafosContados() const { return parrafosContados_; }
+  qint64 ParrafosAlcanzados() const { return alcanzados_; }
   qsizetype CaracteresSumados() const { return sumados_; }
   // Counts what is left, at once when little, else in idle time; the paragraphs without
   // a layout object get theirs in idle time.
@@ -56,9 +59,6 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // Counts what is left for as long as a step the user made may wait on it, the rest in
   // idle time.
   void Adelante();
-  // Qt laid the text out anew at the box's new width, every paragraph one row: the
-  // count starts again at that width.
-  void NuevoAncho(qreal ancho);
 
  protected:
   void documentChanged(int desde, int quitados, int anadidos) override;
@@ -75,6 +75,9 @@ class FilasCaja : public QPlainTextDocumentLayout {
   static constexpr qint64 Siempre = std::numeric_limits<qint64>::max();
   Presupuesto Durante(int ms, qsizetype caracteres) const { return {&Reloj, Reloj() + ms, caracteres}; }
   Presupuesto SinPlazo(qsizetype caracteres) const { return {&Reloj, Siempre, caracteres}; }
+  // Qt laid the text out anew at a new width, every paragraph one row: the count starts
+  // again at that width.
+  void NuevoAncho(qreal ancho);
   bool Pendiente() const;  // a count or a layout object is missing
   void Siga();             // the idle work goes on while any is
   // Gives the paragraphs from `dispuestos_` up to the one numbered `hasta` their layout
@@ -101,16 +104,16 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // The formats Qt lays `bloque` out with: its own, and those a highlighter gave its layout.
   QList<QTextLayout::FormatRange> Formatos(const QTextBlock& bloque) const;
   // The changed paragraphs numbered `inicio` to `fin`, `diferencia` more than before, lose
-  // their natural widths; the others keep theirs under their new numbers.
+  // their natural widths and lengths; the others keep theirs under their new numbers.
   void Renumere(int inicio, int fin, int diferencia);
   void VeaFormatosAnfitrion(const QTextBlock& primero, const QTextBlock& ultimo);
   qreal Disponible() const;  // the width of a row
   // The paragraphs numbered `desde` to `hasta` not counted yet: a thumb dragged meanwhile
   // lands near the place it stands for.
   void Estime(int desde, int hasta);
-  void Estime(QTextBlock bloque, qreal porFila);  // one such paragraph, `porFila` characters a row
+  void Estime(QTextBlock bloque, int numero, qreal porFila);  // one such paragraph, `porFila` characters a row
   // At a new width, the paragraphs that may not fit on a row: those that fitted before
-  // and still fit keep the one row Qt gives them.
+  // and still fit, and those whose length fills one row, keep the one row Qt gives them.
   void EstimeLosQueNoCaben();
   qreal Holgura() const;  // the margin a paragraph keeps from the edge not to be laid out
   qsizetype CaracteresDesde(int parrafo) const;  // the text's, from that paragraph's start
@@ -136,8 +139,13 @@ class FilasCaja : public QPlainTextDocumentLayout {
   int dispuestos_ = 0;  // the paragraphs before this number have their layout objects
   qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
   int bloques_ = 1;   // the document's paragraphs after the last change
-  // By paragraph number: its natural width when it fits on one row, else -1.
-  std::vector<float> naturales_ = std::vector<float>(1, -1.0f);
+  // What is known of a paragraph without reaching its block: its natural width when it
+  // fits on one row, else -1, and its characters, -1 until it is estimated or counted.
+  struct Parrafo {
+    float natural = -1;
+    int largo = -1;
+  };
+  std::vector<Parrafo> parrafos_ = std::vector<Parrafo>(1);  // by paragraph number
   // A host's highlighter gives the paragraphs' layouts formats: they are read there.
   bool formatosAnfitrion_ = false;
   bool resaltadorAjeno_ = false;  // a highlighter not the document's child formatted a paragraph
@@ -146,6 +154,7 @@ class FilasCaja : public QPlainTextDocumentLayout {
   qreal avanceMedio_ = 0;          // the font's mean advance
   qsizetype sumados_ = 0;          // characters whose advances were summed
   qint64 parrafosContados_ = 0;    // paragraphs counted, each time
+  qint64 alcanzados_ = 0;          // paragraphs reached by the estimate at a new width, each time
 };
 
 }  // namespace qormtext

@@ -71,6 +71,8 @@ Qt::DropAction Accion(qint32 efecto) {
 
 ParteScroll::ParteScroll(const QString& nombre, QWidget* padre) : QWidget(padre) {
   setObjectName(nombre);
+  // Its picture covers it whole: what lies beneath (the inner box's own bar) is not painted.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
   setMouseTracking(true);
   fondo = ColorQt(TraduzcaColor(0x8000000Fu));  // button face
@@ -114,11 +116,11 @@ CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(
   diseno_ = new FilasCaja(documento);
   // Counted in idle time, the rows reach the bar as a new size of the box would.
   diseno_->AlAsentarse = [this] { control_.Text1_Resize(); };
+  diseno_->AnchoCaja = [this] { return viewport()->width(); };
   documento->setDocumentLayout(diseno_);
   diseno_->setPaintDevice(viewport());
   documento->setDefaultFont(font());
   setDocument(documento);
-  diseno_->NuevoAncho(viewport()->width());  // setting the document laid it out at this width
   connect(documento, &QTextDocument::contentsChange, this, [this] { ancla_ = {}; });
   barra_ = new BarraCaja(*this);
   setVerticalScrollBar(barra_);
@@ -214,10 +216,7 @@ void CajaTexto::resizeEvent(QResizeEvent* e) {
   if (nuevoAncho) AnclePrimerCaracter();
   QPlainTextEdit::resizeEvent(e);
   barra_->LleveAlFinal();
-  if (nuevoAncho) {
-    diseno_->NuevoAncho(viewport()->width());
-    VuelvaAlAncla();
-  }
+  if (nuevoAncho) VuelvaAlAncla();
   control_.Text1_Resize();
 }
 

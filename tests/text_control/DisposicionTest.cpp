@@ -2,6 +2,7 @@
 // and the Windows look's switch to drawn pictures where no style can draw it.
 #include <gtest/gtest.h>
 
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -50,6 +51,27 @@ TEST(QorMTextDisposicion, ColocaLaCajaYLasPartesDeLaBarra) {
 
 // With the bar on the control is never lower than its two arrows and the frame, also
 // inside a host's layout.
+// The drawn bar covers the inner box's own bar whole, so the window never paints the
+// one beneath: not when the control is shown, repainted or given a new size.
+TEST(QorMTextDisposicion, LaBarraDeLaCajaNoSePintaBajoLaDibujada) {
+  struct Pinturas : QObject {
+    int veces = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      veces += e->type() == QEvent::Paint;
+      return false;
+    }
+  } pinturas;
+  Anfitrion a(200, 100);
+  QScrollBar* debajo = a.control->hWnd()->verticalScrollBar();
+  ASSERT_TRUE(debajo->isVisible());
+  debajo->installEventFilter(&pinturas);
+  a.control->repaint();
+  a.control->resize(260, 140);
+  a.ventana->repaint();
+  QApplication::processEvents();
+  EXPECT_EQ(pinturas.veces, 0);
+}
+
 TEST(QorMTextDisposicion, LaBarraFijaLaAlturaMinima) {
   Anfitrion a(200, 100);
   const int minimo = 2 * AnchoScroll(a.control) + 2;

@@ -462,6 +462,38 @@ TEST(QorMTextConteoFilas, ElConteoVaPorPartes) {
   EXPECT_LE(largo.Filas().CaracteresSumados() - sumadosAntes, 2 * lineas.size() + 1000);
 }
 
+// Right after a big text is assigned, before any idle time, a new width reaches only the
+// paragraphs whose length fills more than a row, to estimate them: those of one row keep
+// the row Qt gives them untouched, and the rows the box stands for still count the others.
+TEST(QorMTextConteoFilas, UnNuevoAnchoSoloAlcanzaLosParrafosLargos) {
+  TextoLargo t(0, UnoDeCuatro);
+  t.texto.Llene(t.control, 6000, UnoDeCuatro);
+  ASSERT_FALSE(static_cast<qormtext::CajaTexto*>(t.caja)->FilasExactas());
+  const qint64 antes = t.Filas().ParrafosAlcanzados();
+  t.control->resize(320, 420);
+  EXPECT_LE(t.Filas().ParrafosAlcanzados() - antes, 1500);
+  EXPECT_GE(t.caja->document()->lineCount(), 4500 + 2 * 1500);
+}
+
+// Paragraphs of narrow letters, which fill fewer rows than their length says, the view at
+// their end, the count under way: right after a new width, each paragraph Qt has laid out
+// again (those the box shows, and those it reads its range from) counts Qt's rows, not an
+// estimate.
+TEST(QorMTextConteoFilas, UnNuevoAnchoDejaSusFilasALoQueQtDispuso) {
+  TextoLargo t(0, UnoDeCuatro);
+  t.control->setText(QStringList(6000, QString(140, QLatin1Char('i'))).join(QLatin1Char('\n')));
+  t.EnfoqueControl();
+  QTest::keyClick(t.caja, Qt::Key_End, Qt::ControlModifier);
+  ASSERT_FALSE(static_cast<qormtext::CajaTexto*>(t.caja)->FilasExactas());
+  t.control->resize(320, 420);
+  int dispuestos = 0;
+  for (QTextBlock b = t.caja->document()->lastBlock(); b.isValid() && b.layout()->lineCount() > 0; b = b.previous()) {
+    ++dispuestos;
+    EXPECT_EQ(b.lineCount(), b.layout()->lineCount()) << "párrafo " << b.blockNumber();
+  }
+  EXPECT_GT(dispuestos, 0);
+}
+
 // A text counted at once, of wide letters that fill more rows than their number says, the
 // view in its middle: right after a new width, narrower or wider, the text is counted at
 // it and the thumb stands for the first row shown.
