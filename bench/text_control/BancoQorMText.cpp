@@ -476,12 +476,12 @@ void Quite(QPlainTextEdit* caja, int primero, int ultimo) {
 }
 
 // The stalls of a user's steps on a big text, each box on its own, median of three: a new
-// width while the control still counts the text (300 ms after it in a 300-pixel box, 1.5 s
-// after it in a 200-pixel one), half of 1000 paragraphs of 5000 characters cut at once
-// (the first half, the last), the first half of 100,000 wrapped lines cut at once, and one
-// paragraph of a million characters between short lines, below the view, assigned and
-// then at a new width. `ocioso` is the longest wait
-// after the step's own turn of the loop: the idle counting.
+// width, wider and narrower in turn, while the control still counts the text (300 ms after
+// it in a 300-pixel box, 1.5 s after it in a 200-pixel one), half of 1000 paragraphs of
+// 5000 characters cut at once (the first half, the last), the first half of 100,000 wrapped
+// lines cut at once, and one paragraph of a million characters between short lines, below
+// the view, assigned and then at a new width. `ocioso` is the longest wait after the
+// step's own turn of the loop: the idle counting.
 void EsperasDeLosPasos() {
   struct Caso {
     const char* nombre;
@@ -490,17 +490,19 @@ void EsperasDeLosPasos() {
     std::function<void(Caja&)> prepare;         // after the text, before the step
     std::function<void(Caja&, int)> paso;       // the step, the run number passed in
     double factorCpu = 2;                       // of QPlainTextEdit's processor time, at most
+    double pisoCpu = 50;                        // or this many milliseconds, when more
   };
   const auto tras = [](int ms) { return [ms](Caja&) { Espere(ms); }; };
   const auto asentado = [](Caja& c) { (void)QTest::qWaitFor(c.listo, 30000); };
-  const auto otroAncho = [](int a, int b) { return [a, b](Caja& c, int i) { c.ancho(i % 2 ? a : b); }; };
+  // From `a`, as wider as `b` on even runs and as narrower on odd ones: every run a new width.
+  const auto otroAncho = [](int a, int b) { return [a, b](Caja& c, int i) { c.ancho(i % 2 ? 2 * a - b : b); }; };
   const QString unMillon = UnMillonEntreLineas();
   const QString milPorCincoMil = Parrafos(1000, 5000);
   const Caso casos[] = {
       {"100.000 líneas ajustadas, nuevo ancho a los 300 ms del texto", 292, LineasAjustadas(100000), tras(300),
-       otroAncho(292, 332), 1.5},
+       otroAncho(292, 332), 1.5, 0},
       {"lo mismo en 200 px, nuevo ancho a los 1,5 s del texto", 192, LineasAjustadas(100000), tras(1500),
-       otroAncho(192, 232), 1.5},
+       otroAncho(192, 232), 1.5, 0},
       {"1.000 x 5.000, quitada la primera mitad", 292, milPorCincoMil, asentado,
        [](Caja& c, int) { Quite(c.texto, 0, 499); }},
       {"1.000 x 5.000, quitada la última mitad", 292, milPorCincoMil, asentado,
@@ -534,7 +536,8 @@ void EsperasDeLosPasos() {
                 "%.0f ms (CPU %.0f ms; objetivo <= %.0f, CPU <= %.0f), después (el conteo ocioso) %.0f ms (CPU %.0f "
                 "ms; objetivo <= 16)\n",
                 caso.nombre, peor[0], cpu[0], ocioso[0].espera, ocioso[0].cpu, peor[1], cpu[1],
-                std::max(50.0, 2 * peor[0]), std::max(50.0, caso.factorCpu * cpu[0]), ocioso[1].espera, ocioso[1].cpu);
+                std::max(50.0, 2 * peor[0]), std::max(caso.pisoCpu, caso.factorCpu * cpu[0]), ocioso[1].espera,
+                ocioso[1].cpu);
   }
 }
 
