@@ -60,10 +60,13 @@ FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(docume
     ocioso_.stop();
     if (AlAsentarse) AlAsentarse();
   });
-  // Qt tells of its layout anew at a new width by this signal, once every paragraph stands
-  // at one row and before it lays out any again: the count starts over at that width.
+  // Qt tells of its layout anew at the width awaited by this signal, once every paragraph
+  // stands at one row and before it lays out any again: the count starts over at that width.
   QObject::connect(this, &QAbstractTextDocumentLayout::update, this, [this] {
-    if (AnchoCaja && AnchoCaja() != ancho_) NuevoAncho(AnchoCaja());
+    if (anchoEsperado_ < 0) return;
+    const qreal ancho = anchoEsperado_;
+    anchoEsperado_ = -1;
+    NuevoAncho(ancho);
   });
 }
 
@@ -100,6 +103,8 @@ bool FilasCaja::Disponga(const Presupuesto& plazo, int hasta) {
   }
   return true;
 }
+
+void FilasCaja::EspereAncho(qreal ancho) { anchoEsperado_ = ancho; }
 
 void FilasCaja::NuevoAncho(qreal ancho) {
   Abandone();

@@ -40,8 +40,6 @@ class FilasCaja : public QPlainTextDocumentLayout {
 
   // Called when the idle counting has made every count exact.
   std::function<void()> AlAsentarse;
-  // The width Qt lays the text out at: the box's.
-  std::function<qreal()> AnchoCaja;
   // The clock the time budgets read, in milliseconds; a test drives one of its own.
   std::function<qint64()> Reloj = [] { return QDeadlineTimer::current().deadline(); };
 
@@ -59,6 +57,12 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // Counts what is left for as long as a step the user made may wait on it, the rest in
   // idle time.
   void Adelante();
+  // Qt laid the text out anew at the box's new width, every paragraph one row: the
+  // count starts again at that width.
+  void NuevoAncho(qreal ancho);
+  // The box takes the width `ancho` (-1: none awaited): the count starts again at it once
+  // Qt has laid the text out anew, before Qt lays out the paragraphs it shows.
+  void EspereAncho(qreal ancho);
 
  protected:
   void documentChanged(int desde, int quitados, int anadidos) override;
@@ -75,9 +79,6 @@ class FilasCaja : public QPlainTextDocumentLayout {
   static constexpr qint64 Siempre = std::numeric_limits<qint64>::max();
   Presupuesto Durante(int ms, qsizetype caracteres) const { return {&Reloj, Reloj() + ms, caracteres}; }
   Presupuesto SinPlazo(qsizetype caracteres) const { return {&Reloj, Siempre, caracteres}; }
-  // Qt laid the text out anew at a new width, every paragraph one row: the count starts
-  // again at that width.
-  void NuevoAncho(qreal ancho);
   bool Pendiente() const;  // a count or a layout object is missing
   void Siga();             // the idle work goes on while any is
   // Gives the paragraphs from `dispuestos_` up to the one numbered `hasta` their layout
@@ -138,6 +139,7 @@ class FilasCaja : public QPlainTextDocumentLayout {
   int contados_ = 0;    // the paragraphs before this number count their rows exactly
   int dispuestos_ = 0;  // the paragraphs before this number have their layout objects
   qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
+  qreal anchoEsperado_ = -1;  // the box's width Qt is about to lay the text out at
   int bloques_ = 1;   // the document's paragraphs after the last change
   // What is known of a paragraph without reaching its block: its natural width when it
   // fits on one row, else -1, and its characters, -1 until it is estimated or counted.

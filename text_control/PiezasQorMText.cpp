@@ -116,11 +116,11 @@ CajaTexto::CajaTexto(QorMTextPrivado& control, QWidget* padre) : QPlainTextEdit(
   diseno_ = new FilasCaja(documento);
   // Counted in idle time, the rows reach the bar as a new size of the box would.
   diseno_->AlAsentarse = [this] { control_.Text1_Resize(); };
-  diseno_->AnchoCaja = [this] { return viewport()->width(); };
   documento->setDocumentLayout(diseno_);
   diseno_->setPaintDevice(viewport());
   documento->setDefaultFont(font());
   setDocument(documento);
+  diseno_->NuevoAncho(viewport()->width());  // setting the document laid it out at this width
   connect(documento, &QTextDocument::contentsChange, this, [this] { ancla_ = {}; });
   barra_ = new BarraCaja(*this);
   setVerticalScrollBar(barra_);
@@ -213,8 +213,12 @@ static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos)
 // row that now holds the first character it showed.
 void CajaTexto::resizeEvent(QResizeEvent* e) {
   const bool nuevoAncho = e->oldSize().width() != e->size().width();
-  if (nuevoAncho) AnclePrimerCaracter();
+  if (nuevoAncho) {
+    AnclePrimerCaracter();
+    diseno_->EspereAncho(viewport()->width());
+  }
   QPlainTextEdit::resizeEvent(e);
+  diseno_->EspereAncho(-1);
   barra_->LleveAlFinal();
   if (nuevoAncho) VuelvaAlAncla();
   control_.Text1_Resize();
