@@ -54,6 +54,7 @@ float AnchoNatural(const QTextLine& unica) {
 FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(documento) {
   ocioso_.setInterval(0);
   QObject::connect(&ocioso_, &QTimer::timeout, this, [this] {
+    EstimePendientes();
     const Presupuesto porcion = Durante(PorcionMs, std::numeric_limits<qsizetype>::max());
     if (Disponga(porcion, INT_MAX)) Avance(porcion);
     if (Pendiente()) return;
@@ -66,13 +67,15 @@ FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(docume
     if (anchoEsperado_ < 0) return;
     const qreal ancho = anchoEsperado_;
     anchoEsperado_ = -1;
-    NuevoAncho(ancho);
+    NuevoAncho(ancho, vistaHasta_);
   });
 }
 
 bool FilasCaja::Asentado() const { return contados_ >= document()->blockCount(); }
 
-bool FilasCaja::Pendiente() const { return !Asentado() || dispuestos_ < document()->blockCount(); }
+bool FilasCaja::Pendiente() const {
+  return !Asentado() || dispuestos_ < document()->blockCount() || estimarDesde_ >= 0;
+}
 
 void FilasCaja::Siga() {
   if (Pendiente() && !ocioso_.isActive()) ocioso_.start();
@@ -104,13 +107,42 @@ bool FilasCaja::Disponga(const Presupuesto& plazo, int hasta) {
   return true;
 }
 
-void FilasCaja::EspereAncho(qreal ancho) { anchoEsperado_ = ancho; }
+void FilasCaja::EspereAncho(qreal ancho, int hasta) {
+  anchoEsperado_ = ancho;
+  vistaHasta_ = hasta;
+}
 
-void FilasCaja::NuevoAncho(qreal ancho) {
+// The paragraphs the box may show, and those before them, which place the view, are
+// estimated at once; the others stand for their rows in `filasPendientes_` until the idle
+// time estimates them.
+void FilasCaja::NuevoAncho(qreal ancho, int hasta) {
   Abandone();
   ancho_ = ancho;
   contados_ = 0;
-  EstimeLosQueNoCaben();
+  estimarDesde_ = -1;
+  EstimeLosQueNoCaben(0, hasta, false);
+  filasPendientes_ = hasta < INT_MAX ? FilasPorEstimar(hasta + 1) : 0;
+  if (filasPendientes_ > 0) estimarDesde_ = hasta + 1;
+  Siga();
+}
+
+int FilasCaja::FilasPorEstimar(int desde) {
+  MidaCaracteres();
+  const qreal porFila = Disponible() / avanceMedio_, holgura = Holgura(), disponible = Disponible();
+  qint64 filas = 0;
+  for (size_t i = size_t(std::max(0, desde)); i < parrafos_.size(); ++i) {
+    const Parrafo& p = parrafos_[i];
+    if (p.largo >= 0 && !(p.natural >= 0 && p.natural + holgura <= disponible)) filas += FilasPorLargo(p.largo, porFila) - 1;
+  }
+  return int(std::min<qint64>(filas, INT_MAX / 2));
+}
+
+void FilasCaja::EstimePendientes() {
+  if (estimarDesde_ < 0) return;
+  const int desde = estimarDesde_;
+  estimarDesde_ = -1;
+  filasPendientes_ = 0;
+  EstimeLosQueNoCaben(desde, INT_MAX, true);
 }
 
 void FilasCaja::Estime(int desde, int hasta) {
@@ -134,11 +166,12 @@ void FilasCaja::Estime(QTextBlock bloque, int numero, qreal porFila) {
     bloque.setLineCount(filas);
 }
 
-// Qt has just given every visible paragraph one row and laid none out: only those whose
-// natural width is not known to fit and whose length fills more than a row need an
-// estimate, so that the paragraphs estimated at one row are not reached at all. Those
-// that are, by walking when near, by number when far.
-void FilasCaja::EstimeLosQueNoCaben() {
+// Qt has given every visible paragraph one row: only those whose natural width is not
+// known to fit and whose length fills more than a row need an estimate, so that the
+// paragraphs estimated at one row are not reached at all. Those that are, by walking when
+// near, by number when far. Right after Qt's layout anew none is laid out; later, one Qt
+// has laid out since keeps Qt's rows.
+void FilasCaja::EstimeLosQueNoCaben(int desde, int hasta, bool dispuestosPorQt) {
   MidaCaracteres();
   const QTextDocument* doc = document();
   const int antes = doc->lineCount();
@@ -146,7 +179,7 @@ void FilasCaja::EstimeLosQueNoCaben() {
   constexpr int Cerca = 64;
   QTextBlock bloque = doc->firstBlock();
   int numero = 0;
-  for (int i = 0; i < int(parrafos_.size()) && bloque.isValid(); ++i) {
+  for (int i = desde; i < int(parrafos_.size()) && i <= hasta && bloque.isValid(); ++i) {
     Parrafo& parrafo = parrafos_[size_t(i)];
     if (parrafo.natural >= 0 && parrafo.natural + holgura <= disponible) continue;
     if (parrafo.largo >= 0 && FilasPorLargo(parrafo.largo, porFila) == 1) continue;
@@ -159,7 +192,8 @@ void FilasCaja::EstimeLosQueNoCaben() {
     ++alcanzados_;
     parrafo.largo = bloque.length() - 1;
     const int filas = FilasPorLargo(parrafo.largo, porFila);
-    if (filas > 1 && bloque.isVisible()) bloque.setLineCount(filas);
+    if (filas > 1 && bloque.isVisible() && !(dispuestosPorQt && bloque.layout()->lineCount() > 0))
+      bloque.setLineCount(filas);
   }
   if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
 }
@@ -174,6 +208,7 @@ qreal FilasCaja::Disponible() const {
 
 // Tells the box once, if the count changed, so that its own scroll range follows.
 void FilasCaja::Avance(Presupuesto presupuesto, int hasta) {
+  EstimePendientes();
   const QTextDocument* doc = document();
   const int antes = doc->lineCount();
   MidaCaracteres();
@@ -355,6 +390,10 @@ void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   const int inicio = primero.blockNumber(), fin = ultimo.blockNumber();
   Renumere(inicio, fin, diferencia);
   VeaFormatosAnfitrion(primero, ultimo);
+  if (estimarDesde_ >= 0) {  // from the change on, the numbers it moved
+    estimarDesde_ = std::max(0, std::min(inicio, estimarDesde_ + (inicio < estimarDesde_ ? diferencia : 0)));
+    EstimePendientes();
+  }
   if (primero == ultimo && diferencia == 0 && primero.layout()->lineCount() > 0) {
     if (contados_ > inicio) TomeDeQt(primero);  // Qt lays out a paragraph edited within itself at once
     return;

@@ -58,11 +58,16 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // idle time.
   void Adelante();
   // Qt laid the text out anew at the box's new width, every paragraph one row: the
-  // count starts again at that width.
-  void NuevoAncho(qreal ancho);
-  // The box takes the width `ancho` (-1: none awaited): the count starts again at it once
-  // Qt has laid the text out anew, before Qt lays out the paragraphs it shows.
-  void EspereAncho(qreal ancho);
+  // count starts again at that width. The paragraphs up to the one numbered `hasta` are
+  // estimated at once, the others in idle time.
+  void NuevoAncho(qreal ancho, int hasta = INT_MAX);
+  // The box takes the width `ancho` (-1: none awaited), showing paragraphs up to the one
+  // numbered `hasta` at most: the count starts again at it once Qt has laid the text out
+  // anew, before Qt lays out the paragraphs it shows.
+  void EspereAncho(qreal ancho, int hasta = INT_MAX);
+  // The rows the paragraphs not yet estimated after a new width will add: the box stands
+  // for them meanwhile.
+  int FilasPendientes() const { return filasPendientes_; }
 
  protected:
   void documentChanged(int desde, int quitados, int anadidos) override;
@@ -113,9 +118,12 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // lands near the place it stands for.
   void Estime(int desde, int hasta);
   void Estime(QTextBlock bloque, int numero, qreal porFila);  // one such paragraph, `porFila` characters a row
-  // At a new width, the paragraphs that may not fit on a row: those that fitted before
-  // and still fit, and those whose length fills one row, keep the one row Qt gives them.
-  void EstimeLosQueNoCaben();
+  // At a new width, the paragraphs numbered `desde` to `hasta` that may not fit on a row:
+  // those that fitted before and still fit, and those whose length fills one row, keep the
+  // one row Qt gives them; with `dispuestosPorQt`, so do those Qt has laid out since.
+  void EstimeLosQueNoCaben(int desde, int hasta, bool dispuestosPorQt);
+  int FilasPorEstimar(int desde);  // the rows those from `desde` on add, by their lengths
+  void EstimePendientes();  // the paragraphs left to idle time by the last new width
   qreal Holgura() const;  // the margin a paragraph keeps from the edge not to be laid out
   qsizetype CaracteresDesde(int parrafo) const;  // the text's, from that paragraph's start
   void MidaCaracteres();  // the mean advance and those of the summable characters in the box's font
@@ -140,6 +148,9 @@ class FilasCaja : public QPlainTextDocumentLayout {
   int dispuestos_ = 0;  // the paragraphs before this number have their layout objects
   qreal ancho_ = 0;   // the box's width, as Qt lays out at it (0: no limit)
   qreal anchoEsperado_ = -1;  // the box's width Qt is about to lay the text out at
+  int vistaHasta_ = INT_MAX;  // the last paragraph the box may show at it
+  int estimarDesde_ = -1;     // the paragraphs from this number on wait for their estimate
+  int filasPendientes_ = 0;   // the rows their estimate adds
   int bloques_ = 1;   // the document's paragraphs after the last change
   // What is known of a paragraph without reaching its block: its natural width when it
   // fits on one row, else -1, and its characters, -1 until it is estimated or counted.

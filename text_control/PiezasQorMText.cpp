@@ -169,8 +169,10 @@ int CajaTexto::PrimeraLineaVisible() const { return verticalScrollBar()->value()
 
 int CajaTexto::CuentaLineas() const {
   if (isVisible()) diseno_->Programe();
-  return document()->lineCount();
+  return LineasDelTexto();
 }
+
+int CajaTexto::LineasDelTexto() const { return document()->lineCount() + diseno_->FilasPendientes(); }
 
 bool CajaTexto::FilasExactas() const { return diseno_->Asentado(); }
 
@@ -185,7 +187,7 @@ void CajaTexto::DesplaceLineas(int lineas) {
 // the top. Qt's own range ends where the last row fills the box's last row (a hidden
 // box's at the last line): it is carried on to the last line.
 void BarraCaja::LleveAlFinal() {
-  const int fin = std::max(minimum(), caja_.document()->lineCount() - 1);
+  const int fin = std::max(minimum(), caja_.LineasDelTexto() - 1);
   if (fin != maximum()) setMaximum(fin);
 }
 
@@ -215,7 +217,8 @@ void CajaTexto::resizeEvent(QResizeEvent* e) {
   const bool nuevoAncho = e->oldSize().width() != e->size().width();
   if (nuevoAncho) {
     AnclePrimerCaracter();
-    diseno_->EspereAncho(viewport()->width());
+    const int filas = viewport()->height() / std::max(1, fontMetrics().lineSpacing()) + 1;
+    diseno_->EspereAncho(viewport()->width(), firstVisibleBlock().blockNumber() + filas);
   }
   QPlainTextEdit::resizeEvent(e);
   diseno_->EspereAncho(-1);

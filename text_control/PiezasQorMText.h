@@ -56,13 +56,15 @@ class ParteScroll : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
 };
 
+class CajaTexto;
+
 // The inner box's own vertical scroll bar, beneath the drawn one. The box moves it with
 // its signals blocked when it brings the caret into view, so it tells of every new value
 // through a call of its own, whatever moved it. Its range ends with the last line at the
 // top, for every way of scrolling.
 class BarraCaja : public QScrollBar {
  public:
-  explicit BarraCaja(const QPlainTextEdit& caja) : QScrollBar(Qt::Vertical), caja_(caja) {}
+  explicit BarraCaja(const CajaTexto& caja) : QScrollBar(Qt::Vertical), caja_(caja) {}
   std::function<void()> alMoverse;  // runs at every new value
   // Carries the range on to the last line; the page stays the rows Qt says the box shows.
   void LleveAlFinal();
@@ -71,7 +73,7 @@ class BarraCaja : public QScrollBar {
   void sliderChange(SliderChange cambio) override;
 
  private:
-  const QPlainTextEdit& caja_;
+  const CajaTexto& caja_;
 };
 
 // The inner box `Text1`: its key, mouse, focus and drag-and-drop events go to the
@@ -110,6 +112,7 @@ class CajaTexto : public QPlainTextEdit {
   // yet counted counts one line.
   int PrimeraLineaVisible() const;
   int CuentaLineas() const;  // starts the count of what is not counted
+  int LineasDelTexto() const;  // counted or estimated, those still to be estimated included
   bool FilasExactas() const;  // every paragraph counted at the box's width
   void CuenteFilas();  // counts what is left for as long as a step may wait, the rest in idle time
   void DesplaceLineas(int lineas);  // positive downward, stops at the ends

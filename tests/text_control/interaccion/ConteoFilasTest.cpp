@@ -462,17 +462,27 @@ TEST(QorMTextConteoFilas, ElConteoVaPorPartes) {
   EXPECT_LE(largo.Filas().CaracteresSumados() - sumadosAntes, 2 * lineas.size() + 1000);
 }
 
-// Right after a big text is assigned, before any idle time, a new width reaches only the
-// paragraphs whose length fills more than a row, to estimate them: those of one row keep
-// the row Qt gives them untouched, and the rows the box stands for still count the others.
-TEST(QorMTextConteoFilas, UnNuevoAnchoSoloAlcanzaLosParrafosLargos) {
+// Right after a big text is assigned, before any idle time, a new width estimates at once
+// only the paragraphs the box may show, and of those only the ones whose length fills more
+// than a row; the box's count and Qt's range stand for the rest meanwhile, and the first
+// idle turn estimates the rest, again only its long paragraphs, to the rows it stood for.
+TEST(QorMTextConteoFilas, UnNuevoAnchoEstimaLoQueSeVeYElOcioElResto) {
   TextoLargo t(0, UnoDeCuatro);
+  t.RelojDeTrabajo();
   t.texto.Llene(t.control, 6000, UnoDeCuatro);
-  ASSERT_FALSE(static_cast<qormtext::CajaTexto*>(t.caja)->FilasExactas());
+  auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
+  ASSERT_FALSE(caja->FilasExactas());
   const qint64 antes = t.Filas().ParrafosAlcanzados();
   t.control->resize(320, 420);
-  EXPECT_LE(t.Filas().ParrafosAlcanzados() - antes, 1500);
-  EXPECT_GE(t.caja->document()->lineCount(), 4500 + 2 * 1500);
+  EXPECT_LE(t.Filas().ParrafosAlcanzados() - antes, t.Visibles());
+  const int total = caja->LineasDelTexto();
+  EXPECT_GE(total, 4500 + 2 * 1500);
+  EXPECT_EQ(caja->verticalScrollBar()->maximum(), total - 1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(t.Filas().FilasPendientes(), 0);
+  EXPECT_LE(t.Filas().ParrafosAlcanzados() - antes, 1500 + t.Visibles());
+  // The turn's count changed a few paragraphs from their estimates at most.
+  EXPECT_NEAR(caja->LineasDelTexto(), total, 32);
 }
 
 // Paragraphs of narrow letters, which fill fewer rows than their length says, the view at
@@ -795,7 +805,7 @@ TEST(QorMTextConteoFilas, ElAlcanceSigueAlTextoAntesDelConteo) {
     SCOPED_TRACE(caso.nombre);
     caso.paso();
     ASSERT_FALSE(caja->FilasExactas());
-    const int estimadas = caja->document()->lineCount();
+    const int estimadas = caja->LineasDelTexto();
     const QScrollBar* barra = caja->verticalScrollBar();
     EXPECT_GE(barra->maximum() + barra->pageStep(), estimadas - 1);
     ASSERT_TRUE(QTest::qWaitFor([caja] { return caja->FilasExactas(); }, 10000));
