@@ -54,7 +54,7 @@ float AnchoNatural(const QTextLine& unica) {
 FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(documento) {
   ocioso_.setInterval(0);
   QObject::connect(&ocioso_, &QTimer::timeout, this, [this] {
-    EstimePendientes();
+    if (estimarDesde_ >= 0) return EstimePendientes();  // a turn of its own
     const Presupuesto porcion = Durante(PorcionMs, std::numeric_limits<qsizetype>::max());
     if (Disponga(porcion, INT_MAX)) Avance(porcion);
     if (Pendiente()) return;
