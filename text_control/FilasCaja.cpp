@@ -158,11 +158,11 @@ void FilasCaja::Estime(int desde, int hasta) {
 
 // A visible paragraph takes the rows its characters fill at the font's mean advance, one
 // at least, unless Qt has laid it out (the box shows it): it has Qt's rows then.
-void FilasCaja::Estime(QTextBlock bloque, int numero, qreal porFila) {
+void FilasCaja::Estime(QTextBlock bloque, int numero, qreal porFila, bool dispuestosPorQt) {
   const int largo = bloque.length() - 1;
   parrafos_[size_t(numero)].largo = largo;
   const int filas = FilasPorLargo(largo, porFila);
-  if (bloque.isVisible() && bloque.lineCount() != filas && bloque.layout()->lineCount() == 0)
+  if (bloque.isVisible() && bloque.lineCount() != filas && !(dispuestosPorQt && bloque.layout()->lineCount() > 0))
     bloque.setLineCount(filas);
 }
 
@@ -180,7 +180,7 @@ void FilasCaja::EstimeLosQueNoCaben(int desde, int hasta, bool dispuestosPorQt) 
   QTextBlock bloque = doc->firstBlock();
   int numero = 0;
   for (int i = desde; i < int(parrafos_.size()) && i <= hasta && bloque.isValid(); ++i) {
-    Parrafo& parrafo = parrafos_[size_t(i)];
+    const Parrafo parrafo = parrafos_[size_t(i)];
     if (parrafo.natural >= 0 && parrafo.natural + holgura <= disponible) continue;
     if (parrafo.largo >= 0 && FilasPorLargo(parrafo.largo, porFila) == 1) continue;
     if (i - numero > Cerca) {
@@ -190,10 +190,7 @@ void FilasCaja::EstimeLosQueNoCaben(int desde, int hasta, bool dispuestosPorQt) 
     for (; numero < i && bloque.isValid(); ++numero) bloque = bloque.next();
     if (!bloque.isValid()) break;
     ++alcanzados_;
-    parrafo.largo = bloque.length() - 1;
-    const int filas = FilasPorLargo(parrafo.largo, porFila);
-    if (filas > 1 && bloque.isVisible() && !(dispuestosPorQt && bloque.layout()->lineCount() > 0))
-      bloque.setLineCount(filas);
+    Estime(bloque, i, porFila, dispuestosPorQt);
   }
   if (doc->lineCount() != antes) emit documentSizeChanged(documentSize());
 }

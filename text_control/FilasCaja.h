@@ -117,7 +117,9 @@ class FilasCaja : public QPlainTextDocumentLayout {
   // The paragraphs numbered `desde` to `hasta` not counted yet: a thumb dragged meanwhile
   // lands near the place it stands for.
   void Estime(int desde, int hasta);
-  void Estime(QTextBlock bloque, int numero, qreal porFila);  // one such paragraph, `porFila` characters a row
+  // One such paragraph, `porFila` characters a row; without `dispuestosPorQt`, Qt is known
+  // to have laid out none since its layout anew.
+  void Estime(QTextBlock bloque, int numero, qreal porFila, bool dispuestosPorQt = true);
   // At a new width, the paragraphs numbered `desde` to `hasta` that may not fit on a row:
   // those that fitted before and still fit, and those whose length fills one row, keep the
   // one row Qt gives them; with `dispuestosPorQt`, so do those Qt has laid out since.
