@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qormtext {
 namespace {
@@ -54,6 +55,7 @@ float AnchoNatural(const QTextLine& unica) {
 FilasCaja::FilasCaja(QTextDocument* documento) : QPlainTextDocumentLayout(documento) {
   ocioso_.setInterval(0);
   QObject::connect(&ocioso_, &QTimer::timeout, this, [this] {
+    if (std::exchange(cedaUnTurno_, false)) return;
     if (estimarDesde_ >= 0) return EstimePendientes();  // a turn of its own
     const Presupuesto porcion = Durante(PorcionMs, std::numeric_limits<qsizetype>::max());
     if (Disponga(porcion, INT_MAX)) Avance(porcion);
@@ -123,6 +125,9 @@ void FilasCaja::NuevoAncho(qreal ancho, int hasta) {
   EstimeLosQueNoCaben(0, hasta, false);
   filasPendientes_ = hasta < INT_MAX ? FilasPorEstimar(hasta + 1) : 0;
   if (filasPendientes_ > 0) estimarDesde_ = hasta + 1;
+  // The estimate left to idle time skips the idle work's next turn: one due in this pass
+  // of the event loop would run right after the new width, in the same stall.
+  cedaUnTurno_ = estimarDesde_ >= 0;
   Siga();
 }
 

@@ -153,6 +153,7 @@ class FilasCaja : public QPlainTextDocumentLayout {
   int vistaHasta_ = INT_MAX;  // the last paragraph the box may show at it
   int estimarDesde_ = -1;     // the paragraphs from this number on wait for their estimate
   int filasPendientes_ = 0;   // the rows their estimate adds
+  bool cedaUnTurno_ = false;  // the idle work lets the event loop turn once first
   int bloques_ = 1;   // the document's paragraphs after the last change
   // What is known of a paragraph without reaching its block: its natural width when it
   // fits on one row, else -1, and its characters, -1 until it is estimated or counted.

@@ -464,8 +464,9 @@ TEST(QorMTextConteoFilas, ElConteoVaPorPartes) {
 
 // Right after a big text is assigned, before any idle time, a new width estimates at once
 // only the paragraphs the box may show, and of those only the ones whose length fills more
-// than a row; the box's count and Qt's range stand for the rest meanwhile, and the first
-// idle turn estimates the rest, again only its long paragraphs, to the rows it stood for.
+// than a row; the box's count and Qt's range stand for the rest meanwhile, and an idle
+// turn of its own estimates the rest, again only its long paragraphs, to the rows it stood
+// for.
 TEST(QorMTextConteoFilas, UnNuevoAnchoEstimaLoQueSeVeYElOcioElResto) {
   TextoLargo t(0, UnoDeCuatro);
   t.RelojDeTrabajo();
@@ -478,11 +479,27 @@ TEST(QorMTextConteoFilas, UnNuevoAnchoEstimaLoQueSeVeYElOcioElResto) {
   const int total = caja->LineasDelTexto();
   EXPECT_GE(total, 4500 + 2 * 1500);
   EXPECT_EQ(caja->verticalScrollBar()->maximum(), total - 1);
-  QCoreApplication::processEvents();
+  for (int turno = 0; turno < 3 && t.Filas().FilasPendientes() > 0; ++turno) QCoreApplication::processEvents();
   EXPECT_EQ(t.Filas().FilasPendientes(), 0);
   EXPECT_LE(t.Filas().ParrafosAlcanzados() - antes, 1500 + t.Visibles());
-  // The turn's count changed a few paragraphs from their estimates at most.
+  // The idle count changed a few paragraphs from their estimates at most.
   EXPECT_NEAR(caja->LineasDelTexto(), total, 32);
+}
+
+// A new width made while the count is under way, from a turn of the event loop as a
+// window's edge dragged makes it: the rest of the text waits for a pass of the loop after
+// it, not run in the same stall.
+TEST(QorMTextConteoFilas, ElOcioEsperaUnaPasadaTrasUnNuevoAncho) {
+  TextoLargo t(0, UnoDeCuatro);
+  t.texto.Llene(t.control, 6000, UnoDeCuatro);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(static_cast<qormtext::CajaTexto*>(t.caja)->FilasExactas());
+  for (int ancho : {320, 300, 340}) {
+    QTimer::singleShot(0, t.control, [&t, ancho] { t.control->resize(ancho, 420); });
+    QCoreApplication::processEvents();
+    EXPECT_GT(t.Filas().FilasPendientes(), 0) << ancho;
+    QCoreApplication::processEvents();
+  }
 }
 
 // Paragraphs of narrow letters, which fill fewer rows than their length says, the view at
