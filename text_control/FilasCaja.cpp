@@ -45,6 +45,10 @@ int FilasPorLargo(qsizetype largo, qreal porFila) {
   return int(std::clamp<qreal>(std::ceil(qreal(largo) / porFila), 1, INT_MAX / 2));
 }
 
+// Whether a paragraph whose natural width was kept (-1: none) still fits on a row of
+// `disponible`, `holgura` short of its edge.
+bool Cabe(float natural, qreal holgura, qreal disponible) { return natural >= 0 && natural + holgura <= disponible; }
+
 // The width a paragraph of one row takes: its text's, or its advance when wider.
 float AnchoNatural(const QTextLine& unica) {
   return float(std::ceil(std::max(unica.naturalTextWidth(), unica.horizontalAdvance())));
@@ -133,11 +137,11 @@ void FilasCaja::NuevoAncho(qreal ancho, int hasta) {
 
 int FilasCaja::FilasPorEstimar(int desde) {
   MidaCaracteres();
-  const qreal porFila = Disponible() / avanceMedio_, holgura = Holgura(), disponible = Disponible();
+  const qreal disponible = Disponible(), holgura = Holgura(), porFila = disponible / avanceMedio_;
   qint64 filas = 0;
   for (size_t i = size_t(std::max(0, desde)); i < parrafos_.size(); ++i) {
     const Parrafo& p = parrafos_[i];
-    if (p.largo >= 0 && !(p.natural >= 0 && p.natural + holgura <= disponible)) filas += FilasPorLargo(p.largo, porFila) - 1;
+    if (p.largo >= 0 && !Cabe(p.natural, holgura, disponible)) filas += FilasPorLargo(p.largo, porFila) - 1;
   }
   return int(std::min<qint64>(filas, INT_MAX / 2));
 }
@@ -186,7 +190,7 @@ void FilasCaja::EstimeLosQueNoCaben(int desde, int hasta, bool dispuestosPorQt) 
   int numero = 0;
   for (int i = desde; i < int(parrafos_.size()) && i <= hasta && bloque.isValid(); ++i) {
     const Parrafo parrafo = parrafos_[size_t(i)];
-    if (parrafo.natural >= 0 && parrafo.natural + holgura <= disponible) continue;
+    if (Cabe(parrafo.natural, holgura, disponible)) continue;
     if (parrafo.largo >= 0 && FilasPorLargo(parrafo.largo, porFila) == 1) continue;
     if (i - numero > Cerca) {
       bloque = doc->findBlockByNumber(i);
@@ -287,7 +291,7 @@ int FilasCaja::Filas(const QTextBlock& bloque, int numero, qreal disponible, qre
                      Presupuesto& presupuesto) {
   parrafos_[size_t(numero)].largo = bloque.length() - 1;
   float& natural = parrafos_[size_t(numero)].natural;
-  if (natural >= 0 && natural + holgura <= disponible) return 1;  // fitted before and still fits
+  if (Cabe(natural, holgura, disponible)) return 1;  // fitted before and still fits
   if (enCurso_.parrafo != numero) {
     const QString texto = bloque.text();
     const QList<QTextLayout::FormatRange> formatos = Formatos(bloque);
@@ -392,8 +396,8 @@ void FilasCaja::documentChanged(int desde, int quitados, int anadidos) {
   const int inicio = primero.blockNumber(), fin = ultimo.blockNumber();
   Renumere(inicio, fin, diferencia);
   VeaFormatosAnfitrion(primero, ultimo);
-  if (estimarDesde_ >= 0) {  // from the change on, the numbers it moved
-    estimarDesde_ = std::max(0, std::min(inicio, estimarDesde_ + (inicio < estimarDesde_ ? diferencia : 0)));
+  if (estimarDesde_ >= 0) {  // the paragraphs still to estimate lie past the change's start, if not past it
+    estimarDesde_ = std::min(inicio, estimarDesde_);
     EstimePendientes();
   }
   if (primero == ultimo && diferencia == 0 && primero.layout()->lineCount() > 0) {

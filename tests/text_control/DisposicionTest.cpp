@@ -49,8 +49,6 @@ TEST(QorMTextDisposicion, ColocaLaCajaYLasPartesDeLaBarra) {
   EXPECT_EQ(a.control->hWnd()->geometry(), QRect(5, 2, 192, 97));
 }
 
-// With the bar on the control is never lower than its two arrows and the frame, also
-// inside a host's layout.
 // The drawn bar covers the inner box's own bar whole, so the window never paints the
 // one beneath: not when the control is shown, repainted or given a new size.
 TEST(QorMTextDisposicion, LaBarraDeLaCajaNoSePintaBajoLaDibujada) {
@@ -72,6 +70,8 @@ TEST(QorMTextDisposicion, LaBarraDeLaCajaNoSePintaBajoLaDibujada) {
   EXPECT_EQ(pinturas.veces, 0);
 }
 
+// With the bar on the control is never lower than its two arrows and the frame, also
+// inside a host's layout.
 TEST(QorMTextDisposicion, LaBarraFijaLaAlturaMinima) {
   Anfitrion a(200, 100);
   const int minimo = 2 * AnchoScroll(a.control) + 2;
