@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -12,7 +13,7 @@ thread_local FallaArchivo falla;
 // Our file: the system VFS's own file follows it in the same allocation.
 struct Archivo {
   sqlite3_file base;
-  bool diario;
+  ArchivoDeBase cual;
   sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -25,19 +26,36 @@ bool Falla(int rc) {
          rc != SQLITE_NOTFOUND;
 }
 
-int Anote(int rc, bool diario, int error) {
-  if (Falla(rc)) falla = {error, diario};
+int Anote(int rc, ArchivoDeBase cual, int error) {
+  if (Falla(rc)) falla = {error, cual};
   return rc;
 }
 
+ArchivoDeBase PorTipo(int flags) {
+  if (flags & SQLITE_OPEN_MAIN_DB) return ArchivoDeBase::Principal;
+  if (flags & SQLITE_OPEN_MAIN_JOURNAL) return ArchivoDeBase::Diario;
+  if (flags & SQLITE_OPEN_WAL) return ArchivoDeBase::Wal;
+  return ArchivoDeBase::Temporal;
+}
+
+// A file named by path alone (a delete, an access test): told by its suffix.
+ArchivoDeBase PorNombre(std::string_view nombre) {
+  const auto termina = [nombre](std::string_view sufijo) { return nombre.ends_with(sufijo); };
+  if (termina("-journal")) return ArchivoDeBase::Diario;
+  if (termina("-wal")) return ArchivoDeBase::Wal;
+  if (termina("-shm")) return ArchivoDeBase::Compartido;
+  return ArchivoDeBase::Principal;
+}
+
 // Every file call, passed to the system VFS's file and noted when it fails. errno is
-// read at once: nothing runs between the failed system call and the return.
-template <auto Metodo, class... A>
+// read at once: nothing runs between the failed system call and the return. The
+// shared-memory calls, made on the database's handle, work on its -shm file.
+template <auto Metodo, bool Compartido = false, class... A>
 int Pase(sqlite3_file* f, A... a) {
   Archivo* archivo = De(f);
   errno = 0;
   const int rc = (archivo->Real()->pMethods->*Metodo)(archivo->Real(), a...);
-  return Anote(rc, archivo->diario, errno);
+  return Anote(rc, Compartido ? ArchivoDeBase::Compartido : archivo->cual, errno);
 }
 
 int Cerrar(sqlite3_file* f) {
@@ -54,34 +72,34 @@ void Barrera(sqlite3_file* f) { De(f)->Real()->pMethods->xShmBarrier(De(f)->Real
 const sqlite3_io_methods kMetodos = {
     3,
     Cerrar,
-    Pase<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
-    Pase<&sqlite3_io_methods::xWrite, const void*, int, sqlite3_int64>,
-    Pase<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-    Pase<&sqlite3_io_methods::xSync, int>,
-    Pase<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
-    Pase<&sqlite3_io_methods::xLock, int>,
-    Pase<&sqlite3_io_methods::xUnlock, int>,
-    Pase<&sqlite3_io_methods::xCheckReservedLock, int*>,
-    Pase<&sqlite3_io_methods::xFileControl, int, void*>,
+    Pase<&sqlite3_io_methods::xRead, false, void*, int, sqlite3_int64>,
+    Pase<&sqlite3_io_methods::xWrite, false, const void*, int, sqlite3_int64>,
+    Pase<&sqlite3_io_methods::xTruncate, false, sqlite3_int64>,
+    Pase<&sqlite3_io_methods::xSync, false, int>,
+    Pase<&sqlite3_io_methods::xFileSize, false, sqlite3_int64*>,
+    Pase<&sqlite3_io_methods::xLock, false, int>,
+    Pase<&sqlite3_io_methods::xUnlock, false, int>,
+    Pase<&sqlite3_io_methods::xCheckReservedLock, false, int*>,
+    Pase<&sqlite3_io_methods::xFileControl, false, int, void*>,
     SectorSize,
     Caracteristicas,
-    Pase<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
-    Pase<&sqlite3_io_methods::xShmLock, int, int, int>,
+    Pase<&sqlite3_io_methods::xShmMap, true, int, int, int, void volatile**>,
+    Pase<&sqlite3_io_methods::xShmLock, true, int, int, int>,
     Barrera,
-    Pase<&sqlite3_io_methods::xShmUnmap, int>,
-    Pase<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
-    Pase<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+    Pase<&sqlite3_io_methods::xShmUnmap, true, int>,
+    Pase<&sqlite3_io_methods::xFetch, false, sqlite3_int64, int, void**>,
+    Pase<&sqlite3_io_methods::xUnfetch, false, sqlite3_int64, void*>,
 };
 
 sqlite3_vfs* Sistema(sqlite3_vfs* vfs) { return static_cast<sqlite3_vfs*>(vfs->pAppData); }
 
 int Abrir(sqlite3_vfs* vfs, sqlite3_filename nombre, sqlite3_file* f, int flags, int* salida) {
   Archivo* archivo = De(f);
-  archivo->diario = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+  archivo->cual = PorTipo(flags);
   archivo->base.pMethods = nullptr;
   errno = 0;
   const int rc = Sistema(vfs)->xOpen(Sistema(vfs), nombre, archivo->Real(), flags, salida);
-  Anote(rc, archivo->diario, errno);
+  Anote(rc, archivo->cual, errno);
   // SQLite closes a file whose pMethods is set, even when opening it failed.
   if (archivo->Real()->pMethods) archivo->base.pMethods = &kMetodos;
   return rc;
@@ -90,13 +108,13 @@ int Abrir(sqlite3_vfs* vfs, sqlite3_filename nombre, sqlite3_file* f, int flags,
 int Borrar(sqlite3_vfs* vfs, const char* nombre, int sincronizar) {
   errno = 0;
   const int rc = Sistema(vfs)->xDelete(Sistema(vfs), nombre, sincronizar);
-  return rc == SQLITE_IOERR_DELETE_NOENT ? rc : Anote(rc, false, errno);
+  return rc == SQLITE_IOERR_DELETE_NOENT ? rc : Anote(rc, PorNombre(nombre), errno);
 }
 
 int Acceso(sqlite3_vfs* vfs, const char* nombre, int que, int* resultado) {
   errno = 0;
   const int rc = Sistema(vfs)->xAccess(Sistema(vfs), nombre, que, resultado);
-  return Anote(rc, false, errno);
+  return Anote(rc, PorNombre(nombre), errno);
 }
 
 }  // namespace

@@ -8,9 +8,13 @@
 // The VFS to open every database with (registered on first use).
 const char* SistemaArchivosVigilado();
 
+// Which of a database's files a call met: the database itself, or one SQLite keeps
+// beside it (its -journal, -wal or -shm), or a temporary file of its own.
+enum class ArchivoDeBase { Principal, Diario, Wal, Compartido, Temporal };
+
 struct FallaArchivo {
-  int errorSistema = 0;   // errno of the failed call; 0 when it had none
-  bool enDiario = false;  // met on the database's journal
+  int errorSistema = 0;  // errno of the failed call; 0 when it had none
+  ArchivoDeBase archivo = ArchivoDeBase::Principal;
 };
 
 // Forgets the last failure noted on this thread: called before each engine call.

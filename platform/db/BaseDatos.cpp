@@ -22,11 +22,13 @@ namespace {
     // The extended code, when it belongs to this failure (a call that sets none leaves an older one).
     if (const int extendido = sqlite3_extended_errcode(db); (extendido & 0xff) == (rc & 0xff))
       falla.codigo = extendido;
-    // The system's error belongs to an open or I/O failure only.
-    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN) {
+    // The system's error belongs to an open or I/O failure only, and to a journal its
+    // folder refused.
+    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN ||
+        falla.codigo == SQLITE_READONLY_DIRECTORY) {
       const FallaArchivo archivo = UltimaFallaArchivo();
       falla.errorSistema = archivo.errorSistema;
-      falla.enDiario = archivo.enDiario;
+      falla.archivo = archivo.archivo;
     }
     falla.texto = sqlite3_errmsg(db);
   }

@@ -29,15 +29,32 @@ std::string Razon(int errorSistema, const char* sinError) {
   return errorSistema ? MotivoDelSistema(errorSistema) : sinError;
 }
 
+// The file a failure met, as the message names it: the database, or a file SQLite
+// keeps beside it, by what it is and its suffix. The journal is the file a write
+// keeps to undo it; SQLite reads one only to learn whether an earlier write left it.
+std::string QueArchivo(ArchivoDeBase archivo, const std::string& nombre) {
+  const auto junto = [&nombre](const char* que, const char* sufijo) {
+    return std::string(que) + " de la base de datos" + nombre + " (su archivo " + sufijo + ", en la misma carpeta)";
+  };
+  switch (archivo) {
+    case ArchivoDeBase::Diario:
+      return junto("el diario", "-journal");
+    case ArchivoDeBase::Wal:
+      return junto("el registro de escritura anticipada", "-wal");
+    case ArchivoDeBase::Compartido:
+      return junto("el índice compartido", "-shm");
+    case ArchivoDeBase::Temporal:
+      return "un archivo temporal de la base de datos" + nombre;
+    case ArchivoDeBase::Principal:
+      break;
+  }
+  return "el archivo de la base de datos" + nombre;
+}
+
 [[noreturn]] void EntradaSalida(const FallaMotor& f, const std::string& nombre) {
   if (f.codigo == SQLITE_IOERR_NOMEM)
     throw ErrorQor(ErrSinMemoria, "Memoria insuficiente para la base de datos" + nombre + ".");
   const std::string razon = Razon(f.errorSistema, "error de lectura o escritura en el disco");
-  // The journal is the file a write keeps beside the database to undo it; SQLite
-  // reads one only to learn whether an earlier write left it behind.
-  if (f.enDiario)
-    Sistema("No se pudo escribir el diario de la base de datos" + nombre +
-            " (su archivo -journal, en la misma carpeta): " + razon + ".");
   const char* que = "No se pudo leer o escribir";
   switch (f.codigo) {
     case SQLITE_IOERR_READ:
@@ -50,14 +67,16 @@ std::string Razon(int errorSistema, const char* sinError) {
     case SQLITE_IOERR_FSYNC:
     case SQLITE_IOERR_DIR_FSYNC:
     case SQLITE_IOERR_TRUNCATE:
-    case SQLITE_IOERR_DELETE:
     case SQLITE_IOERR_COMMIT_ATOMIC:
       que = "No se pudo escribir";
+      break;
+    case SQLITE_IOERR_DELETE:
+      que = "No se pudo borrar";
       break;
     default:
       break;
   }
-  Sistema(std::string(que) + " el archivo de la base de datos" + nombre + ": " + razon + ".");
+  Sistema(std::string(que) + " " + QueArchivo(f.archivo, nombre) + ": " + razon + ".");
 }
 
 [[noreturn]] void NoSeAbre(const FallaMotor& f, const std::string& nombre) {
@@ -65,10 +84,19 @@ std::string Razon(int errorSistema, const char* sinError) {
                          : f.codigo == SQLITE_CANTOPEN_NOTEMPDIR ? "no hay una carpeta temporal donde escribir"
                                                                  : "el sistema no lo permitió";
   const std::string razon = Razon(f.errorSistema, sinError);
-  // Past the opening, what cannot be opened is a file SQLite works with beside it.
-  if (f.abriendo) Sistema("No se pudo abrir el archivo de la base de datos" + nombre + ": " + razon + ".");
+  if (f.abriendo || f.archivo != ArchivoDeBase::Principal)
+    Sistema("No se pudo abrir " + QueArchivo(f.archivo, nombre) + ": " + razon + ".");
+  // Past the opening, with no file noted, what cannot be opened is a file SQLite works
+  // with beside it.
   Sistema("No se pudo crear un archivo de trabajo de la base de datos" + nombre +
           " (su diario, en su carpeta, o un archivo temporal): " + razon + ".");
+}
+
+// A file SQLite makes beside the database (its journal) that the folder refused: the
+// database itself may be written, its folder may not.
+[[noreturn]] void CarpetaSinEscritura(const FallaMotor& f, const std::string& nombre) {
+  const ArchivoDeBase archivo = f.archivo == ArchivoDeBase::Principal ? ArchivoDeBase::Diario : f.archivo;
+  Sistema("No se pudo crear " + QueArchivo(archivo, nombre) + ": permiso denegado en la carpeta.");
 }
 
 // Why a row was refused, from the constraint that refused it.
@@ -128,6 +156,7 @@ void LanceFallaMotor(const FallaMotor& f, const std::string& archivo) {
     case SQLITE_FULL:
       Sistema("No queda espacio en el disco para la base de datos" + nombre + ".");
     case SQLITE_READONLY:
+      if (f.codigo == SQLITE_READONLY_DIRECTORY) CarpetaSinEscritura(f, nombre);
       Sistema("La base de datos" + nombre + " es de sólo lectura" +
               (f.codigo == SQLITE_READONLY_DBMOVED ? ": el archivo se movió o se borró mientras estaba abierto"
                                                    : "") + ".");

@@ -5,12 +5,16 @@
 // it carries (a table, a column, a trigger's message) and is never shown.
 #include <string>
 
+#include "ArchivosVigilados.h"
+
 struct FallaMotor {
   int codigo = 0;        // SQLite's extended result code
   int errorSistema = 0;  // errno behind an open or I/O failure; 0 when none
   std::string texto;     // sqlite3_errmsg's text
   bool abriendo = false; // met while the file was being opened
-  bool enDiario = false; // an I/O failure met on the database's journal
+  // The file an open or I/O failure met: the database, or a file SQLite keeps
+  // beside it, which the message names instead.
+  ArchivoDeBase archivo = ArchivoDeBase::Principal;
 };
 
 // Raises the failure as an ErrorQor naming `archivo` once (nothing when empty): a

@@ -62,10 +62,10 @@ TEST_F(Carpeta, AMissingPathIsNeverCreated) {
   EXPECT_EQ(NumeroError([&] { BaseDatos bd(dir_.string()); }), ErrArchivoNoEncontrado);
 }
 
-// What opening a database at `ruta` raises, tried in a process of its own, as the
-// user nobody when `comoOtro` and the test runs as the administrator (who reads any
-// folder): its number and description, or "0" when it opens.
-std::string FallaAlAbrir(const std::string& ruta, bool comoOtro) {
+// What `accion` raises, tried in a process of its own, as the user nobody when
+// `comoOtro` and the test runs as the administrator (who reads and writes any file
+// and folder): its number and description, or "0" when it raises nothing.
+std::string FallaEnOtroProceso(const std::function<void()>& accion, bool comoOtro) {
   int tubo[2];
   if (::pipe(tubo) != 0) return "no pipe";
   const pid_t hijo = ::fork();
@@ -77,7 +77,7 @@ std::string FallaAlAbrir(const std::string& ruta, bool comoOtro) {
       r = "no other user";
     else
       try {
-        BaseDatos bd(ruta);
+        accion();
       } catch (const ErrorQor& e) {
         r = std::to_string(e.Numero()) + " " + e.Descripcion();
       }
@@ -92,6 +92,13 @@ std::string FallaAlAbrir(const std::string& ruta, bool comoOtro) {
   int estado = 0;
   ::waitpid(hijo, &estado, 0);
   return r;
+}
+
+// What the user nobody owns, when the test runs as the administrator.
+void DeNadie(const fs::path& ruta) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(ruta.c_str(), 65534, 65534), 0) << ruta;
+  }
 }
 
 // A file is missing only where nothing is: a path that cannot be looked through (a
@@ -126,9 +133,88 @@ TEST_F(Carpeta, APathThatCannotBeLookedThroughIsNotAMissingFile) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    EXPECT_EQ(FallaAlAbrir(c.ruta, c.comoOtro), c.esperado);
+    EXPECT_EQ(FallaEnOtroProceso([&c] { BaseDatos bd(c.ruta); }, c.comoOtro), c.esperado);
   }
   fs::permissions(cerrada, fs::perms::owner_all);
+}
+
+// A failure met on a file SQLite keeps beside the database names that file, and the
+// call that failed on it, never the database, which the user may read and write: a
+// folder in the place of the -wal or the -journal, a journal the user may not read,
+// a folder that refuses the journal, a journal the commit may not delete.
+TEST_F(Carpeta, AFailureBesideTheDatabaseNamesTheFileThatFailed) {
+  const auto junto = [](const std::string& que, const std::string& ruta, const char* sufijo) {
+    return que + " de la base de datos \"" + ruta + "\" (su archivo " + sufijo + ", en la misma carpeta)";
+  };
+  const auto diario = [&junto](const std::string& ruta) { return junto("el diario", ruta, "-journal"); };
+  const auto escriba = [](const std::string& ruta) {
+    BaseDatos bd(ruta);
+    bd.Ejecutar("INSERT INTO t VALUES (2)");
+  };
+  struct Caso {
+    const char* nombre;
+    const char* pragma;  // the database's journal mode
+    std::function<void(const fs::path& carpeta, const std::string& ruta)> prepare;
+    std::function<void(const fs::path& carpeta, const std::string& ruta)> accion;
+    bool comoOtro;
+    std::function<std::string(const std::string& ruta)> esperado;
+  };
+  const Caso casos[] = {
+      {"a folder in the place of the -wal", "PRAGMA journal_mode = WAL",
+       [](const fs::path&, const std::string& ruta) { fs::create_directory(ruta + "-wal"); },
+       [](const fs::path&, const std::string& ruta) { BaseDatos bd(ruta); }, false,
+       [&junto](const std::string& ruta) {
+         return "3000 No se pudo abrir " + junto("el registro de escritura anticipada", ruta, "-wal") +
+                ": es una carpeta.";
+       }},
+      {"a folder in the place of the journal, read", "",
+       [](const fs::path&, const std::string& ruta) { fs::create_directory(ruta + "-journal"); },
+       [](const fs::path&, const std::string& ruta) { BaseDatos bd(ruta); }, false,
+       [&diario](const std::string& ruta) { return "3000 No se pudo leer " + diario(ruta) + ": es una carpeta."; }},
+      {"a journal the user may not read", "",
+       [](const fs::path&, const std::string& ruta) {
+         std::ofstream(ruta + "-journal") << "diario de otro";
+         fs::permissions(ruta + "-journal", fs::perms::none);
+       },
+       [](const fs::path&, const std::string& ruta) { BaseDatos bd(ruta); }, true,
+       [&diario](const std::string& ruta) {
+         return "3000 No se pudo abrir " + diario(ruta) + ": permiso denegado.";
+       }},
+      {"a folder that refuses the journal", "",
+       [](const fs::path& carpeta, const std::string&) {
+         fs::permissions(carpeta, fs::perms::owner_all, fs::perm_options::remove);
+         fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec, fs::perm_options::add);
+       },
+       [&escriba](const fs::path&, const std::string& ruta) { escriba(ruta); }, true,
+       [&diario](const std::string& ruta) {
+         return "3000 No se pudo crear " + diario(ruta) + ": permiso denegado en la carpeta.";
+       }},
+      {"a journal the commit may not delete", "",
+       [](const fs::path& carpeta, const std::string&) { DeNadie(carpeta); },
+       [](const fs::path& carpeta, const std::string& ruta) {
+         BaseDatos bd(ruta);
+         Transaccion tx(bd);
+         bd.Ejecutar("INSERT INTO t VALUES (2)");
+         fs::permissions(carpeta, fs::perms::owner_read | fs::perms::owner_exec);
+         tx.Confirmar();
+       },
+       true,
+       [&diario](const std::string& ruta) {
+         return "3000 No se pudo borrar " + diario(ruta) + ": permiso denegado.";
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const fs::path carpeta = dir_ / c.nombre;
+    fs::create_directory(carpeta);
+    const std::string ruta = (carpeta / "w.vig").string();
+    const std::string sql = std::string(c.pragma) + ";CREATE TABLE t (a); INSERT INTO t VALUES (1);";
+    Crear(fs::relative(ruta, dir_).string(), sql.c_str());
+    DeNadie(ruta);
+    c.prepare(carpeta, ruta);
+    EXPECT_EQ(FallaEnOtroProceso([&] { c.accion(carpeta, ruta); }, c.comoOtro), c.esperado(ruta));
+    fs::permissions(carpeta, fs::perms::owner_all);
+  }
 }
 
 TEST_F(Carpeta, ForeignOrIncompleteFilesAreRefusedAndLeftUntouched) {
@@ -366,29 +452,36 @@ TEST_F(Carpeta, EveryFailureNamesItsFileOnce) {
   }
 }
 
-// A write the process's file-size limit stops, in the database's own file or in its
-// journal, names the file, which of the two, and the limit in Spanish, as a failure
-// of the system (no beam is blamed for it); the file keeps what it held.
+// A write the process's file-size limit stops, in the database's own file, in its
+// journal or in its write-ahead log, names the file, which of them, and the limit in
+// Spanish, as a failure of the system (no beam is blamed for it); the file keeps
+// what it held.
 TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
-  const std::string ruta = Crear("Limite.vig",
-                                 "CREATE TABLE t (b BLOB); INSERT INTO t SELECT zeroblob(40000);");
+  const char* esquema = "CREATE TABLE t (b BLOB); INSERT INTO t SELECT zeroblob(40000);";
+  const std::string ruta = Crear("Limite.vig", esquema);
+  const std::string wal = Crear("Wal.vig", (std::string("PRAGMA journal_mode = WAL;") + esquema).c_str());
   struct Caso {
     const char* nombre;
+    std::string ruta;
     const char* sql;
     std::string archivo;  // as the message names it
   };
   const Caso casos[] = {
-      {"the file grows", "INSERT INTO t VALUES (zeroblob(200000))", "el archivo de la base de datos \"" + ruta + "\""},
-      {"the journal grows", "UPDATE t SET b = zeroblob(30000)",
+      {"the file grows", ruta, "INSERT INTO t VALUES (zeroblob(200000))",
+       "el archivo de la base de datos \"" + ruta + "\""},
+      {"the journal grows", ruta, "UPDATE t SET b = zeroblob(30000)",
        "el diario de la base de datos \"" + ruta + "\" (su archivo -journal, en la misma carpeta)"},
+      {"the write-ahead log grows", wal, "UPDATE t SET b = zeroblob(30000)",
+       "el registro de escritura anticipada de la base de datos \"" + wal +
+           "\" (su archivo -wal, en la misma carpeta)"},
   };
   const auto senal = ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails with EFBIG
   rlimit antes{};
   ::getrlimit(RLIMIT_FSIZE, &antes);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    const std::string bytes = Bytes(ruta);
-    BaseDatos bd(ruta);
+    const std::string bytes = Bytes(c.ruta);
+    BaseDatos bd(c.ruta);
     const rlimit limite{16 << 10, antes.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &limite);
     try {
@@ -402,14 +495,14 @@ TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
     }
     ::setrlimit(RLIMIT_FSIZE, &antes);
     bd.Cerrar();
-    EXPECT_TRUE(Bytes(ruta) == bytes);
+    EXPECT_TRUE(Bytes(c.ruta) == bytes);
   }
   ::signal(SIGXFSZ, senal);
 }
 
 // Two failures of one connection in a row, as the windows keep one for the whole
 // session: each is worded from its own system error, never from the one before.
-// A journal that cannot be made is a failed write, whatever stands in its place.
+// A folder in the journal's place fails the read SQLite makes of any journal there.
 TEST_F(Carpeta, EachFailureOfAConnectionGivesItsOwnReason) {
   const std::string ruta = Crear("Sesion.vig",
                                  "CREATE TABLE t (b BLOB); INSERT INTO t SELECT zeroblob(40000);");
@@ -421,7 +514,7 @@ TEST_F(Carpeta, EachFailureOfAConnectionGivesItsOwnReason) {
     bd.Ejecutar("UPDATE t SET b = zeroblob(30000)");
     ADD_FAILURE() << "written beside a folder";
   } catch (const ErrorQor& e) {
-    EXPECT_EQ(e.Descripcion(), "No se pudo escribir el diario de la base de datos \"" + ruta +
+    EXPECT_EQ(e.Descripcion(), "No se pudo leer el diario de la base de datos \"" + ruta +
                                    "\" (su archivo -journal, en la misma carpeta): es una carpeta.");
     EXPECT_NE(dynamic_cast<const ErrorDelSistema*>(&e), nullptr);
   }

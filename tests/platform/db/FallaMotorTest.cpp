@@ -75,9 +75,10 @@ TEST(FallaMotor, EachCodeAndSystemErrorHasItsSpanishReason) {
        "No se pudo escribir el archivo de la base de datos " + f + ": el archivo excede el tamaño permitido."},
       {"read failure", {SQLITE_IOERR_SHORT_READ, EIO, "disk I/O error", false}, sinLimite, ErrBaseDatos, true,
        "No se pudo leer el archivo de la base de datos " + f + ": error de lectura o escritura en el disco."},
-      {"a folder where the journal goes", {SQLITE_IOERR_READ, EISDIR, "disk I/O error", false, true}, sinLimite,
-       ErrBaseDatos, true,
-       "No se pudo escribir el diario de la base de datos " + f +
+      {"a folder where the journal goes",
+       {SQLITE_IOERR_READ, EISDIR, "disk I/O error", false, ArchivoDeBase::Diario}, sinLimite, ErrBaseDatos,
+       true,
+       "No se pudo leer el diario de la base de datos " + f +
            " (su archivo -journal, en la misma carpeta): es una carpeta."},
       {"lock failure of no system error", {SQLITE_IOERR_LOCK, 0, "disk I/O error", false}, sinLimite,
        ErrBaseDatos, true,
