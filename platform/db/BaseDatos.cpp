@@ -1,7 +1,10 @@
 #include "BaseDatos.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -256,8 +259,28 @@ uint8_t Sentencia::Byte(int i) const { return Entero<uint8_t>(i, ValorByte); }
 bool Sentencia::SiNo(int i) const { return ValorSiNo(Columna(i), Campo(i)); }
 std::string Sentencia::Texto(int i) const { return ValorTexto(Columna(i), Campo(i)); }
 
+namespace {
+
+// Under a file-size limit (ulimit -f) below the database's own size, a write to its
+// pages beyond the limit would stop halfway, and so would the rollback that puts
+// them back: the file would stay half written, its journal beside it, until opened
+// without the limit. Such a transaction is refused before it writes anything.
+void CompruebeLimiteDeTamano(const BaseDatos& bd) {
+  rlimit limite{};
+  if (::getrlimit(RLIMIT_FSIZE, &limite) != 0 || limite.rlim_cur == RLIM_INFINITY) return;
+  const char* ruta = sqlite3_db_filename(bd.Manejador(), "main");
+  struct stat datos {};
+  if (ruta && *ruta && ::stat(ruta, &datos) == 0 && static_cast<rlim_t>(datos.st_size) > limite.rlim_cur)
+    LanceFallaMotor({SQLITE_IOERR_WRITE, EFBIG, {}}, bd.Nombre());
+}
+
+}  // namespace
+
 // A savepoint acts as BEGIN outside a transaction and nests inside one.
-Transaccion::Transaccion(BaseDatos& bd) : bd_(bd) { bd_.Ejecutar("SAVEPOINT travenor"); }
+Transaccion::Transaccion(BaseDatos& bd) : bd_(bd) {
+  CompruebeLimiteDeTamano(bd_);
+  bd_.Ejecutar("SAVEPOINT travenor");
+}
 
 Transaccion::~Transaccion() {
   if (!activa_) return;

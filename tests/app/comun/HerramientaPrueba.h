@@ -184,6 +184,27 @@ class ProyectoHerramientas : public ProyectoPrueba {
   }
 };
 
+// Whether the test can run a tool as a user who is not the administrator, who may
+// read and write any file and folder: it is not the administrator, or setpriv can
+// make it the user nobody.
+inline bool PuedeCorrerComoUsuario() { return ::geteuid() != 0 || std::filesystem::exists("/usr/bin/setpriv"); }
+
+// What the user nobody, who runs the tools, owns (when the test is the administrator).
+inline void DeUsuario(const std::filesystem::path& ruta) {
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(ruta.c_str(), 65534, 65534), 0) << ruta;
+  }
+}
+
+// Runs `programa` as Corra does, as the user nobody through setpriv when the test is
+// the administrator (see PuedeCorrerComoUsuario).
+inline Corrida CorraComoUsuario(const std::string& programa, std::vector<std::string> argumentos,
+                                const EntornoCorrida& entorno) {
+  if (::geteuid() != 0) return Corra(programa, argumentos, entorno);
+  argumentos.insert(argumentos.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", "--", programa});
+  return Corra("/usr/bin/setpriv", argumentos, entorno);
+}
+
 // A refusal: status 1, nothing on standard output, one line on standard error.
 inline void ExpectRechazo(const Corrida& c, const std::string& fragmento) {
   EXPECT_EQ(c.estado, 1) << c.error;

@@ -84,24 +84,36 @@ TEST_F(RazonesDeLaBase, TheFileSizeLimitIsNamedWhicheverLayerMeetsIt) {
   }
 }
 
+// Appending to a CAD project already larger than the file-size limit, the beam's
+// pages past the limit could be neither written nor put back: the tool writes
+// nothing, names the limit, and leaves the project as it was, with no journal. The
+// example's concrete beams make an 88 KB CAD project, and appending one of them
+// changes pages past 48 KB while its journal stays below.
+TEST_F(RazonesDeLaBase, AnAppendToACadProjectBeyondTheLimitLeavesItAsItWas) {
+  const std::string ejemplo = std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig";
+  const std::string cad = Ruta("Obra.Cad");
+  ASSERT_EQ(Corra(TRAVENOR_CAD, {ejemplo, cad, "--nuevo"}, Entorno()).estado, 0);
+  ASSERT_GT(fs::file_size(cad), 80u << 10);
+  const std::string antes = Bytes(cad);
+  const auto entradas = Entradas();
+  ExpectSoloNuestraLinea(Corra(TRAVENOR_CAD, {ejemplo, cad, "--anexar", "V-1 AZOTEA"}, Entorno(48 << 10)),
+                         {"(RLIMIT_FSIZE, ulimit -f) de 48 KB", "\"" + cad + "\""});
+  EXPECT_EQ(Entradas(), entradas);
+  EXPECT_TRUE(Bytes(cad) == antes);
+  ExpectNadaTemporal();
+}
+
 // A project the user may not read, or inside a folder the user may not read: the
 // file and the system's reason, nothing else (a file hidden so is not missing).
 TEST_F(RazonesDeLaBase, AProjectTheUserMayNotReadIsNamedWithItsReason) {
   const fs::path cerrada = Carpeta("cerrada");
   const std::string encerrado = (cerrada / "Obra.vig").string();
   fs::copy_file(ruta_, encerrado);
-  std::string programa;
-  std::vector<std::string> antes;
+  if (!PuedeCorrerComoUsuario()) GTEST_SKIP() << "setpriv is needed to run as another user";
   EntornoCorrida entorno = Entorno();
-  if (::geteuid() == 0) {
-    // The administrator reads any file: the tools run as nobody, as a user would.
-    if (!fs::exists("/usr/bin/setpriv")) GTEST_SKIP() << "setpriv is needed to run as another user";
-    programa = "/usr/bin/setpriv";
-    antes = {"--reuid=65534", "--regid=65534", "--clear-groups", "--"};
-    const fs::path casa = Carpeta("casa");
-    for (const fs::path& p : {temporales_, xdg_, casa}) ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
-    entorno.variables.push_back("HOME=" + casa.string());
-  }
+  const fs::path casa = Carpeta("casa");
+  for (const fs::path& p : {temporales_, xdg_, casa}) DeUsuario(p);
+  entorno.variables.push_back("HOME=" + casa.string());
   struct Cerrado {
     const char* nombre;
     std::string proyecto, cerrado;  // the project given and what the user may not read
@@ -128,11 +140,8 @@ TEST_F(RazonesDeLaBase, AProjectTheUserMayNotReadIsNamedWithItsReason) {
         "No se pudo abrir el archivo de la base de datos \"" + k.proyecto + "\": permiso denegado.\n";
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.herramienta);
-      std::vector<std::string> argumentos = antes;
-      if (!programa.empty()) argumentos.push_back(c.herramienta);
-      argumentos.insert(argumentos.end(), c.argumentos.begin(), c.argumentos.end());
       const auto entradas = Entradas();
-      const Corrida r = Corra(programa.empty() ? c.herramienta : programa, argumentos, entorno);
+      const Corrida r = CorraComoUsuario(c.herramienta, c.argumentos, entorno);
       EXPECT_EQ(r.estado, 1);
       EXPECT_EQ(r.salida, "");
       EXPECT_EQ(r.error, linea);

@@ -541,31 +541,51 @@ TEST_F(Carpeta, EachFailureOfAConnectionGivesItsOwnReason) {
 
 // A transaction the file-size limit stops leaves the file as it was and no journal
 // beside it, while the connection stays open as the windows keep theirs and once it
-// is closed.
+// is closed: whether the transaction grows the file past the limit, or the file is
+// already beyond it, where the pages past the limit could be neither written nor put
+// back.
 TEST_F(Carpeta, ATransactionStoppedByTheFileSizeLimitLeavesTheFileWholeWithoutItsJournal) {
-  const std::string ruta = Crear("Confirmacion.vig", "CREATE TABLE t (b BLOB); INSERT INTO t VALUES (x'01');");
-  const std::string bytes = Bytes(ruta);
+  struct Caso {
+    const char* nombre;
+    const char* esquema;
+    rlim_t limite;
+    const char* sql;
+    int veces;
+    const char* tamano;
+  };
+  const Caso casos[] = {
+      {"the file grows past the limit", "CREATE TABLE t (b BLOB); INSERT INTO t VALUES (x'01');", 64 << 10,
+       "INSERT INTO t SELECT zeroblob(20000)", 8, "de 64 KB"},
+      {"the file is already beyond the limit",
+       "CREATE TABLE t (b BLOB); INSERT INTO t SELECT zeroblob(20000) FROM (VALUES (1), (2), (3), (4));", 24 << 10,
+       "UPDATE t SET b = zeroblob(20001)", 1, "de 24 KB"},
+  };
   const auto senal = ::signal(SIGXFSZ, SIG_IGN);
   rlimit antes{};
   ::getrlimit(RLIMIT_FSIZE, &antes);
-  BaseDatos bd(ruta);
-  bd.Ejecutar("PRAGMA cache_size = 8");  // pages go to the file before the commit, as a large fill's do
-  const rlimit limite{64 << 10, antes.rlim_max};
-  ::setrlimit(RLIMIT_FSIZE, &limite);
-  try {
-    Transaccion tx(bd);
-    for (int k = 0; k < 8; ++k) bd.Ejecutar("INSERT INTO t SELECT zeroblob(20000)");
-    tx.Confirmar();
-    ADD_FAILURE() << "written";
-  } catch (const ErrorQor& e) {
-    EXPECT_NE(e.Descripcion().find("de 64 KB"), std::string::npos) << e.Descripcion();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string ruta = Crear(std::string(c.nombre) + ".vig", c.esquema);
+    const std::string bytes = Bytes(ruta);
+    BaseDatos bd(ruta);
+    bd.Ejecutar("PRAGMA cache_size = 8");  // pages go to the file before the commit, as a large fill's do
+    const rlimit limite{c.limite, antes.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    try {
+      Transaccion tx(bd);
+      for (int k = 0; k < c.veces; ++k) bd.Ejecutar(c.sql);
+      tx.Confirmar();
+      ADD_FAILURE() << "written";
+    } catch (const ErrorQor& e) {
+      EXPECT_NE(e.Descripcion().find(c.tamano), std::string::npos) << e.Descripcion();
+    }
+    for (const char* momento : {"open", "closed"}) {
+      SCOPED_TRACE(momento);
+      EXPECT_FALSE(std::filesystem::exists(ruta + "-journal"));
+      EXPECT_TRUE(Bytes(ruta) == bytes);
+      bd.Cerrar();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &antes);
   }
-  ::setrlimit(RLIMIT_FSIZE, &antes);
   ::signal(SIGXFSZ, senal);
-  for (const char* momento : {"open", "closed"}) {
-    SCOPED_TRACE(momento);
-    EXPECT_FALSE(std::filesystem::exists(ruta + "-journal"));
-    EXPECT_TRUE(Bytes(ruta) == bytes);
-    bd.Cerrar();
-  }
 }
