@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <new>
 
@@ -12,6 +14,7 @@
 #include <QtGlobal>
 
 #include "Analisis.h"
+#include "Archivos.h"
 #include "ErrorQor.h"
 #include "ProyectoViga.h"
 
@@ -72,11 +75,23 @@ bool TiempoEjecucionUtil(const QByteArray& ruta) {
 
 }  // namespace
 
+// Made by the system's own call, whose error says why it could not be.
 CarpetaPropia::CarpetaPropia(const char* modelo) {
+  std::string ruta = QFile::encodeName(QDir(QDir::tempPath()).filePath(modelo)).toStdString();
   const CreacionResto creacion;
-  dir_ = std::make_unique<QTemporaryDir>(QDir(QDir::tempPath()).filePath(modelo));
-  if (dir_->isValid()) resto_.emplace(QFile::encodeName(dir_->path()).toStdString(), Resto::Tipo::Carpeta);
+  if (!::mkdtemp(ruta.data())) {
+    error_ = errno;
+    return;
+  }
+  ruta_ = QFile::decodeName(ruta.c_str());
+  resto_.emplace(ruta, Resto::Tipo::Carpeta);
 }
+
+CarpetaPropia::~CarpetaPropia() {
+  if (Valida()) QDir(ruta_).removeRecursively();
+}
+
+std::string CarpetaPropia::Motivo() const { return MotivoDelSistema(error_); }
 
 ArgumentosQt::ArgumentosQt(char** argvPrograma) : argv{argvPrograma[0], nullptr} {
   LimpieAlInterrumpir();

@@ -17,7 +17,6 @@
 #include "Senales.h"
 
 #include <QString>
-#include <QTemporaryDir>
 
 struct LineaOrdenes {
   std::vector<std::string> posicionales;
@@ -50,14 +49,20 @@ VigaAnalizada AnaliceVigaDelProyecto(
 class CarpetaPropia {
  public:
   explicit CarpetaPropia(const char* modelo);
-  bool Valida() const { return dir_->isValid(); }
-  QString Ruta() const { return dir_->path(); }
-  QString Archivo(const QString& nombre) const { return dir_->filePath(nombre); }
+  ~CarpetaPropia();
+  CarpetaPropia(const CarpetaPropia&) = delete;
+  CarpetaPropia& operator=(const CarpetaPropia&) = delete;
+  bool Valida() const { return error_ == 0; }
+  // Why the folder could not be made, in Spanish ("permiso denegado").
+  std::string Motivo() const;
+  QString Ruta() const { return ruta_; }
+  QString Archivo(const QString& nombre) const { return ruta_ + '/' + nombre; }
 
  private:
   // Listed until the folder has gone: declared first, it goes last.
   std::optional<Resto> resto_;
-  std::unique_ptr<QTemporaryDir> dir_;
+  QString ruta_;
+  int error_ = 0;  // errno of the failed making
 };
 
 // What a tool hands Qt's application object: the program's name alone, so that no

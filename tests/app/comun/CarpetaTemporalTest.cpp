@@ -93,4 +93,21 @@ TEST_F(CarpetaTemporal, EachToolLeavesTheTemporaryFolderAsItWas) {
   EXPECT_EQ(ahora, antes);
 }
 
+// A temporary folder the user may not write: the report, which keeps its work
+// database there, says which folder and why, and writes nothing.
+TEST_F(CarpetaTemporal, ATemporaryFolderTheUserMayNotWriteIsNamedWithItsReason) {
+  if (!PuedeCorrerComoUsuario()) GTEST_SKIP() << "setpriv is needed to run as another user";
+  const fs::perms leer = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                         fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  const fs::path cerrada = Carpeta("cerrada", leer), casa = Carpeta("casa");
+  for (const fs::path& p : {dir_ / "privada", casa}) DeUsuario(p);
+  const Corrida r = CorraComoUsuario(TRAVENOR_REPORTE, {ruta_, Ruta("r.pdf")},
+                                     {{"TMPDIR=" + cerrada.string(), "XDG_RUNTIME_DIR=" + (dir_ / "privada").string(),
+                                       "HOME=" + casa.string()}});
+  EXPECT_EQ(r.estado, 1);
+  EXPECT_EQ(r.error, "No se pudo crear una carpeta temporal en " + cerrada.string() + ": permiso denegado.\n");
+  EXPECT_FALSE(fs::exists(Ruta("r.pdf")));
+  EXPECT_EQ(Contenido(cerrada), std::vector<std::string>{});
+}
+
 }  // namespace
