@@ -266,6 +266,7 @@ TEST(DisenarCortante, SeismicZonesNearPinnedAndBuiltInSupports) {
   const Apoyos voladizoInicial{2, {{2, Empotramiento}, {3, ApoyoFijo}}};        // joint 1 free
   const Apoyos rodilloInicial{2, {{1, RodilloEnX}, {2, Empotramiento}}};        // joint 3 free
   const Apoyos una{1, {{2, Empotramiento}}};
+  const Apoyos quintoInicial{2, {{1, 5}, {2, Empotramiento}}};  // a kind that restrains nothing; joint 3 free
   struct Caso {
     const char* que;
     const Apoyos& apoyos;
@@ -289,6 +290,8 @@ TEST(DisenarCortante, SeismicZonesNearPinnedAndBuiltInSupports) {
       {"its neighbour has zones", voladizoInicial, 2, 20000, 0.5, true, "@11"},
       {"a roller at joint 1 gives the span zones", rodilloInicial, 1, 20000, 4.5, true, "@11"},
       {"but none of its own", rodilloInicial, 1, 20000, 0.5, true, "@22"},
+      {"a joint listed with kind 5 gives its end span zones", quintoInicial, 1, 20000, 4.5, true, "@11"},
+      {"but none at itself", quintoInicial, 1, 20000, 0.5, true, "@22"},
       {"one span, either joint supported", una, 1, 20000, 4.5, true, "@11"},
       {"one span, free joint", una, 1, 20000, 0.5, true, "@22"},
   };
