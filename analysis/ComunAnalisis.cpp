@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "ErrorQor.h"
 #include "Redondeo.h"
@@ -137,6 +138,38 @@ int CantidadCargas(const ModeloViga& viga, int tramo, TipoCarga tipo) {
                    " cargas de tipo " + std::to_string(static_cast<int>(tipo)) +
                    "; se admiten de 0 a " + std::to_string(maximo) + ".");
   return cantidad;
+}
+
+namespace {
+
+CargaParcial CargaParcialComoSeGuarda(const ModeloViga& v, int i, TipoCarga tipo, int k) {
+  switch (tipo) {
+    case CargaUniformeParcial:
+      return {tipo, v.W3_[i][k], v.W3_[i][k], v.La3_[i][k], v.Lb3_[i][k]};
+    case CargaTriangularDerecha:
+      return {tipo, 0, v.W6_[i][k], v.La6_[i][k], v.Lb6_[i][k]};
+    case CargaTriangularIzquierda:
+      return {tipo, v.W7_[i][k], 0, v.La7_[i][k], v.Lb7_[i][k]};
+    case CargaTrapezoidalParcial:
+      return {tipo, v.WIzq8_[i][k], v.WDer8_[i][k], v.La8_[i][k], v.Lb8_[i][k]};
+    default:
+      throw std::logic_error("CargaParcialDelTramo: un tipo sin tramo de carga");
+  }
+}
+
+}  // namespace
+
+CargaParcial CargaParcialDelTramo(const ModeloViga& viga, int tramo, TipoCarga tipo, int k) {
+  CargaParcial c = CargaParcialComoSeGuarda(viga, tramo, tipo, k);
+  if (c.Lb < c.La) {
+    std::swap(c.La, c.Lb);
+    std::swap(c.wIzq, c.wDer);
+    if (c.forma == CargaTriangularDerecha)
+      c.forma = CargaTriangularIzquierda;
+    else if (c.forma == CargaTriangularIzquierda)
+      c.forma = CargaTriangularDerecha;
+  }
+  return c;
 }
 
 bool TieneCargasPosicionadas(const ModeloViga& viga, int tramo) {

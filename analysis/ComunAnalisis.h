@@ -1,5 +1,6 @@
 #pragma once
-// Checks shared by the analysis, the section forces and the design routines.
+// Checks and load readings shared by the analysis, the section forces and the
+// design routines.
 // The arrays are sized for NT and the row counts (the model's invariant, which
 // AnalizarViga checks in full); these keep each per-span read inside them and
 // turn bad data into a Spanish message that names the cause.
@@ -67,6 +68,22 @@ int TipoDeTramo(const ModeloViga& viga, int tramo);
 // The number of loads of a counted kind (2, 3, 6, 7, 8) on a span, checked
 // against the slots the model holds.
 int CantidadCargas(const ModeloViga& viga, int tramo, TipoCarga tipo);
+
+// A stored load of kind 3, 6, 7 or 8 as it lies on its span: from its left end La
+// to its right end Lb (horizontal distances from the first joint), wIzq at La and
+// wDer at Lb, taken by the closed forms of kind `forma`. A load stored with its
+// start after its end lies between its two positions, as it is drawn, each
+// intensity at its own position: its ends are exchanged, so a kind 6 (its peak now
+// at the left end) takes the shape of kind 7, and a kind 7 that of kind 6. Both the
+// fixed-end forces and the section forces read the loads through this, so that the
+// two agree and the load keeps the sense in which it is given.
+struct CargaParcial {
+  TipoCarga forma;
+  int32_t wIzq, wDer;
+  double La, Lb;
+};
+// Load k (from 1) of kind `tipo` (3, 6, 7 or 8) of span `tramo`.
+CargaParcial CargaParcialDelTramo(const ModeloViga& viga, int tramo, TipoCarga tipo, int k);
 
 // Whether the span carries loads placed by horizontal position (kinds 2 to 8),
 // which have no member position on a vertical member.

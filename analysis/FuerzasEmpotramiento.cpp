@@ -149,6 +149,27 @@ int32_t PesoPropioTramo(const ModeloViga& viga, const DatosProyecto& datos, int 
                      "el peso propio (PesoAcero x B1 / 10000)");
 }
 
+namespace {
+
+// A load of kind 3, 6, 7 or 8 by the closed forms of its shape.
+void FECargaDeTramo(const CargaParcial& c, double sin, double cos, double L, FuerzasExtremos& f) {
+  switch (c.forma) {
+    case CargaUniformeParcial:
+      FECargaParcial(c.wIzq, c.La, c.Lb, sin, cos, L, f);
+      break;
+    case CargaTriangularDerecha:
+      FETriangularDerecha(c.wDer, c.La, c.Lb, sin, cos, L, f);
+      break;
+    case CargaTriangularIzquierda:
+      FETriangularIzquierda(c.wIzq, c.La, c.Lb, sin, cos, L, f);
+      break;
+    default:
+      FECargaTrapezoidal2(c.wIzq, c.wDer, c.La, c.Lb, sin, cos, L, f);
+  }
+}
+
+}  // namespace
+
 FuerzasExtremos FuerzasEmpotramientoTramo(const ModeloViga& v, const DatosProyecto& datos,
                                           int16_t i, double L, double sin, double cos) {
   FuerzasExtremos f;
@@ -157,17 +178,18 @@ FuerzasExtremos FuerzasEmpotramientoTramo(const ModeloViga& v, const DatosProyec
   if (w != 0) FECargaUniforme(w, sin, cos, v.Gravedad[i], L, f);
   for (int k = 1; k <= CantidadCargas(v, i, CargaPuntual); ++k)
     FECargaPuntual(v.P[i][k], v.Lp[i][k], sin, cos, L, f);
-  for (int k = 1; k <= CantidadCargas(v, i, CargaUniformeParcial); ++k)
-    FECargaParcial(v.W3_[i][k], v.La3_[i][k], v.Lb3_[i][k], sin, cos, L, f);
+  const auto parciales = [&](TipoCarga tipo) {
+    for (int k = 1; k <= CantidadCargas(v, i, tipo); ++k)
+      FECargaDeTramo(CargaParcialDelTramo(v, i, tipo, k), sin, cos, L, f);
+  };
+  parciales(CargaUniformeParcial);
   if (v.W4[i] != 0) FECargaTriangular(v.W4[i], sin, cos, L, f);
   if (v.W5[i] != 0) FECargaTrapezoidal1(v.W5[i], v.la5[i], sin, cos, L, f);
-  for (int k = 1; k <= CantidadCargas(v, i, CargaTriangularDerecha); ++k)
-    FETriangularDerecha(v.W6_[i][k], v.La6_[i][k], v.Lb6_[i][k], sin, cos, L, f);
-  for (int k = 1; k <= CantidadCargas(v, i, CargaTriangularIzquierda); ++k)
-    FETriangularIzquierda(v.W7_[i][k], v.La7_[i][k], v.Lb7_[i][k], sin, cos, L, f);
+  parciales(CargaTriangularDerecha);
+  parciales(CargaTriangularIzquierda);
   for (int k = 1; k <= CantidadCargas(v, i, CargaTrapezoidalParcial); ++k) {
     try {
-      FECargaTrapezoidal2(v.WIzq8_[i][k], v.WDer8_[i][k], v.La8_[i][k], v.Lb8_[i][k], sin, cos, L, f);
+      FECargaDeTramo(CargaParcialDelTramo(v, i, CargaTrapezoidalParcial, k), sin, cos, L, f);
     } catch (const ErrorQor&) {
       // Its one whole-number step is the difference of its ends: name it.
       const std::string n = std::to_string(k);

@@ -53,6 +53,26 @@ void Decreciente(double wn, double a, double e, double x, Acumulado& s) {
   }
 }
 
+// A load of kind 3, 6, 7 or 8 by the pieces of its shape.
+void Parcial(const CargaParcial& c, double cos, double x, Acumulado& s) {
+  const double a = c.La / cos, e = c.Lb / cos, wi = c.wIzq * cos, wd = c.wDer * cos;
+  switch (c.forma) {
+    case CargaUniformeParcial:
+      Uniforme(wi, a, e, x, s);
+      break;
+    case CargaTriangularDerecha:
+      Creciente(wd, a, e, x, s);
+      break;
+    case CargaTriangularIzquierda:
+      Decreciente(wi, a, e, x, s);
+      break;
+    default:  // a uniform part of the smaller intensity plus a triangle of the difference
+      Uniforme(std::min(wi, wd), a, e, x, s);
+      if (wd > wi) Creciente(wd - wi, a, e, x, s);
+      if (wi > wd) Decreciente(wi - wd, a, e, x, s);
+  }
+}
+
 }  // namespace
 
 void FuerzasSeccion(const ModeloViga& v, const ResultadosAnalisis& res, int16_t i,
@@ -76,8 +96,11 @@ void FuerzasSeccion(const ModeloViga& v, const ResultadosAnalisis& res, int16_t 
     const double a = v.Lp[i][k] / cos, Pn = v.P[i][k] * cos;
     if (x >= a) s.Sumar(Pn * (x - a), Pn);
   }
-  for (int k = 1; k <= CantidadCargas(v, i, CargaUniformeParcial); ++k)
-    Uniforme(v.W3_[i][k] * cos, v.La3_[i][k] / cos, v.Lb3_[i][k] / cos, x, s);
+  const auto parciales = [&](TipoCarga tipo) {
+    for (int k = 1; k <= CantidadCargas(v, i, tipo); ++k)
+      Parcial(CargaParcialDelTramo(v, i, tipo, k), cos, x, s);
+  };
+  parciales(CargaUniformeParcial);
   if (v.W4[i] != 0) {  // peak at mid-member
     const double wn = v.W4[i] * cos;
     Creciente(wn, 0, L / 2, x, s);
@@ -94,18 +117,8 @@ void FuerzasSeccion(const ModeloViga& v, const ResultadosAnalisis& res, int16_t 
       Uniforme(-wn, L - r, r, x, s);
     Decreciente(wn, L - r, L, x, s);
   }
-  for (int k = 1; k <= CantidadCargas(v, i, CargaTriangularDerecha); ++k)
-    Creciente(v.W6_[i][k] * cos, v.La6_[i][k] / cos, v.Lb6_[i][k] / cos, x, s);
-  for (int k = 1; k <= CantidadCargas(v, i, CargaTriangularIzquierda); ++k)
-    Decreciente(v.W7_[i][k] * cos, v.La7_[i][k] / cos, v.Lb7_[i][k] / cos, x, s);
-  for (int k = 1; k <= CantidadCargas(v, i, CargaTrapezoidalParcial); ++k) {
-    // A uniform part of the smaller intensity plus a triangle of the difference.
-    const double wi = v.WIzq8_[i][k] * cos, wd = v.WDer8_[i][k] * cos;
-    const double a = v.La8_[i][k] / cos, e = v.Lb8_[i][k] / cos;
-    Uniforme(std::min(wi, wd), a, e, x, s);
-    if (wd > wi) Creciente(wd - wi, a, e, x, s);
-    if (wi > wd) Decreciente(wi - wd, a, e, x, s);
-  }
+  for (TipoCarga tipo : {CargaTriangularDerecha, CargaTriangularIzquierda, CargaTrapezoidalParcial})
+    parciales(tipo);
   M = res.MomentoInicial[i] + res.CortanteInicial[i] * x - s.Ms;
   V = res.CortanteInicial[i] - s.Vs;
 }
