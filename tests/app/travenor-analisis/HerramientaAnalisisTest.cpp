@@ -221,3 +221,35 @@ TEST_F(Herramienta, AnalysesEveryBeamOfTheExampleProject) {
     }
   }
 }
+
+// A user's kind-3 load of 300 kgf/m given from 3 m back to 1 m on span 1 of the
+// example's "V-2 ENTREPISO", its only load, with no self weight: the beam view
+// draws it downward over 1 to 3 m, and the analysis takes it so, exactly as with
+// its positions exchanged.
+TEST_F(Herramienta, AStretchGivenBackwardsIsAnalysedAsDrawn) {
+  const std::string viga = "V-2 ENTREPISO";
+  const auto Ejemplo = [&](const std::string& archivo, double La, double Lb) {
+    const auto ruta = dir_ / archivo;
+    std::filesystem::copy_file(
+        std::string(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/Ejemplo Demostrativo.vig", ruta);
+    BaseDatos bd = AbrirProyecto(ruta.string());
+    bd.Ejecutar("UPDATE GeneralProyecto SET PPV = 0");
+    bd.Ejecutar(
+        "UPDATE CargasTramos SET W1 = 0, CantW2 = 0, CantW3 = 0, W4 = 0, W5 = 0, CantW6 = 0, "
+        "CantW7 = 0, CantW8 = 0 WHERE NombreViga = ?1",
+        {viga});
+    bd.Ejecutar(
+        "UPDATE CargasTramos SET CantW3 = 1, W3_1 = 300, La3_1 = ?2, Lb3_1 = ?3 "
+        "WHERE NombreViga = ?1 AND Tramo = 1",
+        {viga, La, Lb});
+    bd.Cerrar();
+    return Correr({ruta.string(), viga, "--estaciones", "6"});
+  };
+  const Salida invertida = Ejemplo("invertida.vig", 3, 1), ordenada = Ejemplo("ordenada.vig", 1, 3);
+  ASSERT_EQ(invertida.estado, 0) << invertida.err;
+  EXPECT_EQ(invertida.out, ordenada.out);
+  const QJsonObject r = QJsonDocument::fromJson(QByteArray::fromStdString(invertida.out)).object();
+  double suma = 0;
+  for (const QJsonValue& j : r["juntas"].toArray()) suma += N(j.toObject()["ReaccionVertical"]);
+  EXPECT_NEAR(suma, 300 * 2, 1e-9);
+}
