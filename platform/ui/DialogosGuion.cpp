@@ -1,5 +1,6 @@
 #include "DialogosGuion.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 
 namespace {
@@ -74,10 +75,16 @@ std::optional<QString> DialogosGuion::Entrada(const QString& texto, const QStrin
   return r->texto;
 }
 
+// As the real dialog: unless the request takes any name, a file the process cannot
+// find there (missing, or in a folder it may not read) is not returned, and the
+// dialog is shown again.
 QString DialogosGuion::AbrirArchivo(const PeticionArchivo& peticion) {
-  llamadas_.push_back({TipoDialogo::AbrirArchivo, {}, peticion, {}, 0});
-  const auto r = Tome(TipoDialogo::AbrirArchivo, peticion.titulo);
-  return r ? r->texto : QString();
+  for (;;) {
+    llamadas_.push_back({TipoDialogo::AbrirArchivo, {}, peticion, {}, 0});
+    const auto r = Tome(TipoDialogo::AbrirArchivo, peticion.titulo);
+    if (!r) return {};
+    if (r->texto.isEmpty() || peticion.cualquierNombre || QFileInfo::exists(r->texto)) return r->texto;
+  }
 }
 
 // As the real dialog: a file the request refuses is named in a box (which takes

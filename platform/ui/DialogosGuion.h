@@ -26,7 +26,9 @@ class DialogosGuion : public ServicioDialogos {
   // Scripted answers, taken in order.
   void ResponderMensaje(int16_t respuesta);
   void ResponderEntrada(std::optional<QString> texto);
-  void ResponderAbrir(const QString& ruta);    // "" cancels
+  // "" cancels. A file not found is refused by a dialog that must find its file,
+  // which takes the next answer.
+  void ResponderAbrir(const QString& ruta);
   void ResponderGuardar(const QString& ruta);  // "" cancels
   void ResponderCarpeta(const QString& ruta);  // "" cancels
   void ResponderColor(std::optional<uint32_t> color);

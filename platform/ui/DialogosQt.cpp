@@ -89,7 +89,7 @@ QString RutaElegida(const QFileDialog& dialogo, QFileDialog::AcceptMode modo) {
 QString ElijaArchivo(const PeticionArchivo& p, QFileDialog::AcceptMode modo) {
   QFileDialog dialogo(Dueno(), p.titulo, p.carpeta, p.filtro);
   dialogo.setAcceptMode(modo);
-  const bool existente = modo == QFileDialog::AcceptOpen && !p.nombreNuevo;
+  const bool existente = modo == QFileDialog::AcceptOpen && !p.cualquierNombre;
   dialogo.setFileMode(existente ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   EtiquetasEspanol(dialogo, modo == QFileDialog::AcceptOpen ? "Abrir" : "Guardar");
   // The program asks its own question before replacing a file (Qt's is English).

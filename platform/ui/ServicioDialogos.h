@@ -67,9 +67,10 @@ struct PeticionArchivo {
   QString carpeta;  // folder shown first
   QString nombre;   // file name proposed (save dialogs)
   QString filtro;   // Qt filter text, e.g. "Proyectos (*.vig)"
-  // Open dialogs: a name not on disk is accepted too (the caller asks whether to
-  // create it).
-  bool nombreNuevo = false;
+  // Open dialogs: any name typed is returned, on disk or not, and the caller says
+  // what becomes of it (asks whether to create it, or names why it cannot open it).
+  // Otherwise the dialog returns only a file it finds.
+  bool cualquierNombre = false;
   // Save dialogs: ask in Spanish before an existing file is replaced, and give a
   // bare name the suffix of the filter's first pattern.
   bool preguntarReemplazo = false;

@@ -488,8 +488,8 @@ void DivuzProyecto::Tab1_Click() {
 }
 
 void DivuzProyecto::AbrirProyecto() {
-  const QString ruta = sesion_.Dialogos->AbrirArchivo(PeticionArchivo{
-      "Abrir un Proyecto Existente", sesion_.CarpetaProyectos, QString(), "Travenor (*.vig)"});
+  const QString ruta =
+      sesion_.Dialogos->AbrirArchivo(PeticionProyecto("Abrir un Proyecto Existente", sesion_.CarpetaProyectos));
   if (TituloArchivo(ruta).isEmpty()) return PunteroPantalla(Puntero::Normal);
   PunteroEspera espera;
   CongelarDibujo congelado(this);

@@ -25,12 +25,11 @@
 
 namespace {
 
-const char* const kFiltro = "Travenor (*.vig)";
 const char* const kTituloNuevo = "Crear Nuevo Proyecto";
 const char* const kTituloEliminar = "Eliminado Proyectos";
 
 PeticionArchivo Peticion(const Sesion& s, const char* titulo) {
-  return PeticionArchivo{titulo, s.CarpetaProyectos, QString(), kFiltro};
+  return PeticionProyecto(titulo, s.CarpetaProyectos);
 }
 
 // The title a project is saved under: the name as typed, with ".vig" added when it

@@ -5,6 +5,12 @@
 
 #include "ErrorQor.h"
 
+PeticionArchivo PeticionProyecto(const QString& titulo, const QString& carpetaProyectos) {
+  PeticionArchivo peticion{titulo, carpetaProyectos, QString(), "Travenor (*.vig)"};
+  peticion.cualquierNombre = true;
+  return peticion;
+}
+
 QString TituloArchivo(const QString& ruta) {
   const QString titulo = QFileInfo(ruta).fileName();
   return titulo == "." || titulo == ".." ? QString() : titulo;

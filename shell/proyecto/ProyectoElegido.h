@@ -5,6 +5,14 @@
 // in the projects folder, or none.
 #include <QString>
 
+#include "ServicioDialogos.h"
+
+// The file dialog of a project command, titled `titulo`, on the projects folder and
+// its project files. It returns any name typed, so that the command names why a
+// project cannot be opened or deleted (a missing file, a folder the user may not
+// read), not the dialog.
+PeticionArchivo PeticionProyecto(const QString& titulo, const QString& carpetaProyectos);
+
 // The file title of a chosen path; empty for a cancelled dialog or a path that
 // names no file (a folder, "." or "..").
 QString TituloArchivo(const QString& ruta);

@@ -31,13 +31,32 @@ TEST(DialogosGuion, AnswersInOrderAndRecordsEachCall) {
   EXPECT_EQ(s.Mensaje("¿Seguro?", BotonesMensaje::SiNo, IconoMensaje::Pregunta, "Eliminar", 2),
             RespuestaSi);
   EXPECT_EQ(s.Entrada("Nombre:", "Nueva", "V1"), std::optional<QString>("VIGA 2"));
-  EXPECT_EQ(s.AbrirArchivo({"Abrir", "/tmp", {}, "*.vig"}), "/tmp/a.vig");
+  EXPECT_EQ(s.AbrirArchivo({"Abrir", "/tmp", {}, "*.vig", true}), "/tmp/a.vig");
   EXPECT_EQ(s.ElegirColor(0), std::optional<uint32_t>(0x00FF00));
   ASSERT_EQ(d.Llamadas().size(), 4u);
   EXPECT_EQ(d.Llamadas()[0].mensaje.titulo, "Eliminar");
   EXPECT_EQ(d.Llamadas()[0].mensaje.predeterminado, 2);
   EXPECT_EQ(d.Llamadas()[1].valorInicial, "V1");
   EXPECT_EQ(d.Pendientes(), 0);
+  EXPECT_TRUE(d.Errores().isEmpty());
+}
+
+// As the real dialog, an open dialog that must find its file comes back for a name
+// it does not find, and takes the next answer; one that takes any name returns it.
+TEST(DialogosGuion, AnOpenDialogThatMustFindItsFileComesBackForAMissingOne) {
+  QTemporaryDir carpeta;
+  const QString hay = carpeta.filePath("a.vig"), falta = carpeta.filePath("b.vig");
+  QFile archivo(hay);
+  ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+  archivo.close();
+  DialogosGuion d;
+  d.ResponderAbrir(falta);
+  d.ResponderAbrir(hay);
+  d.ResponderAbrir(falta);
+  EXPECT_EQ(d.AbrirArchivo({"Abrir", carpeta.path(), {}, "*.vig"}), hay);
+  EXPECT_EQ(d.Llamadas().size(), 2u);
+  EXPECT_EQ(d.AbrirArchivo({"Abrir", carpeta.path(), {}, "*.vig", true}), falta);
+  EXPECT_EQ(d.Llamadas().size(), 3u);
   EXPECT_TRUE(d.Errores().isEmpty());
 }
 
@@ -325,7 +344,7 @@ TEST(DialogosQt, FileDialogsTakeTheNamesTheirCallersAskAbout) {
   ASSERT_TRUE(existente.open(QIODevice::WriteOnly));
   existente.close();
   struct Caso {
-    bool guardar, nombreNuevo;
+    bool guardar, cualquierNombre;
     QString nombre;
     bool devuelto;
   };
@@ -353,7 +372,7 @@ TEST(DialogosQt, FileDialogsTakeTheNamesTheirCallersAskAbout) {
       QTest::keyClick(nombre, Qt::Key_Return);
     });
     DialogosQt dialogos;
-    const PeticionArchivo peticion{"Elegir", carpeta.path(), {}, "Marbelo (*.Cad)", c.nombreNuevo};
+    const PeticionArchivo peticion{"Elegir", carpeta.path(), {}, "Marbelo (*.Cad)", c.cualquierNombre};
     const QString elegido = c.guardar ? dialogos.GuardarArchivo(peticion) : dialogos.AbrirArchivo(peticion);
     EXPECT_EQ(elegido, c.devuelto ? carpeta.filePath(c.nombre) : QString());
     EXPECT_FALSE(otraVentana && c.devuelto);

@@ -490,6 +490,21 @@ TEST_F(Configurar, ThePictureAlreadyShownOnlyGoesBackToStyleZero) {
   EXPECT_EQ(d.Image1()->size(), vista);
 }
 
+// The picture dialog takes only a file it finds: a name typed that is not there
+// leaves the dialog up, and nothing changes.
+TEST_F(Configurar, ThePictureDialogTakesOnlyAFileItFinds) {
+  ConfigurarPrograma& d = Abrir();
+  const QSize vista = d.Image1()->size();
+  const auto llamadas = guion.Llamadas().size();
+  guion.ResponderAbrir(datos.filePath("Tapices/Falta.png"));
+  guion.ResponderAbrir({});
+  Clic(d.Abrir());
+  ASSERT_EQ(guion.Llamadas().size(), llamadas + 2);
+  EXPECT_EQ(guion.Llamadas()[llamadas + 1].tipo, TipoDialogo::AbrirArchivo) << "the dialog, still up";
+  EXPECT_EQ(d.RutaTapiz(), predeterminado);
+  EXPECT_EQ(d.Image1()->size(), vista);
+}
+
 // Pictures the dialog must refuse, with what its message says.
 struct Rechazo {
   const char* caso;

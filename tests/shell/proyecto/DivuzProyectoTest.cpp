@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "Analisis.h"
 #include "ControlesQor.h"
@@ -583,9 +584,11 @@ TEST_F(DivuzPrueba, AbrirOtroProyectoDesdeLaVentana) {
   sesion.ProyectoCambiado = nullptr;
 }
 
-// A file that is no project, a missing one, and a project chosen in another folder
-// than the projects folder, where a project of the same title lies (opening by the
-// title would open that one), leave the project open as it was, and both files too.
+// A file that is no project, a missing one, a project in a projects folder the user
+// may not read, and a project chosen in another folder than the projects folder,
+// where a project of the same title lies (opening by the title would open that one),
+// leave the project open as it was, and both files too. The dialog returns the name
+// typed, found or not, and the message names why it does not open.
 TEST_F(DivuzPrueba, AbrirUnArchivoQueNoEsProyectoDejaElAnterior) {
   QFile basura(Ruta("Basura.vig"));
   ASSERT_TRUE(basura.open(QIODevice::WriteOnly));
@@ -603,20 +606,32 @@ TEST_F(DivuzPrueba, AbrirUnArchivoQueNoEsProyectoDejaElAnterior) {
   struct Caso {
     QString ruta;
     int numero;  // of the message, 0 for none
+    QString texto = {};  // of the message, when the case checks it
+    bool ilegible = false;
   };
-  const Caso casos[] = {{"", 0},
-                        {Ruta("Basura.vig"), ErrArchivoNoValido},
-                        {Ruta("Falta.vig"), ErrArchivoNoEncontrado},
-                        {ajeno, ErrRuta}};
+  const Caso casos[] = {
+      {"", 0},
+      {Ruta("Basura.vig"), ErrArchivoNoValido},
+      {Ruta("Falta.vig"), ErrArchivoNoEncontrado, "No se encuentra el archivo \"" + Ruta("Falta.vig") + "\"."},
+      {Ruta("Otro.vig"), ErrBaseDatos,
+       "No se pudo abrir el archivo de la base de datos \"" + Ruta("Otro.vig") + "\": permiso denegado.", true},
+      {ajeno, ErrRuta}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.ruta.toStdString());
     guion.ResponderAbrir(c.ruta);
     if (c.numero) guion.ResponderMensaje(RespuestaAceptar);
     const auto llamadas = guion.Llamadas().size();
-    Herramienta(w, "ID_Abrir");
+    {
+      std::optional<ProyectosIlegibles> ilegibles;
+      if (c.ilegible) ilegibles.emplace(sesion.CarpetaProyectos);
+      Herramienta(w, "ID_Abrir");
+    }
     EXPECT_EQ(guion.Llamadas().size() - llamadas, c.numero ? 2u : 1u);
     if (c.numero) {
       EXPECT_EQ(guion.Llamadas().back().mensaje.titulo, "Error Número: " + QString::number(c.numero));
+    }
+    if (!c.texto.isEmpty()) {
+      EXPECT_EQ(guion.Llamadas().back().mensaje.texto, c.texto + "      ");
     }
     EXPECT_EQ(huellas(), antes);
     EXPECT_EQ(sesion.NombreProyecto, kEjemplo);

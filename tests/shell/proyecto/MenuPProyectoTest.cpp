@@ -5,9 +5,11 @@
 #include <QCryptographicHash>
 #include <QImage>
 #include <QTimer>
+#include <optional>
 
 #include "DatosG.h"
 #include "DivuzProyecto.h"
+#include "ErrorQor.h"
 #include "Herramientas.h"
 #include "MenuP.h"
 #include "ProyectoTemporal.h"
@@ -259,6 +261,54 @@ TEST_F(MenuPPrueba, AbrirProyectoRecuerdaSuTitulo) {
   EXPECT_FALSE(QFile::exists(Ruta("Falta.vig")));
 }
 
+// The open dialog returns the name typed, found or not, so that the command says
+// why the project does not open: its file is missing, or the projects folder may
+// not be read. Nothing is opened and the current project stays none.
+TEST_F(MenuPPrueba, UnProyectoQueNoSeAlcanzaSeNombraPorSuCausa) {
+  const QString falta = Ruta("Falta.vig"), viejo = Ruta("Viejo.vig");
+  struct Caso {
+    const char* nombre;
+    QString ruta;
+    bool ilegible;
+    QString texto;
+    int numero;
+  };
+  const Caso casos[] = {
+      {"missing", falta, false, "No se encuentra el archivo \"" + falta + "\".", ErrArchivoNoEncontrado},
+      {"in a folder the user may not read", viejo, true,
+       "No se pudo abrir el archivo de la base de datos \"" + viejo + "\": permiso denegado.", ErrBaseDatos},
+  };
+  const QByteArray proyecto = Huella(viejo);
+  for (const char* id : {"ID_Proyecto_Abrir", "ID_Proyecto_Modificar", "ID_AnalizarDivuz"})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(id) + ", " + c.nombre);
+      guion.ResponderAbrir(c.ruta);
+      guion.ResponderMensaje(RespuestaAceptar);
+      bool ventana = false;  // the project data or the project window came up
+      QTimer::singleShot(0, [&ventana] {
+        if (QWidget* modal = QApplication::activeModalWidget()) ventana = modal->close();
+      });
+      const auto llamadas = guion.Llamadas().size();
+      {
+        std::optional<ProyectosIlegibles> ilegibles;
+        if (c.ilegible) ilegibles.emplace(sesion.CarpetaProyectos);
+        Tool(id);
+      }
+      QApplication::processEvents();
+      EXPECT_FALSE(ventana);
+      ASSERT_EQ(guion.Llamadas().size(), llamadas + 2) << "the dialog, then the message";
+      EXPECT_EQ(guion.Llamadas().back().tipo, TipoDialogo::Mensaje);
+      EXPECT_EQ(Mensaje().texto, c.texto + "      ");
+      EXPECT_EQ(Mensaje().titulo, "Error Número: " + QString::number(c.numero));
+      EXPECT_EQ(sesion.NombreProyecto, "");
+      EXPECT_EQ(Caption(), "Travenor 6.0  Proyecto: []");
+      EXPECT_FALSE(SalvarComo());
+      EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta());
+      EXPECT_FALSE(QFile::exists(falta));
+      EXPECT_EQ(Huella(viejo), proyecto);
+    }
+}
+
 // A project is opened from the projects folder by its title, so a file chosen in
 // another folder is refused by every command that opens one, though a project of
 // the same title lies in the projects folder: neither is opened, neither changes.
@@ -473,14 +523,16 @@ TEST_F(MenuPPrueba, EliminarElProyectoActual) {
   EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta());
 }
 
-// A file is missing only where nothing is; a path that cannot be looked through
-// (here a loop of links; a folder the user may not read alike) says why.
+// The dialog returns the name typed, found or not, and the failure is said after its
+// questions. A file is missing only where nothing is; a path that cannot be looked
+// through (a loop of links, a projects folder the user may not read) says why.
 TEST_F(MenuPPrueba, EliminarUnArchivoQueNoEstaAvisaConSuNumero) {
   ASSERT_TRUE(QFile::link("b", Ruta("a")));
   ASSERT_TRUE(QFile::link("a", Ruta("b")));
   struct Caso {
     QString ruta, texto;
     int numero;
+    bool ilegible = false;
   };
   const Caso casos[] = {
       {Ruta("Falta.vig"), "No se encuentra el archivo \"" + Ruta("Falta.vig") + "\".", 53},
@@ -488,6 +540,8 @@ TEST_F(MenuPPrueba, EliminarUnArchivoQueNoEstaAvisaConSuNumero) {
        "No se pudo eliminar el archivo \"" + Ruta("a/Viejo.vig") +
            "\": demasiados enlaces simbólicos en la ruta",
        76},
+      {Ruta("Viejo.vig"), "No se pudo eliminar el archivo \"" + Ruta("Viejo.vig") + "\": permiso denegado", 76,
+       true},
   };
   sesion.NombreProyecto = "Viejo.vig";
   for (const Caso& c : casos) {
@@ -496,12 +550,17 @@ TEST_F(MenuPPrueba, EliminarUnArchivoQueNoEstaAvisaConSuNumero) {
     guion.ResponderMensaje(RespuestaSi);
     guion.ResponderMensaje(RespuestaSi);
     guion.ResponderMensaje(RespuestaAceptar);
-    Tool("ID_Proyecto_Eliminar");
+    {
+      std::optional<ProyectosIlegibles> ilegibles;
+      if (c.ilegible) ilegibles.emplace(sesion.CarpetaProyectos);
+      Tool("ID_Proyecto_Eliminar");
+    }
     EXPECT_EQ(Mensaje().texto, c.texto + "      ");
     EXPECT_EQ(Mensaje().titulo, "Error Número: " + QString::number(c.numero));
     EXPECT_EQ(Mensaje().botones, BotonesMensaje::Aceptar);
     EXPECT_EQ(Mensaje().icono, IconoMensaje::Exclamacion);
     EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+    EXPECT_TRUE(QFile::exists(Ruta("Viejo.vig")));
   }
 }
 

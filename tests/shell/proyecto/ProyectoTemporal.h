@@ -3,12 +3,14 @@
 // projects folder, project files copied from the template the build makes, and the
 // rows a project file holds.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "DatosG.h"
 #include "DialogosGuion.h"
@@ -33,6 +35,30 @@ inline DatosProyecto DatosConMateriales(const std::string& proyecto = {}) {
   d.Proyecto = proyecto;
   return d;
 }
+
+// While it lives, the projects folder cannot be read: it loses its permissions and,
+// as the administrator reads any folder, the process acts as the user nobody.
+class ProyectosIlegibles {
+ public:
+  explicit ProyectosIlegibles(const QString& carpeta) : carpeta_(carpeta.toStdString()) {
+    std::filesystem::permissions(carpeta_, std::filesystem::perms::none);
+    if (::geteuid() != 0) return;
+    comoOtro_ = ::seteuid(65534) == 0;
+    EXPECT_TRUE(comoOtro_) << "cannot act as the user nobody";
+  }
+  ~ProyectosIlegibles() {
+    if (comoOtro_) {
+      EXPECT_EQ(::seteuid(0), 0);
+    }
+    std::filesystem::permissions(carpeta_, std::filesystem::perms::owner_all);
+  }
+  ProyectosIlegibles(const ProyectosIlegibles&) = delete;
+  ProyectosIlegibles& operator=(const ProyectosIlegibles&) = delete;
+
+ private:
+  std::filesystem::path carpeta_;
+  bool comoOtro_ = false;
+};
 
 class ProyectoTemporal : public ::testing::Test {
  protected:
