@@ -312,15 +312,27 @@ TEST_F(MenuPPrueba, UnProyectoQueNoSeAlcanzaSeNombraPorSuCausa) {
 // A project is opened from the projects folder by its title, so a file chosen in
 // another folder is refused by every command that opens one, though a project of
 // the same title lies in the projects folder: neither is opened, neither changes.
-// The projects folder reached through a link or "..", is that folder.
+// A folder inside the projects folder, the folder that holds it, and one whose name
+// begins with its name, are other folders. The projects folder reached through a
+// link or "..", is that folder.
 TEST_F(MenuPPrueba, UnProyectoElegidoEnOtraCarpetaNoSeAbre) {
-  const QString otra = carpeta.filePath("Otra"), ajeno = carpeta.filePath("Otra/Viejo.vig");
-  ASSERT_TRUE(QDir().mkpath(otra));
-  ASSERT_TRUE(QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/ImagenViga.qor", ajeno));
-  QFile::setPermissions(ajeno, QFile::ReadOwner | QFile::WriteOwner);
-  const QByteArray proyecto = Huella(Ruta("Viejo.vig")), suyo = Huella(ajeno);
+  const QString otra = carpeta.filePath("Otra");
+  QStringList ajenos;
+  for (const QString& carpetaAjena : {otra, Ruta("Dentro"), carpeta.path(), sesion.CarpetaProyectos + "Viejos"}) {
+    ASSERT_TRUE(QDir().mkpath(carpetaAjena));
+    ajenos << carpetaAjena + "/Viejo.vig";
+    ASSERT_TRUE(QFile::copy(QString(TRAVENOR_CARPETA_PROGRAMA) + "/Imagen/ImagenViga.qor", ajenos.back()));
+    QFile::setPermissions(ajenos.back(), QFile::ReadOwner | QFile::WriteOwner);
+  }
+  const auto huellas = [&ajenos] {
+    QList<QByteArray> r;
+    for (const QString& ajeno : ajenos) r << Huella(ajeno);
+    return r;
+  };
+  const QByteArray proyecto = Huella(Ruta("Viejo.vig"));
+  const QList<QByteArray> suyos = huellas();
   for (const char* id : {"ID_Proyecto_Abrir", "ID_Proyecto_Modificar", "ID_AnalizarDivuz"})
-    for (const QString& elegido : {ajeno, QString("/otra/carpeta/Viejo.vig")}) {
+    for (const QString& elegido : ajenos + QStringList{"/otra/carpeta/Viejo.vig"}) {
       SCOPED_TRACE(id + (" " + elegido.toStdString()));
       guion.ResponderAbrir(elegido);
       guion.ResponderMensaje(RespuestaAceptar);
@@ -340,7 +352,7 @@ TEST_F(MenuPPrueba, UnProyectoElegidoEnOtraCarpetaNoSeAbre) {
       EXPECT_FALSE(SalvarComo());
       EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta());
       EXPECT_EQ(Huella(Ruta("Viejo.vig")), proyecto);
-      EXPECT_EQ(Huella(ajeno), suyo);
+      EXPECT_EQ(huellas(), suyos);
     }
   ASSERT_TRUE(QFile::link(sesion.CarpetaProyectos, carpeta.filePath("Enlace")));
   for (const QString& ruta : {carpeta.filePath("Enlace/Viejo.vig"), otra + "/../Proyectos/Viejo.vig"}) {
