@@ -32,6 +32,7 @@ struct EntornoCorrida {
   std::vector<std::string> variables;  // "NAME=value" set for the run
   long limiteArchivo = 0;              // bytes a file may grow to (0: no limit)
   int segundos = 120;                  // a tool still running then is killed, and the test fails
+  int ignorada = 0;                    // a signal the tool starts with ignored, as under nohup (0: none)
 };
 
 // The environment of a run: the test's own without XDG_RUNTIME_DIR (as a login
@@ -71,6 +72,7 @@ inline pid_t Lance(const std::string& programa, std::vector<std::string> argumen
     ::dup2(salida, STDOUT_FILENO);
     ::dup2(error, STDERR_FILENO);
     if (entorno.limiteArchivo > 0) ::setrlimit(RLIMIT_FSIZE, &limite);
+    if (entorno.ignorada) ::signal(entorno.ignorada, SIG_IGN);
     ::execve(programa.c_str(), argv.data(), envp.data());
     ::_exit(127);
   }
