@@ -236,16 +236,30 @@ TEST_F(BotonReporteConLimite, UnaEscrituraSobreElLimiteSeInformaUnaVezYElProgram
   EXPECT_EXIT(Reporte64KB(), ::testing::ExitedWithCode(0), "");
 }
 
+const char* const kCargaFuera =
+    "UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 9.5 WHERE NombreViga = ?1 AND Tramo = 2";
+
+// The failure the report's fill meets on a beam, after the redraw has refused another.
+struct OtraFalla {
+  const char* nombre;
+  const char* dano;  // what makes the beam ?1 fail
+  bool mismoNumero;  // as the redraw's refusal
+};
+
+void PrintTo(const OtraFalla& falla, std::ostream* salida) { *salida << falla.nombre; }
+
+class DosFallas : public BotonReporte, public ::testing::WithParamInterface<OtraFalla> {};
+
 // One action says each of its failures once, and no failure hides another: with
 // the view zoomed, the report's first redraw refuses the selected beam (a load
-// outside its span) and the fill then fails on another beam; both are said, and the
-// restore that follows says the first no more.
-TEST_F(BotonReporte, CadaFallaDistintaDeUnaAccionSeDiceUnaVez) {
+// outside its span) and the fill then fails on another beam, by a failure of its own
+// number or by the same refusal of another beam; both are said, and the restore that
+// follows says the first no more.
+TEST_P(DosFallas, CadaFallaDistintaDeUnaAccionSeDiceUnaVez) {
   const std::string rechazada = "V-3 VOLADO", danada = "V-1 AZOTEA";
   DivuzProyecto& w = Abrir();
-  s_.Proyecto.BDProyecto.Ejecutar(
-      "UPDATE CargasTramos SET CantW2 = 1, P1 = 750, LP1 = 9.5 WHERE NombreViga = ?1 AND Tramo = 2", {rechazada});
-  s_.Proyecto.BDProyecto.Ejecutar("UPDATE Tramos SET LT = 'x' WHERE NombreViga = ?1", {danada});
+  s_.Proyecto.BDProyecto.Ejecutar(kCargaFuera, {rechazada});
+  s_.Proyecto.BDProyecto.Ejecutar(GetParam().dano, {danada});
   guion_.ResponderMensaje(RespuestaAceptar);
   Seleccione(w, 3, 1);
   guion_.ResponderMensaje(RespuestaAceptar);
@@ -257,14 +271,22 @@ TEST_F(BotonReporte, CadaFallaDistintaDeUnaAccionSeDiceUnaVez) {
   guion_.ResponderMensaje(RespuestaAceptar);
   Reporte(w, ConDiagramas);
   ASSERT_EQ(guion_.Llamadas().size(), 4u);
-  EXPECT_TRUE(guion_.Llamadas()[2].mensaje.texto.startsWith(
-      QString::fromUtf8("La viga \"V-3 VOLADO\" no es válida: Cargas Puntuales, tramo 2")))
-      << guion_.Llamadas()[2].mensaje.texto.toStdString();
-  EXPECT_NE(guion_.Llamadas()[3].mensaje.texto.trimmed(), guion_.Llamadas()[2].mensaje.texto.trimmed());
-  EXPECT_TRUE(guion_.Llamadas()[3].mensaje.titulo.startsWith("Error Número: "));
+  const PeticionMensaje &primera = guion_.Llamadas()[2].mensaje, &segunda = guion_.Llamadas()[3].mensaje;
+  EXPECT_TRUE(primera.texto.startsWith(QString::fromUtf8("La viga \"V-3 VOLADO\" no es válida: Cargas Puntuales, tramo 2")))
+      << primera.texto.toStdString();
+  EXPECT_NE(segunda.texto.trimmed(), primera.texto.trimmed());
+  EXPECT_TRUE(segunda.texto.contains(QString::fromStdString(danada))) << segunda.texto.toStdString();
+  EXPECT_TRUE(segunda.titulo.startsWith("Error Número: "));
+  EXPECT_EQ(segunda.titulo == primera.titulo, GetParam().mismoNumero) << segunda.titulo.toStdString();
   EXPECT_FALSE(ImpreReport::Unica().Existe());
   EXPECT_EQ(s_.Viga.NombreVigaActual, rechazada);
   EXPECT_EQ(s_.Vista.FactorZoom, 1.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(BotonReporte, DosFallas,
+                         ::testing::Values(OtraFalla{"UnValorIlegible", "UPDATE Tramos SET LT = 'x' WHERE NombreViga = ?1",
+                                                     false},
+                                           OtraFalla{"OtraVigaRechazada", kCargaFuera, true}),
+                         [](const ::testing::TestParamInfo<OtraFalla>& info) { return info.param.nombre; });
 
 }  // namespace
