@@ -92,8 +92,10 @@ bool OpcionPerfil::eventFilter(QObject* objeto, QEvent* evento) {
 
 void OpcionPerfil::TxButton2_Click() {
   const FormaCatalogo& forma = Forma(Seleccionada());
+  // Any name typed comes back, so that the opening says why a catalog does not open
+  // (a missing file, a folder the user may not read), not the dialog.
   const QString ruta = sesion_.Dialogos->AbrirArchivo(
-      {"Crear Tabla de Perfiles Metálicos", sesion_.CarpetaPerfiles, {}, FiltroCatalogo(forma.prefijo)});
+      {"Crear Tabla de Perfiles Metálicos", sesion_.CarpetaPerfiles, {}, FiltroCatalogo(forma.prefijo), true});
   if (ruta.isEmpty()) return PunteroPantalla(Puntero::Normal);
   sesion_.RutaTablaPerfiles = ruta;
   sesion_.NombreTablaPerfiles = QFileInfo(ruta).fileName();
