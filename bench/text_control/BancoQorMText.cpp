@@ -87,13 +87,15 @@ double Mediana(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-// One typed character, from the key going down to the control's Change.
+// One typed character, from the key going down to the control's Change. The handler
+// goes with the case: a later Change would write into its locals, gone by then.
 void Tecleos(QorMText& control, const char* cual) {
   QPlainTextEdit* caja = control.hWnd();
   caja->moveCursor(QTextCursor::End);
   QElapsedTimer reloj;
   double hastaCambio = 0;
-  QObject::connect(&control, &QorMText::Change, &control, [&] { hastaCambio = Milisegundos(reloj); });
+  const QMetaObject::Connection conexion =
+      QObject::connect(&control, &QorMText::Change, &control, [&] { hastaCambio = Milisegundos(reloj); });
   std::vector<double> tiempos;
   for (int i = 0; i < 300; ++i) {
     QKeyEvent baja(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
@@ -103,6 +105,7 @@ void Tecleos(QorMText& control, const char* cual) {
     tiempos.push_back(hastaCambio);
     QApplication::sendEvent(caja, &sube);
   }
+  QObject::disconnect(conexion);
   const double primera = tiempos.front();
   tiempos.erase(tiempos.begin());
   std::vector<double> orden = tiempos;
