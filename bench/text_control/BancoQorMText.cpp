@@ -1,6 +1,7 @@
 // Figures of the text control with long texts: a keystroke up to its Change (the bar's
 // resynchronisation included), the bar's full synchronisation at three lengths, setting
-// the text, and saving and loading the property bag through a file. Then its painting:
+// the text, reading it back (beside QPlainTextEdit's plain text) and assigning it again,
+// and saving and loading the property bag through a file. Then its painting:
 // the whole bar and frame of each look, one custom button, and the Windows look's
 // scheme pictures. Then the mouse: an arrow step, a thumb-drag move, the hover frame in
 // and out, and what an idle hover costs. Last, for hosts: the demo's form loaded through
@@ -785,6 +786,26 @@ void ParaAnfitriones() {
 
 }  // namespace
 
+// Reading a big text back, as a host, the saved property and the property page do, beside
+// QPlainTextEdit's own plain text of the same text (a line separator, Shift+Enter's, ending
+// every tenth line); then assigning what was read, which changes nothing.
+void LecturaDelTexto(QorMText& control) {
+  QString texto = Lineas(100000);
+  int saltos = 0;
+  for (qsizetype i = texto.indexOf(u'\n'); i >= 0; i = texto.indexOf(u'\n', i + 1))
+    if (++saltos % 10 == 0) texto[i] = QChar::LineSeparator;
+  QPlainTextEdit caja;
+  caja.setPlainText(texto);
+  control.hWnd()->setPlainText(texto);
+  const double plano = MedianaDe(5, [&](int) { (void)caja.toPlainText(); });
+  const double propio = MedianaDe(5, [&](int) { (void)control.Text(); });
+  const QString leido = control.Text();
+  const double otraVez = MedianaDe(5, [&](int) { control.setText(leido); });
+  std::printf("Leer Text de 100.000 líneas, una de cada diez tras Mayús+Intro: QPlainTextEdit (toPlainText) mediana "
+              "%.1f ms, QorMText %.1f ms (objetivo <= 1,5 x: %.2f x); asignar lo leído %.1f ms\n",
+              plano, propio, propio / plano, otraVez);
+}
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -826,6 +847,8 @@ int main(int argc, char** argv) {
   reloj.start();
   control.setText(texto);
   std::printf("Asignar Text de 100.000 líneas: %.1f ms\n", Milisegundos(reloj));
+  LecturaDelTexto(control);
+  control.setText(texto);
 
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath(QStringLiteral("control.bolsa"));
