@@ -159,9 +159,20 @@ void CajaTexto::PongaSeleccion(QPalette& paleta) const {
   paleta.setColor(QPalette::Inactive, QPalette::HighlightedText, paleta.color(QPalette::Inactive, QPalette::Text));
 }
 
-QString TextoDe(const QPlainTextEdit& caja) {
-  return caja.document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+// Both separators in one pass from the first, and a text without either is not copied:
+// a big text read back or assigned costs no more than Qt's own plain text.
+QString ConSaltosDeLinea(QString texto) {
+  if (texto.contains(u'\r'))
+    texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  const auto separador = [](QChar c) { return c == QChar::LineSeparator || c == QChar::ParagraphSeparator; };
+  const qsizetype primero = std::find_if(texto.cbegin(), texto.cend(), separador) - texto.cbegin();
+  if (primero == texto.size()) return texto;
+  for (auto c = texto.begin() + primero; c != texto.end(); ++c)
+    if (separador(*c)) *c = QLatin1Char('\n');
+  return texto;
 }
+
+QString TextoDe(const QPlainTextEdit& caja) { return ConSaltosDeLinea(caja.document()->toRawText()); }
 
 void CajaTexto::AjusteArrastre() { setAcceptDrops(OLEDropMode != 0); }
 
@@ -459,8 +470,7 @@ bool CajaTexto::canInsertFromMimeData(const QMimeData* datos) const {
 // Pasted or dropped text is cut to what `MaxLength` leaves room for.
 void CajaTexto::insertFromMimeData(const QMimeData* datos) {
   if (!datos->hasText() || isReadOnly()) return;
-  QString texto = datos->text();
-  texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QString texto = ConSaltosDeLinea(datos->text());
   if (MaxLength > 0) {
     const QTextCursor cursor = textCursor();
     const qsizetype libre = MaxLength - (document()->characterCount() - 1 -

@@ -22,8 +22,12 @@ class FilasCaja;
 qint16 Botones(Qt::MouseButtons botones);
 qint16 Mayusculas(Qt::KeyboardModifiers teclas);
 
+// `texto` with each line break a text box holds or takes ("\r\n", "\r", the line
+// separator Shift+Enter types, a paragraph separator) as "\n", every other character as
+// it is: the text as the box gives it back.
+QString ConSaltosDeLinea(QString texto);
 // A text box's characters as they are (non-breaking spaces kept, where Qt's plain text
-// turns them into blanks), its paragraphs joined by "\n".
+// turns them into blanks), each of its line breaks as "\n".
 QString TextoDe(const QPlainTextEdit& caja);
 
 // A picture of the drawn scroll bar (`FondoScroll`, `Up`, `Down`, `Fondo`, `Barra`): it

@@ -11,6 +11,7 @@
 
 #include "QorMTextPrivado.h"
 
+using qormtext::ConSaltosDeLinea;
 using qormtext::Pasada;
 using qormtext::QorMTextPrivado;
 
@@ -265,14 +266,11 @@ void QorMText::setMouseIcon(const QPixmap& v) {
 
 QString QorMText::Text() const { return TextoDe(*d->Text1); }
 
-// A case rule outside the enumeration takes no text: the box keeps what it holds.
+// A case rule outside the enumeration takes no text: the box keeps what it holds. The
+// rule reads the text as the box will give it back, so that it settles at once: read back
+// and applied again, it changes nothing.
 void QorMText::setText(const QString& v) {
-  if (d->AutoCase >= 0 && d->AutoCase <= 3) {
-    QString texto = v;
-    if (texto.contains(u'\r'))
-      texto.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    d->AsigneTextoCaja(d->ConviertaCaso(texto));
-  }
+  if (d->AutoCase >= 0 && d->AutoCase <= 3) d->AsigneTextoCaja(d->ConviertaCaso(ConSaltosDeLinea(v)));
   d->Anuncie("Text");
 }
 

@@ -202,7 +202,7 @@ class QorMText : public QWidget {
   void setSelLength(TypeSelLength valor);
   TypeSelStart SelStart() const;
   void setSelStart(TypeSelStart valor);
-  QString Text() const;  // the box's characters as they are, paragraphs joined by "\n"
+  QString Text() const;  // the box's characters as they are, each line break as "\n"
   void setText(const QString& valor);
   TypeAutoCase AutoCase() const;
   void setAutoCase(TypeAutoCase valor);

@@ -40,9 +40,10 @@ void QorMTextPrivado::UserControl_ExitFocus() {
   if (AutoCase >= 1 && AutoCase <= 3) AsigneTextoCaja(ConviertaCaso(TextoDe(*Text1)));
 }
 
-// The text by the stored case rule: upper, lower, or each word's first letter upper and
-// the rest lower (a word starts after a blank, a tab, a line break, a form feed or a
-// null). Any other rule leaves the text as it is.
+// The text, read as Text gives it (every line break "\n"), by the stored case rule: upper,
+// lower, or each word's first letter upper and the rest lower (a word starts after a
+// blank, a tab, a line break, a form feed or a null). Any other rule leaves the text as
+// it is.
 QString QorMTextPrivado::ConviertaCaso(const QString& texto) const {
   switch (AutoCase) {
     case 1: return texto.toUpper();
@@ -61,14 +62,16 @@ QString QorMTextPrivado::ConviertaCaso(const QString& texto) const {
   }
 }
 
-// Whether the document holds `texto` already, its paragraphs joined by line breaks: told
-// a paragraph at a time, without a copy of the whole text.
+// Whether the document holds `texto` already, read as Text reads it: told a paragraph at
+// a time, without a copy of the whole text. Only a paragraph that differs as it is (one
+// holding line separators) is read again with its line breaks as "\n".
 static bool Tiene(const QTextDocument& documento, const QString& texto) {
   if (documento.characterCount() - 1 != texto.size()) return false;
   qsizetype desde = 0;
   for (QTextBlock b = documento.firstBlock(); b.isValid(); b = b.next()) {
     const QString parrafo = b.text();
-    if (QStringView(texto).sliced(desde, parrafo.size()) != parrafo) return false;
+    const QStringView suyo = QStringView(texto).sliced(desde, parrafo.size());
+    if (suyo != parrafo && suyo != ConSaltosDeLinea(parrafo)) return false;
     desde += parrafo.size();
     if (b.next().isValid() && texto.at(desde++) != u'\n') return false;
   }

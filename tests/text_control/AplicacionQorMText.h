@@ -51,10 +51,15 @@ struct Anfitrion {
   void EnfoqueControl() { control->setFocus(Qt::TabFocusReason); }
 };
 
-// Types `texto` into `w` key by key, any letter (ñ, Ñ) with its own key and text.
+// Types `texto` into `w` key by key, any letter (ñ, Ñ) with its own key and text, a line
+// feed with Enter and a line separator with Shift+Enter.
 inline void Teclee(QWidget* w, const QString& texto) {
-  for (QChar c : texto)
-    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  for (QChar c : texto) {
+    if (c == u'\n' || c == QChar::LineSeparator)
+      QTest::keyClick(w, Qt::Key_Return, c == u'\n' ? Qt::NoModifier : Qt::ShiftModifier);
+    else
+      QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
 }
 
 inline void PrintTo(const QString& texto, std::ostream* salida) {

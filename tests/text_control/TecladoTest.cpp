@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AplicacionQorMText.h"
+#include "BolsaPropiedades.h"
 
 namespace {
 
@@ -139,6 +140,71 @@ TEST(QorMTextTeclado, TitulosTrasCualquierEspacio) {
   EXPECT_EQ(a.control->Text(), QStringLiteral("Uno Dos\nTres\tCuatro\nÑandú"));
 }
 
+// Proper case starts a word after every line break the box holds, Shift+Enter's line
+// separator and a paragraph separator included, and after none of a non-breaking space;
+// and it settles at once, assigned, set or on leaving: applied again (AutoCase set again,
+// the focus in and out) it finds nothing to change and raises no Change.
+TEST(QorMTextTeclado, TitulosTrasCadaSaltoDeLinea) {
+  const QString titulos = QStringLiteral("Uno\u00A0dos Tres\nCuatro\nCinco");
+  const QString tecleado = QStringLiteral("uno\u00A0dos tres\u2028cuatro\ncinco");
+  struct Caso {
+    const char* nombre;
+    std::function<void(Anfitrion&)> paso;
+  };
+  const Caso casos[] = {
+      {"Text asignado",
+       [](Anfitrion& a) {
+         a.control->setAutoCase(Q::TypeAutoCase::Proper);
+         a.control->setText(QStringLiteral("uno\u00A0dos tres\u2028cuatro\u2029cinco"));
+       }},
+      {"AutoCase sobre lo tecleado",
+       [&tecleado](Anfitrion& a) {
+         a.EnfoqueControl();
+         Teclee(a.control->hWnd(), tecleado);
+         a.control->setAutoCase(Q::TypeAutoCase::Proper);
+       }},
+      {"al salir tras teclear",
+       [&tecleado](Anfitrion& a) {
+         a.control->setAutoCase(Q::TypeAutoCase::Proper);
+         a.EnfoqueControl();
+         Teclee(a.control->hWnd(), tecleado);
+         a.EnfoqueOtro();
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Anfitrion a;
+    caso.paso(a);
+    EXPECT_EQ(a.control->Text(), titulos);
+    QSignalSpy cambios(a.control, &Q::Change);
+    a.control->setAutoCase(Q::TypeAutoCase::Proper);
+    a.EnfoqueControl();
+    a.EnfoqueOtro();
+    EXPECT_EQ(a.control->Text(), titulos);
+    EXPECT_EQ(cambios.count(), 0);
+  }
+}
+
+// A line break typed with Shift+Enter (a line separator within the paragraph) reads as
+// "\n", as one typed with Enter does, through Text and the saved Text property; that text
+// assigned back changes nothing and raises no Change.
+TEST(QorMTextTeclado, ElSaltoDeMayusIntroSeLeeComoSalto) {
+  Anfitrion a;
+  a.EnfoqueControl();
+  QPlainTextEdit* caja = a.control->hWnd();
+  Teclee(caja, QStringLiteral("uno dos\u2028tres\ncuatro"));
+  ASSERT_EQ(caja->document()->toRawText(), QStringLiteral("uno dos\u2028tres\u2029cuatro"));
+  const QString leido = QStringLiteral("uno dos\ntres\ncuatro");
+  EXPECT_EQ(a.control->Text(), leido);
+  BolsaPropiedades bolsa;
+  a.control->WriteProperties(bolsa);
+  EXPECT_EQ(bolsa.ReadProperty(QStringLiteral("Text"), QString()).toString(), leido);
+  QSignalSpy cambios(a.control, &Q::Change);
+  a.control->setText(a.control->Text());
+  EXPECT_EQ(cambios.count(), 0);
+  EXPECT_EQ(caja->document()->toRawText(), QStringLiteral("uno dos\u2028tres\u2029cuatro")) << "the box keeps its text";
+}
+
 // Text assigned by the host: the case rule applies, line breaks become "\n", the same
 // text again changes nothing (a text of its length that differs anywhere does), and
 // under a case rule outside the enumeration the box keeps its text (the assignment is
@@ -198,9 +264,9 @@ TEST(QorMTextTeclado, ElTextoAsignado) {
 // The box's non-breaking spaces are read as they are: Text gives them back, the same
 // text assigned again changes nothing and raises no Change, and each case rule (on
 // AutoCase let, on Text let, on leaving the control after typing one) keeps them, Proper
-// starting no word after one. A line separator within a paragraph is no line break either.
+// starting no word after one (a tab, kept too, starts one).
 TEST(QorMTextTeclado, LosEspaciosDurosSeLeenComoSon) {
-  const QString duro = QStringLiteral("uno\u00A0dos\ntres\u00A0cUATRO\u2028cinco");
+  const QString duro = QStringLiteral("uno\u00A0dos\ntres\u00A0cUATRO\tcinco");
   struct Caso {
     const char* nombre;
     std::function<void(Anfitrion&)> paso;
@@ -210,9 +276,9 @@ TEST(QorMTextTeclado, LosEspaciosDurosSeLeenComoSon) {
   const Caso casos[] = {
       {"Text asignado con lo que Text lee", [](Anfitrion& a) { a.control->setText(a.control->Text()); }, duro, 0},
       {"AutoCase Upper", [](Anfitrion& a) { a.control->setAutoCase(Q::TypeAutoCase::Upper); },
-       QStringLiteral("UNO\u00A0DOS\nTRES\u00A0CUATRO\u2028CINCO"), 1},
+       QStringLiteral("UNO\u00A0DOS\nTRES\u00A0CUATRO\tCINCO"), 1},
       {"AutoCase Proper", [](Anfitrion& a) { a.control->setAutoCase(Q::TypeAutoCase::Proper); },
-       QStringLiteral("Uno\u00A0dos\nTres\u00A0cuatro\u2028cinco"), 1},
+       QStringLiteral("Uno\u00A0dos\nTres\u00A0cuatro\tCinco"), 1},
       {"Text asignado con Proper",
        [&duro](Anfitrion& a) {
          a.control->setAutoCase(Q::TypeAutoCase(9));  // stored, nothing converted

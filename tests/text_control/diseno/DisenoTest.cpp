@@ -207,6 +207,24 @@ TEST(QorMTextPaginas, TextoDeVariasLineasEnteroEnLaCaja) {
   EXPECT_EQ(static_cast<MultiTextGeneral*>(otra.Paginas[0])->txtText->toPlainText(), a.control->Text());
 }
 
+// A line break typed with Shift+Enter, in the control or in the page's text box, reaches
+// the other as "\n": the page shows and writes the text as Text gives it.
+TEST(QorMTextPaginas, ElSaltoDeMayusIntroLlegaComoSalto) {
+  Anfitrion a;
+  a.EnfoqueControl();
+  Teclee(a.control->hWnd(), QStringLiteral("uno dos\u2028tres\ncuatro"));
+  MultiTextGeneral general;
+  general.SelectedControls = {a.control};
+  general.PropertyPage_SelectionChanged();
+  general.show();
+  QPlainTextEdit* caja = general.txtText;
+  caja->setFocus();
+  caja->moveCursor(QTextCursor::End);
+  Teclee(caja, QStringLiteral("\u2028cinco"));
+  general.PropertyPage_ApplyChanges();
+  EXPECT_EQ(a.control->Text(), QStringLiteral("uno dos\ntres\ncuatro\ncinco"));
+}
+
 // The dialog: the five tabs in order, Apply off until any kind of edit, OK writes.
 TEST(QorMTextPaginas, DialogoConPestanasYAplicar) {
   Anfitrion a;
