@@ -174,6 +174,8 @@ QString ConSaltosDeLinea(QString texto) {
 
 QString TextoDe(const QPlainTextEdit& caja) { return ConSaltosDeLinea(caja.document()->toRawText()); }
 
+QString CajaTexto::Seleccion() const { return ConSaltosDeLinea(textCursor().selectedText()); }
+
 void CajaTexto::AjusteArrastre() { setAcceptDrops(OLEDropMode != 0); }
 
 int CajaTexto::PrimeraLineaVisible() const { return verticalScrollBar()->value(); }
@@ -481,6 +483,14 @@ void CajaTexto::insertFromMimeData(const QMimeData* datos) {
   insertPlainText(texto);
 }
 
+// A copy, a cut and a drag carry the selection as Text gives it: Qt's own data would turn
+// non-breaking spaces into blanks.
+QMimeData* CajaTexto::createMimeDataFromSelection() const {
+  auto* datos = new QMimeData;
+  datos->setText(Seleccion());
+  return datos;
+}
+
 namespace {
 
 // The clipboard format number a host knows a MIME type by (text 1, bitmap 2, files 15,
@@ -521,7 +531,7 @@ class DatosArrastre : public QMimeData {
 void CajaTexto::ArrastreSeleccion() {
   QorMText& q = control_.q;
   auto* datos = new DatosArrastre(q);
-  datos->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+  datos->setText(Seleccion());
   // A locked box gives copies only: its text does not leave it.
   qint32 permitidos = isReadOnly() ? qint32(Qt::CopyAction) : qint32(Qt::CopyAction | Qt::MoveAction);
   emit q.OLEStartDrag(datos, permitidos);

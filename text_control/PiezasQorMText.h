@@ -108,6 +108,7 @@ class CajaTexto : public QPlainTextEdit {
   // wants a format the host declared without data, OLECompleteDrag at the end. A move
   // takes the text out of the box (a drop into the box itself moves it there).
   void ArrastreSeleccion();
+  QString Seleccion() const;  // the selected characters as Text gives them
 
   // The box's own scrolling, in lines as shown (wrapped lines count). While the box is
   // shown every paragraph's rows are counted at its width, so the bar, Qt's own scroll
@@ -139,6 +140,7 @@ class CajaTexto : public QPlainTextEdit {
   void dropEvent(QDropEvent* evento) override;
   bool canInsertFromMimeData(const QMimeData* datos) const override;
   void insertFromMimeData(const QMimeData* datos) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
   using SenalRaton = void (QorMText::*)(qint16&, qint16&, float&, float&);

@@ -2,10 +2,12 @@
 // the box's own pixels, and what the host writes into them reaches the box.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <functional>
 
 #include "AplicacionQorMText.h"
 
@@ -203,5 +205,57 @@ TEST(QorMTextEventos, ElArrastreAutomaticoAvisaAlAnfitrion) {
     EnvieRaton(caja->viewport(), QEvent::MouseButtonRelease, dentro, {});
     EXPECT_FALSE(caja->textCursor().hasSelection()) << "a click on the selection places the caret";
     EXPECT_EQ(permitidos.size(), c.permitidos.size());
+  }
+}
+
+// What leaves the box, by Ctrl+C, Ctrl+X or a drag, is the selection as Text gives it:
+// non-breaking spaces kept (Qt's own copy makes blanks of them), each line break, Shift+
+// Enter's too, as "\n".
+TEST(QorMTextEventos, LoQueSaleDeLaCajaEsLoQueTextDa) {
+  const QString seleccion = QStringLiteral("la\u00A0mundo\ndos\ntres\u00A0");
+  struct Caso {
+    const char* nombre;
+    std::function<QString(QorMText&)> saque;  // what leaves the box
+    QString queda;
+  };
+  const auto tecla = [](Qt::Key t) {
+    return [t](QorMText& c) {
+      QTest::keyClick(c.hWnd(), t, Qt::ControlModifier);
+      return QApplication::clipboard()->text();
+    };
+  };
+  const auto arrastre = [](QorMText& c) {
+    QString llevado;
+    QObject::connect(&c, &Q::OLEStartDrag, &c, [&llevado](QMimeData* datos, qint32&) { llevado = datos->text(); });
+    c.setOLEDragMode(Q::TypeOleDragMode::Automatic);
+    QPlainTextEdit* caja = c.hWnd();
+    QTextCursor dentro(caja->document());
+    dentro.setPosition(5);
+    const QPoint punto = caja->cursorRect(dentro).center();
+    EnvieRaton(caja->viewport(), QEvent::MouseButtonPress, punto, {});
+    QMouseEvent movida(QEvent::MouseMove, QPointF(punto + QPoint(30, 0)), caja->viewport()->mapToGlobal(QPointF(punto)),
+                       Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(caja->viewport(), &movida);
+    EnvieRaton(caja->viewport(), QEvent::MouseButtonRelease, punto + QPoint(30, 0), {});
+    return llevado;
+  };
+  const QString texto = QStringLiteral("hola\u00A0mundo\ndos\ntres\u00A0x");
+  const Caso casos[] = {
+      {"Ctrl+C", tecla(Qt::Key_C), texto},
+      {"Ctrl+X", tecla(Qt::Key_X), QStringLiteral("hox")},
+      {"arrastre", arrastre, texto},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Anfitrion a;
+    QApplication::clipboard()->clear();
+    QPlainTextEdit* caja = a.control->hWnd();
+    caja->setPlainText(QStringLiteral("hola\u00A0mundo\u2028dos\ntres\u00A0x"));  // as typed
+    QTextCursor cursor(caja->document());
+    cursor.setPosition(2);
+    cursor.setPosition(int(texto.size()) - 1, QTextCursor::KeepAnchor);
+    caja->setTextCursor(cursor);
+    EXPECT_EQ(caso.saque(*a.control), seleccion);
+    EXPECT_EQ(a.control->Text(), caso.queda);
   }
 }
