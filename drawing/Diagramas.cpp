@@ -24,9 +24,9 @@ constexpr double BajaMomentos = 210;
 constexpr double BajaCortantes = 110;
 constexpr double LargoMaximo = 60;
 
-// A span's stations: n intervals of `paso` in horizontal distance, and the
-// factored forces at their ends (0 to n). n is 0 or less for a span too short
-// (or without horizontal length) to hold one.
+// A span's stations: n intervals of `paso` in horizontal distance (below 0 on a
+// span that runs backwards), and the factored forces at their ends (0 to n). n is 0
+// for a span too short (or without horizontal length) to hold one.
 struct Estacion {
   double x;
   Fuerzas f;
@@ -77,7 +77,7 @@ class Diagramas {
     Estaciones e;
     e.t = GeometriaTramo(ctx, i);
     e.n = EstacionesTramo(ctx, e.t, v.DivisionesTramo);
-    if (e.n <= 0) return e;
+    if (e.n == 0) return e;
     e.paso = e.t.dx / e.n;
     e.puntos.reserve(e.n + 1);
     double x = 0;
@@ -120,7 +120,7 @@ class Diagramas {
 
   void DibujeTramo(int i) {
     const Estaciones& e = tramos[i];
-    if (e.n <= 0) return;
+    if (e.n == 0) return;
     const Direccion dir = PongaAnguloTramo(p, i);
     const double jx = v.JuntaX[i], jy = v.JuntaY[i];
     const auto X = [&](double x) { return (jx + x) * S + v.OrigenX; };

@@ -3,6 +3,7 @@
 // into its top and bottom rows, the shear and the station, as upward texts in
 // fixed rows under the beam; report pictures of a concrete beam keep a band for
 // the bar layout.
+#include <cmath>
 #include <string>
 
 #include "Analisis.h"
@@ -97,17 +98,19 @@ class Diseno {
     Leyenda("m", ColumnaUnidad, {R + 195 + 5 + 4 * g, true, true});
   }
 
-  // The stations spread from 9 pixels right of the span's first joint to 9 pixels
-  // left of its second. A span without horizontal length has none.
+  // The stations spread from 9 pixels inside the span's first joint to 9 pixels
+  // inside its second, leftwards on a span that runs backwards. A span without
+  // horizontal length has none.
   void Tramo(int i) {
     const TramoDibujado t = GeometriaTramo(ctx, i);
     if (t.SinLargo()) return;
     const int16_t n = IntervalosDiseno(ctx, t, v.DivisionesDiseno);
-    double x = 0, desde = 9 / S;
+    const double margen = t.Sentido() * 9 / S;
+    double x = 0, desde = margen;
     for (int k = 0; k <= n; ++k) {
       Estacion(t, x, (v.JuntaX[i] + desde) * S + v.OrigenX);
       x += t.dx / n;
-      desde += (t.dx - 18 / S) / n;
+      desde += (t.dx - 2 * margen) / n;
     }
   }
 
@@ -127,7 +130,9 @@ class Diseno {
     Texto(xs, f.M < 0 ? "0" : FormatoNumero(f.M, 0), {R + 105 + 5 + 2 * g, true, true});
     Texto(xs, FormatoNumero(f.V, 0), {R + 175 + 3 * g, false, true});
     // Measured from the nearer joint; the mid-span station counts from the first.
-    Texto(xs, NumeroRotulo(v, x <= t.dx / 2 ? x : t.dx - x, 2), {R + 195 + 5 + 4 * g, true, true});
+    const double desde = std::fabs(x);
+    Texto(xs, NumeroRotulo(v, desde <= t.Largo() / 2 ? desde : t.Largo() - desde, 2),
+          {R + 195 + 5 + 4 * g, true, true});
   }
 
   // Room for the bar layout, midway between the "AS(I)" unit caption and the

@@ -1,6 +1,5 @@
 #include "TramosResultado.h"
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -46,13 +45,13 @@ void CompruebeMayorado(const ModeloViga& viga, double valor, const char* que, in
 
 namespace {
 
-int16_t EstacionesDeLargo(const ModeloViga& viga, int tramo, double dx, int16_t porMetro) {
+int16_t EstacionesDeLargo(const ModeloViga& viga, int tramo, double largo, int16_t porMetro) {
   try {
-    return EnteroCorto(dx * porMetro);
+    return EnteroCorto(largo * porMetro);
   } catch (const ErrorQor&) {
     throw ErrorQor(ErrDesbordamiento,
                    "Desbordamiento: el tramo " + std::to_string(tramo) + " de la viga \"" +
-                       viga.NombreVigaActual + "\" mide " + FormatoNumero(dx, 2) + " m, y a " +
+                       viga.NombreVigaActual + "\" mide " + FormatoNumero(largo, 2) + " m, y a " +
                        std::to_string(porMetro) + " estaciones por metro se dibujaría con más de " +
                        "32767; se dibujan tramos de hasta " + FormatoNumero(INT16_MAX / porMetro, 0) +
                        " m.");
@@ -62,16 +61,16 @@ int16_t EstacionesDeLargo(const ModeloViga& viga, int tramo, double dx, int16_t 
 }  // namespace
 
 int16_t EstacionesTramo(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro) {
-  return EstacionesDeLargo(ctx.viga, t.i, t.dx, porMetro);
+  return EstacionesDeLargo(ctx.viga, t.i, t.Largo(), porMetro);
 }
 
 void CompruebeEstaciones(const ModeloViga& viga, const EstadoVista& vista, int16_t porMetro) {
   int64_t estaciones = 0;
   double largo = 0;
   for (int i = 1; i <= viga.NT; ++i) {
-    const double dx = vista.JuntaX.at(i + 1) - vista.JuntaX.at(i);
-    estaciones += std::max<int16_t>(EstacionesDeLargo(viga, i, dx, porMetro), 0);
-    largo += std::fabs(dx);
+    const double deTramo = std::fabs(vista.JuntaX.at(i + 1) - vista.JuntaX.at(i));
+    estaciones += EstacionesDeLargo(viga, i, deTramo, porMetro);
+    largo += deTramo;
   }
   if (estaciones > MaximoEstacionesDibujo)
     throw ErrorQor(ErrDesbordamiento,

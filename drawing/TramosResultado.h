@@ -2,6 +2,7 @@
 // What the result drawings and the steel summary share: a span as the last
 // drawing placed it, the factored section forces at a horizontal station, the
 // design stations, and texts placed from their own measured size.
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -9,14 +10,19 @@
 #include "ContextoDibujo.h"
 #include "Primitivas.h"
 
-// Span i as drawn: horizontal length dx, member length L, direction cosines c and
-// s, and the self weight its section forces take (kgf/m).
+// Span i as drawn: horizontal run dx from its first joint to its second (below 0
+// for a span that runs backwards, its second joint left of its first), member length
+// L, direction cosines c and s, and the self weight its section forces take (kgf/m).
 struct TramoDibujado {
   int16_t i = 0;
   double dx = 0, L = 0, c = 0, s = 0;
   int32_t pesoPropio = 0;
   // A span without horizontal length has no direction for its stations.
   bool SinLargo() const { return dx == 0; }
+  // Its stations step over this length in the direction it runs: the horizontal
+  // distance of a station from the first joint has the sign of dx.
+  double Largo() const { return std::fabs(dx); }
+  double Sentido() const { return dx < 0 ? -1 : 1; }
 };
 TramoDibujado GeometriaTramo(const ContextoDibujo& ctx, int tramo);
 
@@ -33,8 +39,8 @@ Fuerzas FuerzasFactorizadas(const ContextoDibujo& ctx, const TramoDibujado& t, d
 // factor FMayoracion or the nodal action that put it there.
 void CompruebeMayorado(const ModeloViga& viga, double valor, const char* que, int numero, bool escala = false);
 
-// The stations of span t at `porMetro` a metre of its horizontal length (rounded half
-// to even). Beyond 16 bits the overflow error names the beam, the span, its length
+// The stations of span t at `porMetro` a metre of its horizontal length, whichever
+// way it runs (rounded half to even). Beyond 16 bits the overflow error names the beam, the span, its length
 // and the limit.
 int16_t EstacionesTramo(const ContextoDibujo& ctx, const TramoDibujado& t, int16_t porMetro);
 // Intervals between the design stations of a span: EstacionesTramo, at least 1.

@@ -33,6 +33,10 @@ TEST(Estaciones, VigaSinDibujoPosibleRechazadaAntesDeDibujar) {
        "Desbordamiento: la viga \"V-LARGA\" mide 60000.00 m, y a 10 estaciones por metro se dibujaría con "
        "600000 estaciones; se dibujan hasta 500000, contando en cada tramo su largo en metros por 10, "
        "redondeado al entero."},
+      // Spans of negative length run backwards, and count their length all the same.
+      {1, -3277, Diagramas, 10, "el tramo 1 de la viga \"V-LARGA\" mide 3277.00 m, y a 10 estaciones por metro"},
+      {20, -3000, Diagramas, 10, "la viga \"V-LARGA\" mide 60000.00 m, y a 10 estaciones por metro se dibujaría con "
+       "600000 estaciones"},
       // 0 stands for 10 in the diagrams.
       {20, 3000, Diagramas, 0, "a 10 estaciones por metro se dibujaría con 600000 estaciones"},
       {100, 3000, Diseno, 2,
