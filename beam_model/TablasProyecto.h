@@ -34,8 +34,7 @@ inline constexpr double MaximoEntrada = 9999999999.99;
 inline constexpr double MinimoEntrada = -99999999.99;
 // What the analysis divides by or takes the root of: above 0.
 inline constexpr Intervalo Positivo{0, DBL_MAX, true};
-// A span runs forward from its first joint: a length is 0 or more, however long (the
-// drawings refuse one too long to draw).
+// A project value that cannot be negative: a cover, a weight, a shape factor.
 inline constexpr Intervalo NoNegativo{0, DBL_MAX};
 
 // Columns whose values the readers and writers treat beyond their kind.
@@ -163,7 +162,10 @@ inline constexpr ColumnaViga GeneralViga[] = {
     // Any factor multiplies: the drawings and the design refuse, naming it, a
     // factored value or a scale it puts beyond any number.
     {"FMayoracion", &M::FMayoracion}};
-inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT, NoNegativo},
+// A length of any size or sign places the joints: below 0 the span runs backwards,
+// as a joint displaced past its neighbour makes it (the drawings refuse one too long
+// to draw).
+inline constexpr ColumnaViga Tramos[] = {{"LT", &M::LT},
                                          {"VT", &M::VT, {}, Trato::TipoViga}};
 inline constexpr ColumnaViga Juntas[] = {{"NombreEje", &M::NombreEje},
                                          {"LDer", &M::LDer, {}, Trato::MedidaApoyo},

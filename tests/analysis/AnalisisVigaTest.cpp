@@ -96,6 +96,43 @@ TEST(AnalizarViga, SimpleSpanAndNodalActions) {
   EXPECT_NEAR(Analizar(voladizo).ReaccionMomento[1], P * L + 700, 1e-6);
 }
 
+// A stored negative length runs the span backwards from its first joint, as a joint
+// displaced past its neighbour makes it: a simple span of -4.5 m carries its uniform
+// load as one of 4.5 m does, in magnitude, and gives exactly the results of the same
+// geometry made by displacing its second joint 9 m left.
+TEST(AnalizarViga, ANegativeLengthRunsTheSpanBackwards) {
+  const double L = 4.5, w = 1000;
+  const ModeloViga negativa = ContinuaUniforme(1, -L, 1000);
+  ModeloViga desplazada = ContinuaUniforme(1, L, 1000);
+  Desplazar(desplazada, 2, -2 * L, 0);
+  const ResultadosAnalisis r = Analizar(negativa), d = Analizar(desplazada);
+  EXPECT_DOUBLE_EQ(r.LongitudElemento[1], L);
+  EXPECT_EQ(r.CosenoTramo[1], -1);
+  for (int j = 1; j <= 2; ++j) {
+    EXPECT_NEAR(r.ReaccionVertical[j], w * L / 2, 1e-6) << j;
+    EXPECT_NEAR(r.ReaccionHorizontal[j], 0, 1e-6) << j;
+  }
+  EXPECT_NEAR(std::abs(r.CortanteInicial[1]), w * L / 2, 1e-6);
+  EXPECT_NEAR(std::abs(r.CortanteFinal[1]), w * L / 2, 1e-6);
+  EXPECT_NEAR(r.MomentoInicial[1], 0, 1e-6);
+  EXPECT_NEAR(r.MomentoFinal[1], 0, 1e-6);
+  double M = 0, V = 0;
+  FuerzasSeccion(negativa, r, 1, 0, L, L / 2, r.CosenoTramo[1], r.SenoTramo[1], M, V);
+  EXPECT_NEAR(std::abs(M), w * L * L / 8, 1e-6);
+  EXPECT_NEAR(V, 0, 1e-6);
+
+  for (auto campo : {&ResultadosAnalisis::CoordenadaX, &ResultadosAnalisis::CoordenadaY,
+                     &ResultadosAnalisis::LongitudElemento, &ResultadosAnalisis::CosenoTramo,
+                     &ResultadosAnalisis::SenoTramo, &ResultadosAnalisis::MomentoInicial,
+                     &ResultadosAnalisis::CortanteInicial, &ResultadosAnalisis::AxialInicial,
+                     &ResultadosAnalisis::MomentoFinal, &ResultadosAnalisis::CortanteFinal,
+                     &ResultadosAnalisis::AxialFinal, &ResultadosAnalisis::ReaccionVertical,
+                     &ResultadosAnalisis::ReaccionHorizontal, &ResultadosAnalisis::ReaccionMomento,
+                     &ResultadosAnalisis::DesplazamientoJuntaX, &ResultadosAnalisis::DesplazamientoJuntaY,
+                     &ResultadosAnalisis::GiroJunta})
+    EXPECT_EQ(r.*campo, d.*campo);
+}
+
 TEST(AnalizarViga, SlopedCantileverWorksInItsOwnAxes) {
   // A 3-4-5 member built in at joint 1, its tip at (4, 3): a tip force splits
   // into an axial part P·L/EA and a transverse part P·L³/3EI along the member.

@@ -109,6 +109,34 @@ TEST_F(EdicionVigaGuardado, StoredValuesNoCellEntersAreKeptUntilChanged) {
   EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join("\n").toStdString();
 }
 
+// A stored negative length runs its span backwards, as a joint displaced past its
+// neighbour does: its cell shows the length stored, page 1 lets the user on, and the
+// beam is saved with it unchanged. A length typed into a cell still cannot be negative.
+TEST_F(EdicionVigaGuardado, AStoredNegativeLengthIsShownAndSavedUnchanged) {
+  {
+    BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+    bd.Ejecutar("UPDATE Tramos SET LT = -4.5 WHERE NombreViga = ?1 AND Tramo = 1", {kVigas[1].toStdString()});
+  }
+  VigaDatos& e = Abra(2);
+  EXPECT_EQ(e.Spread(Spread2)->Texto(1, 1), "-4.50");
+  Teclee(*e.Spread(Spread1), 1, 1, "A1");
+  QTest::mouseClick(e.Button2(), Qt::LeftButton);
+  EXPECT_EQ(e.Pagina(), 2);
+  QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+  EXPECT_TRUE(Mensajes().isEmpty()) << Mensajes().join("\n").toStdString();
+  EXPECT_FALSE(e.VigaModificada);
+  const ModeloViga guardada = Almacenada(kVigas[1]);
+  EXPECT_EQ(guardada.LT[1], -4.5);
+  EXPECT_EQ(guardada.NombreEje[1], "A1");
+
+  // The cell takes no minus sign.
+  e.Tab1()->FijarTab(1);
+  Teclee(*e.Spread(Spread2), 1, 2, "-3");
+  EXPECT_EQ(sesion.Viga.LT[2], 3);
+  EXPECT_EQ(e.Spread(Spread2)->Texto(1, 2), "3.00");
+  EXPECT_EQ(e.Spread(Spread2)->Texto(1, 1), "-4.50");
+}
+
 // Names typed as people type, in mixed case: axis names and a steel designation
 // reach the file as typed (trimmed), and the sketch's labels follow.
 TEST_F(EdicionVigaGuardado, MixedCaseNamesTypedIntoTheGridsAreStoredAsTyped) {

@@ -179,9 +179,9 @@ TEST_F(LeerDanada, ADamagedBeamRaisesAClearErrorAndKeepsTheModel) {
 
 // What the editor mends is read as stored, so that the beam opens there: a load
 // outside its span (from 0 to the span's horizontal length, which a displaced joint
-// lengthens or shortens) or a negative span length. Saving refuses it naming the
-// beam, the place and the load or field, and leaves the file as it was; a copy takes
-// it as stored. Any other value is saved as it was read.
+// or a negative length makes run backwards, lengthens or shortens). Saving refuses it
+// naming the beam, the place and the load or field, and leaves the file as it was; a
+// copy takes it as stored. Any other value is saved as it was read.
 TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
   struct Caso {
     const char* sql;
@@ -191,7 +191,10 @@ TEST_F(LeerDanada, WhatTheEditorMendsIsReadAsStoredAndRefusedOnSaving) {
   // Spans of 3.25, 3.5 and 3.75 m; joint 1 displaced by 0.01 m and joint 4 by -0.02 m
   // make them 3.24, 3.5 and 3.73 m along X.
   const Caso casos[] = {
-      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2", "el campo LT vale -4 y debe ser 0 o mayor (tabla Tramos, viga \"D\", tramo 2)"},
+      // A negative length runs span 2 backwards, and its loads have no place on it.
+      {"UPDATE Tramos SET LT = -4 WHERE Tramo = 2",
+       "la carga del tipo 5 (el campo la5 vale 0.75) no tiene lugar en su tramo, porque el tramo 2 va hacia "
+       "atrás: su junta 3 queda 4 m a la izquierda de su junta 2 (tabla CargasTramos, viga \"D\", tramo 2)"},
       {"UPDATE CargasTramos SET LP1 = 1e6 WHERE Tramo = 2",
        "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 y 3.5, la "
        "longitud horizontal del tramo (tabla CargasTramos, viga \"D\", tramo 2)"},

@@ -173,7 +173,8 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
       {"tipo 4 de 3", [](ModeloViga& m) { m.VT[1] = 4; }, ErrDatosNoValidos, Igual},
       {"tipo enorme", [](ModeloViga& m) { m.VT[1] = 1e12; }, ErrDesbordamiento, Igual},
       {"tipo infinito", [](ModeloViga& m) { m.VT[1] = INFINITY; }, ErrDesbordamiento, Igual},
-      {"longitud negativa", [](ModeloViga& m) { m.LT[3] = -1; }, ErrDatosNoValidos, 0},
+      // A negative length runs the span backwards: its loads have no place on it.
+      {"longitud negativa con cargas", [](ModeloViga& m) { m.LT[3] = -1; }, ErrDatosNoValidos, 0},
       {"desplazamiento infinito", [](ModeloViga& m) { m.XX[1] = -INFINITY; }, ErrDesbordamiento, Igual},
       {"puntual fuera", [](ModeloViga& m) { m.Lp[2][1] = 99; }, ErrDatosNoValidos, 0},
       {"rampa fuera", [](ModeloViga& m) { m.W5[1] = 10, m.la5[1] = -1; }, ErrDatosNoValidos, 0},
@@ -191,7 +192,7 @@ TEST(ComprobarModelo, RefusesWhatCannotBeStoredOrAnalysed) {
 
 // Ordinary beams at the edges of what the editor's cells hold pass every check, and
 // so do the stored values a meaning is given to beyond them: no spans, a load factor
-// of any size or sign, a span of any length, a support kind that restrains nothing,
+// of any size or sign, a span of any length or sign, a support kind that restrains nothing,
 // joints displaced beyond its cells, any material or load direction other than 0.
 // The analysis and the drawings refuse what overflows, by their own messages.
 TEST(ComprobarModelo, TakesEveryValueTheEditorHoldsOrTheFileMeans) {
@@ -214,6 +215,11 @@ TEST(ComprobarModelo, TakesEveryValueTheEditorHoldsOrTheFileMeans) {
       {"apoyos 0, 5 y -1", [](ModeloViga& m) { m.Apoyo[1] = 0, m.Apoyo[2] = 5, m.Apoyo[3] = -1; }},
       {"tramo de 1e10 m", [](ModeloViga& m) { m.LT[2] = 1e10; }},
       {"tramo de 1e308 m", [](ModeloViga& m) { m.LT[2] = 1e308; }},
+      {"tramo de -4.5 m, hacia atrás, sin cargas posicionadas",
+       [](ModeloViga& m) {
+         m.LT[2] = -4.5;
+         m.W5[2] = m.CantW2[2] = m.CantW3[2] = m.CantW6[2] = m.CantW7[2] = m.CantW8[2] = 0;
+       }},
       {"acero", [](ModeloViga& m) { m.OpcionConcreto = 1; }},
       {"acero 2", [](ModeloViga& m) { m.OpcionConcreto = 2; }},
       {"acero 255", [](ModeloViga& m) { m.OpcionConcreto = 255; }},

@@ -134,7 +134,11 @@ TEST_F(EntradasDanadas, ImpossibleNumbersAreRefusedByEveryTool) {
        "el campo PesoConcreto vale -2147483649 y debe ser 0 o mayor"},
       {"self weight asked for by infinity", {"UPDATE GeneralProyecto SET PPV = 9e999"},
        "el campo PPV vale inf, que no es un número finito"},
-      {"negative span", {"UPDATE Tramos SET LT = -4 WHERE Tramo = 1"}, "el campo LT vale -4"},
+      {"a point load on a span whose negative length runs it backwards",
+       {"UPDATE Tramos SET LT = -4 WHERE Tramo = 1",
+        "UPDATE CargasTramos SET CantW2 = 1, P1 = 500, LP1 = 1 WHERE Tramo = 1"},
+       "la carga 1 del tipo 2 (el campo LP1 vale 1) no tiene lugar en su tramo, porque el tramo 1 va hacia atrás: "
+       "su junta 2 queda 4 m a la izquierda de su junta 1 (tabla CargasTramos, viga \"V1\", tramo 1)."},
       {"point load beyond its span",
        {"UPDATE CargasTramos SET CantW2 = 1, P1 = 500, LP1 = 1e6 WHERE Tramo = 2"},
        "la carga 1 del tipo 2 está fuera de su tramo: el campo LP1 vale 1e+06 y debe estar entre 0 "
