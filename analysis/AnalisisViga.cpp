@@ -101,14 +101,33 @@ void EnCero(ResultadosAnalisis& r, int nt, int juntas) {
   r.JuntaFinal.assign(t, 0);
 }
 
+// The stored numbers that place the joints of span `tramo`: the lengths of the
+// spans up to it and the offsets of its joints and those before them.
+std::vector<Operando> OperandosPosicion(const ModeloViga& v, int tramo) {
+  std::vector<Operando> e;
+  for (int s = 1; s <= tramo; ++s) e.push_back(OperandoDeViga(v, &ModeloViga::LT, s, false));
+  for (int k = 1; k <= v.NumJuntasDesplazadas; ++k)
+    if (v.R3[k] <= tramo + 1)
+      for (auto campo : {&ModeloViga::XX, &ModeloViga::YY}) e.push_back(OperandoDeViga(v, campo, k, false));
+  return e;
+}
+constexpr char RevisePosicion[] = "las longitudes de los tramos y los desplazamientos de las juntas";
+
 // A joint placed beyond any number by the lengths and offsets that lead to it.
 [[noreturn]] void LongitudNoFinita(const ModeloViga& v, int tramo) {
-  std::vector<Operando> e;
-  for (int s = 1; s <= v.NT; ++s) e.push_back(OperandoDeViga(v, &ModeloViga::LT, s, false));
-  for (int k = 1; k <= v.NumJuntasDesplazadas; ++k)
-    for (auto campo : {&ModeloViga::XX, &ModeloViga::YY}) e.push_back(OperandoDeViga(v, campo, k, false));
-  NoFinito("la longitud del tramo " + std::to_string(tramo), e,
-           "las longitudes de los tramos y los desplazamientos de las juntas");
+  NoFinito("la longitud del tramo " + std::to_string(tramo), OperandosPosicion(v, tramo), RevisePosicion);
+}
+
+// A span without length. Its own length and offsets may still give it one that the
+// sum placing its joints loses beside a far larger number (5 m after a span of
+// 1e17 m): then that number is named, not joints that coincide.
+[[noreturn]] void LongitudNula(const ModeloViga& v, int tramo) {
+  const double propio = LargosHorizontales(v)[static_cast<size_t>(tramo)];
+  if (propio == 0)
+    DatosNoValidos("El tramo " + std::to_string(tramo) + " tiene longitud nula: sus juntas coinciden.");
+  DatosNoValidos("El tramo " + std::to_string(tramo) + " mide " + TextoNumero(propio) +
+                 " m a lo largo de X, que se pierden en la suma que sitúa sus juntas; revise " +
+                 CampoMasLejano(OperandosPosicion(v, tramo), RevisePosicion) + ".");
 }
 
 void Geometria(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
@@ -130,9 +149,7 @@ void Geometria(const ModeloViga& v, const Modelo& m, ResultadosAnalisis& r) {
     const double dy = r.CoordenadaY[s + 1] - r.CoordenadaY[s];
     const double L = std::hypot(dx, dy);
     if (!std::isfinite(L)) LongitudNoFinita(v, s);
-    if (!(L > 0))
-      DatosNoValidos("El tramo " + std::to_string(s) +
-                     " tiene longitud nula: sus juntas coinciden.");
+    if (!(L > 0)) LongitudNula(v, s);
     r.LongitudElemento[s] = L;
     r.CosenoTramo[s] = dx / L;
     r.SenoTramo[s] = dy / L;

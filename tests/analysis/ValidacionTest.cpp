@@ -72,6 +72,20 @@ TEST(Validacion, UnanalysableBeamsNameTheirCause) {
       {"tramo 1 tiene longitud nula", [](ModeloViga& v, DatosProyecto&) { v.LT[1] = 0; }},
       {"tramo 2 tiene longitud nula",
        [](ModeloViga& v, DatosProyecto&) { Desplazar(v, 3, -4, 0); }},
+      // 5 m lost beside 1e17 m in the sum that places joint 3: the number is named.
+      {"El tramo 2 mide 5 m a lo largo de X, que se pierden en la suma que sitúa sus juntas; revise el "
+       "campo LT, que vale 1e+17 (tabla Tramos, viga \"V-SANA\", tramo 1).",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.NombreVigaActual = "V-SANA";
+         v.LT[1] = 1e17;
+         v.LT[2] = 5;
+       }},
+      {"El tramo 2 mide 1e-07 m a lo largo de X, que se pierden en la suma que sitúa sus juntas; revise las "
+       "longitudes de los tramos y los desplazamientos de las juntas.",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.LT[1] = 9999999999.99;
+         v.LT[2] = 1e-7;
+       }},
       {"vertical",
        [](ModeloViga& v, DatosProyecto&) {
          Desplazar(v, 2, -5, 3);
