@@ -80,6 +80,14 @@ TEST(Validacion, UnanalysableBeamsNameTheirCause) {
          v.LT[1] = 1e17;
          v.LT[2] = 5;
        }},
+      // The same span run backwards keeps its own length, lost in the same sum.
+      {"El tramo 2 mide -5 m a lo largo de X, que se pierden en la suma que sitúa sus juntas; revise el "
+       "campo LT, que vale 1e+17 (tabla Tramos, viga \"V-SANA\", tramo 1).",
+       [](ModeloViga& v, DatosProyecto&) {
+         v.NombreVigaActual = "V-SANA";
+         v.LT[1] = 1e17;
+         v.LT[2] = -5;
+       }},
       {"El tramo 2 mide 1e-07 m a lo largo de X, que se pierden en la suma que sitúa sus juntas; revise las "
        "longitudes de los tramos y los desplazamientos de las juntas.",
        [](ModeloViga& v, DatosProyecto&) {
@@ -365,6 +373,15 @@ TEST(Validacion, AStiffnessThatLosesTheSupportsNamesItsField) {
          v.LT[2] = 1e-12;
        },
        "revise el campo LT, que vale 1e-12 (tabla Tramos, viga \"V-RIGIDA\", tramo 2)."},
+      {"spans so long that only the section's depth makes them stiff",
+       [](ModeloViga& v, DatosProyecto& d) {
+         v.OpcionConcreto = 0;
+         v.LT[1] = v.LT[2] = 1e20;
+         v.B1[1] = 1e18;
+         v.T1[1] = 1e19;
+         d.FC = 1e18;
+       },
+       "revise el campo T1, que vale 1e+19" + lugar},
       {"a concrete beam whose sizes its cells take",
        [](ModeloViga& v, DatosProyecto&) {
          v.OpcionConcreto = 0;
