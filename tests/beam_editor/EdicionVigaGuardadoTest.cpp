@@ -75,34 +75,56 @@ TEST_F(EdicionVigaGuardado, RowsBeyondALowerSpanCountStopTheSaveUntilCorrected) 
   EXPECT_EQ(guardada.LT, sesion.Viga.LT);
 }
 
-// Values no cell or field enters are shown and kept as stored: a support kind 5, which
-// restrains nothing, shows "5" in its cell; it, a negative load factor and a negative
-// FMayoracionTC are saved as they were read until the user changes them, and the
-// support cell then takes the kind typed.
+// Values no cell or field enters are shown and kept as stored: support kinds 5 and
+// -1, which restrain nothing, show "5" and "-1" in their cells; they, a negative load
+// factor and a negative FMayoracionTC are saved as they were read until the user
+// changes them, also once more joints are restrained (only the new row, without a
+// kind, becomes "Apoyo Fijo"), and the support cell then takes the kind typed.
 TEST_F(EdicionVigaGuardado, StoredValuesNoCellEntersAreKeptUntilChanged) {
   {
     BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
-    bd.Ejecutar("INSERT INTO Juntasrestringidas (NombreViga, R1, Apoyo) VALUES (?1, 1, 5)",
+    // Joints 1 to 3 restrained, joint 4 on its spring alone.
+    bd.Ejecutar("DELETE FROM Juntasrestringidas WHERE NombreViga = ?1 AND R1 = 4", {kVigas[1].toStdString()});
+    bd.Ejecutar("UPDATE Juntasrestringidas SET Apoyo = 5 WHERE NombreViga = ?1 AND R1 = 2",
+                {kVigas[1].toStdString()});
+    bd.Ejecutar("UPDATE Juntasrestringidas SET Apoyo = -1 WHERE NombreViga = ?1 AND R1 = 3",
                 {kVigas[1].toStdString()});
     bd.Ejecutar("UPDATE GeneralViga SET FMayoracion = -1.5, FMayoracionTC = -1 WHERE NombreViga = ?1",
                 {kVigas[1].toStdString()});
   }
   VigaDatos& e = Abra(2);
   const ModeloViga& m = sesion.Viga;
-  int fila = 0;
-  for (int k = 1; k <= m.NumJuntasRestringidas; ++k)
+  int fila = 0, negativa = 0;
+  for (int k = 1; k <= m.NumJuntasRestringidas; ++k) {
     if (m.Apoyo[size_t(k)] == 5) fila = k;
+    if (m.Apoyo[size_t(k)] == -1) negativa = k;
+  }
   ASSERT_GT(fila, 0);
+  ASSERT_GT(negativa, 0);
   Teclee(*e.Spread(Spread2), 1, 1, "4.25");
   QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
   ModeloViga guardada = Almacenada(kVigas[1]);
   EXPECT_EQ(guardada.LT[1], 4.25);
   EXPECT_EQ(guardada.Apoyo[size_t(fila)], 5);
+  EXPECT_EQ(guardada.Apoyo[size_t(negativa)], -1);
   EXPECT_EQ(guardada.FMayoracion, -1.5);
   EXPECT_EQ(guardada.FMayoracionTC, -1);
 
   e.Tab1()->FijarTab(3);
   EXPECT_EQ(e.Spread(Spread4)->Texto(2, fila), "5");
+  EXPECT_EQ(e.Spread(Spread4)->Texto(2, negativa), "-1");
+  const int nueva = m.NumJuntasRestringidas + 1;
+  Campo(e.Long(Long3), QString::number(nueva));
+  Teclee(*e.Spread(Spread4), 1, nueva, "4");
+  EXPECT_EQ(e.Spread(Spread4)->Texto(2, nueva), "1");
+  QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
+  guardada = Almacenada(kVigas[1]);
+  ASSERT_EQ(guardada.NumJuntasRestringidas, nueva);
+  EXPECT_EQ(guardada.Apoyo[size_t(fila)], 5);
+  EXPECT_EQ(guardada.Apoyo[size_t(negativa)], -1);
+  EXPECT_EQ(guardada.R1[size_t(nueva)], 4);
+  EXPECT_EQ(guardada.Apoyo[size_t(nueva)], ApoyoFijo);
+
   Teclee(*e.Spread(Spread4), 2, fila, "2");
   QTest::mouseClick(e.Boton("TxButton3"), Qt::LeftButton);
   EXPECT_EQ(Almacenada(kVigas[1]).Apoyo[size_t(fila)], RodilloEnX);
