@@ -89,8 +89,8 @@ TEST_F(ExportaDivuzCADPrueba, BringsBackTheProjectWindowsBeamTabAndView) {
 
 // With a refused beam selected in the project window (a load outside its span),
 // the export's preview says the refusal once; whatever the user does in the export
-// window, the project window's restore as it closes is no new action and says it
-// no more.
+// window, the project window's restore as it closes is no new action and says no
+// refusal said while the window was up.
 TEST_F(ExportaDivuzCADPrueba, ClosingSaysNothingMoreOfTheRefusedBeam) {
   struct Caso {
     const char* nombre;
@@ -108,6 +108,20 @@ TEST_F(ExportaDivuzCADPrueba, ClosingSaysNothingMoreOfTheRefusedBeam) {
          QTest::mouseClick(e.Boton("TxButton1"), Qt::LeftButton);
        },
        {rechazo, "Exportar Viga a Marbelo 8.0"}},
+      // Another program moves the load while the window is up: the refusal the
+      // restore would say is first said by the preview of its row.
+      {"the beam changed meanwhile and previewed again",
+       [this](ExportarCAD& e) {
+         {
+           BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
+           bd.Ejecutar("UPDATE CargasTramos SET LP1 = 8.5 WHERE NombreViga = ?1 AND Tramo = 2",
+                       {kVigas[2].toStdString()});
+         }
+         ClicCelda(*e.Spread1(), 2, 4);
+         guion.ResponderMensaje(RespuestaAceptar);
+         ClicCelda(*e.Spread1(), 2, 3);
+       },
+       {rechazo, rechazo}},
   };
   {
     BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());

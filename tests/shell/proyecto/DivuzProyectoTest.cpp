@@ -203,34 +203,44 @@ TEST_F(DivuzPrueba, PestanasDeResultadosDibujanDebajoDeLaViga) {
 // A beam the arithmetic cannot resolve (a span of 9,999,999,999 m beside spans of
 // 5 m) is refused on every result tab with a message naming it, and no result of it
 // is kept or drawn. Each tab the user chooses, by a click or by the arrow keys on the
-// tab strip, is an action of its own and says the refusal in one box.
+// tab strip, is an action of its own and says the refusal in one box; a tab the
+// program sets is no action, and says no more than the first refusal.
 TEST_F(DivuzPrueba, UnaVigaQueNoSeCalculaConPrecisionSeRechazaEnCadaPestana) {
   {
     BaseDatos bd = AbrirProyecto(Ruta(kEjemplo).toStdString());
     bd.Ejecutar("UPDATE Tramos SET LT = 9999999999 WHERE NombreViga = ?1 AND Tramo = 1",
                 {kVigas[0].toStdString()});
   }
-  const std::pair<const char*, std::function<void(DivuzProyecto&, int)>> maneras[] = {
-      {"clic", [this](DivuzProyecto& w, int t) { ClicPestana(w, t); }},
-      {"teclas", [](DivuzProyecto& w, int) {
+  struct Manera {
+    const char* nombre;
+    std::function<void(DivuzProyecto&, int)> elija;
+    bool delUsuario;
+  };
+  const Manera maneras[] = {
+      {"clic", [this](DivuzProyecto& w, int t) { ClicPestana(w, t); }, true},
+      {"teclas",
+       [](DivuzProyecto& w, int) {
          w.Tab1()->setFocus(Qt::TabFocusReason);
          QTest::keyClick(w.Tab1(), Qt::Key_Right);
-       }}};
-  for (const auto& [manera, elija] : maneras) {
+       },
+       true},
+      {"programa", [](DivuzProyecto& w, int t) { w.FijarPestana(t); }, false}};
+  for (const Manera& m : maneras) {
     DivuzProyecto& w = Abrir();
     const QRect viga = Dibujado(w.Picture1()->Imagen());
     for (int t : {2, 3, 4}) {
-      SCOPED_TRACE(std::string(manera) + ", pestaña " + std::to_string(t));
-      guion.ResponderMensaje(RespuestaAceptar);
+      SCOPED_TRACE(std::string(m.nombre) + ", pestaña " + std::to_string(t));
+      const bool dice = m.delUsuario || t == 2;
+      if (dice) guion.ResponderMensaje(RespuestaAceptar);
       const size_t llamadas = guion.Llamadas().size();
-      elija(w, t);
+      m.elija(w, t);
       ASSERT_EQ(w.PestanaActiva(), t);
-      ASSERT_EQ(guion.Llamadas().size(), llamadas + 1);
+      ASSERT_EQ(guion.Llamadas().size(), llamadas + (dice ? 1 : 0));
       const auto& mensaje = guion.Llamadas().back().mensaje;
       EXPECT_TRUE(mensaje.texto.startsWith("La viga \"V-1 AZOTEA\" no se puede calcular con precisión"))
           << mensaje.texto.toStdString();
       EXPECT_EQ(mensaje.titulo, "Error Número: 5000");
-      for (double m : sesion.Resultados.MomentoInicial) EXPECT_EQ(m, 0);
+      for (double x : sesion.Resultados.MomentoInicial) EXPECT_EQ(x, 0);
       EXPECT_EQ(Dibujado(w.Picture1()->Imagen()), viga) << "the beam alone, without results";
     }
     DivuzProyecto::Unica().Descargar();

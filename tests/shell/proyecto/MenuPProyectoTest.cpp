@@ -263,7 +263,8 @@ TEST_F(MenuPPrueba, AbrirProyectoRecuerdaSuTitulo) {
 
 // The open dialog returns the name typed, found or not, so that the command says
 // why the project does not open: its file is missing, or the projects folder may
-// not be read. Nothing is opened and the current project stays none.
+// not be read, however the path to it was typed. Nothing is opened and the current
+// project stays none.
 TEST_F(MenuPPrueba, UnProyectoQueNoSeAlcanzaSeNombraPorSuCausa) {
   const QString falta = Ruta("Falta.vig"), viejo = Ruta("Viejo.vig");
   struct Caso {
@@ -276,6 +277,9 @@ TEST_F(MenuPPrueba, UnProyectoQueNoSeAlcanzaSeNombraPorSuCausa) {
   const Caso casos[] = {
       {"missing", falta, false, "No se encuentra el archivo \"" + falta + "\".", ErrArchivoNoEncontrado},
       {"in a folder the user may not read", viejo, true,
+       "No se pudo abrir el archivo de la base de datos \"" + viejo + "\": permiso denegado.", ErrBaseDatos},
+      {"chosen through \"..\" in a folder the user may not read",
+       sesion.CarpetaProyectos + "/../Proyectos/Viejo.vig", true,
        "No se pudo abrir el archivo de la base de datos \"" + viejo + "\": permiso denegado.", ErrBaseDatos},
   };
   const QByteArray proyecto = Huella(viejo);
