@@ -35,15 +35,24 @@ void AnalizarVigaContinua(const LectorDatosProyecto& leerDatos, const ModeloViga
 // fixed-end forces, every caller of FuerzasSeccion and the load drawing use it.
 int32_t PesoPropioTramo(const ModeloViga& viga, const DatosProyecto& datos, int tramo);
 
-// Service moment M (kgf-m, sagging positive) and shear V (kgf, dM/dx) at station
-// x (m along the member from the span's first joint) of a span of the beam last
-// analysed: MomentoInicial + CortanteInicial*x less the loads left of x.
-// `pesoPropio` is PesoPropioTramo of the span; L, cos and sin describe the member
-// as drawn (sin is not needed). Raises ErrDatosNoValidos when cos is 0 and the
-// span carries loads placed by horizontal position.
+// Service moment M (kgf-m) and shear V (kgf) at station x (m along the member from
+// the span's first joint) of a span of the beam last analysed: in the member's axes
+// V = CortanteInicial less the loads left of x and M = MomentoInicial +
+// CortanteInicial*x less their moment, V its rate of change. M is then taken times
+// SignoCaras(cos), so that it is positive with the bottom face in tension (sagging)
+// whichever way the span runs; V keeps the member's sign, the rate of change of M
+// from left to right either way. `pesoPropio` is PesoPropioTramo of the span; L,
+// cos and sin describe the member as drawn (sin is not needed). Raises
+// ErrDatosNoValidos when cos is 0 and the span carries loads placed by horizontal
+// position. Every reader of a span's moments and steel takes them from here.
 void FuerzasSeccion(const ModeloViga& viga, const ResultadosAnalisis& resultados, int16_t tramo,
                     int32_t pesoPropio, double L, double x, double cos, double sin, double& M,
                     double& V);
+
+// -1 for a span that runs backwards, its second joint left of its first (cos below
+// 0): its member axes stand turned half a revolution, and a member end moment or
+// end shear times this value reads as on the same span run forwards. 1 otherwise.
+double SignoCaras(double cos);
 
 // Longitudinal steel (cm2) of the span's rectangular section for the factored
 // moment Mu (kgf-m; negative stretches the top face). Excede is set when the

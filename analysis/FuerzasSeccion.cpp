@@ -119,6 +119,12 @@ void FuerzasSeccion(const ModeloViga& v, const ResultadosAnalisis& res, int16_t 
   }
   for (TipoCarga tipo : {CargaTriangularDerecha, CargaTriangularIzquierda, CargaTrapezoidalParcial})
     parciales(tipo);
-  M = res.MomentoInicial[i] + res.CortanteInicial[i] * x - s.Ms;
+  // A span whose second joint lies left of its first has member axes turned half a
+  // revolution: its moment is turned back with them, so that positive is the bottom
+  // face in tension on every span. The shear keeps the member's sign: it is then the
+  // rate of change of that moment from left to right, as on a span run forwards.
+  M = SignoCaras(cos) * (res.MomentoInicial[i] + res.CortanteInicial[i] * x - s.Ms);
   V = res.CortanteInicial[i] - s.Vs;
 }
+
+double SignoCaras(double cos) { return cos < 0 ? -1 : 1; }

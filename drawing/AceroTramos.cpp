@@ -25,12 +25,9 @@ void Resuma(ContextoDibujo& ctx, const TramoDibujado& t) {
       r.AsSupIzquierda[i] = RoundQor(asSup, 2);
       r.AsInfIzquierda[i] = RoundQor(asInf, 2);
     } else if (k < n) {
-      // The governing station has the most steel on the face at the bottom of the
-      // picture: the member's top on a span that runs backwards, whose axes turn
-      // with it. The kept value is rounded, the station's is not: of two equal
-      // interior stations the later one can win.
-      const bool atras = t.Sentido() < 0;
-      if ((atras ? r.AsSupCentro[i] : r.AsInfCentro[i]) < (atras ? asSup : asInf)) {
+      // The governing station has the most bottom steel. The kept value is rounded,
+      // the station's is not: of two equal interior stations the later one can win.
+      if (r.AsInfCentro[i] < asInf) {
         r.AsSupCentro[i] = RoundQor(asSup, 2);
         r.AsInfCentro[i] = RoundQor(asInf, 2);
       }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Analisis.h"
 #include "DibujosResultado.h"
 #include "Redondeo.h"
 #include "ResultadosAnalisis.h"
@@ -167,27 +168,49 @@ class Diagramas {
         l.Polygon(Q);
       }
       l.DrawMode(ModoCopia);
+      // The end shears read as on the span run forwards, each at the end of the
+      // picture its joint stands at: the first joint is the right end of a span
+      // that runs backwards.
+      const double signo = SignoCaras(e.t.c);
+      const bool atras = e.t.Sentido() < 0;
       if (k == 1) {
-        Rotule(l, FormatoNumero(f1.V, 0), 8 * K, 90 + grados, [&](Medida m) {
-          return Esquina{X(0) - m.h - 3 * K, jy * S + v.OrigenY + 313 * K};
-        });
+        const double Vi = signo * f1.V;
+        if (atras)
+          CortanteDerecho(Vi, i, B(xe), dir);
+        else
+          CortanteIzquierdo(Vi, i);
       }
       if (k == e.n) {
-        const double Vf = ctx.resultados.CortanteFinal.at(i) * ctx.viga.FMTramo.at(i);
-        Rotule(l, FormatoNumero(Vf, 0), 8 * K, 90 + grados, [&](Medida m) {
-          const double lejos = m.w + 4 * K;
-          return Esquina{v.JuntaX[i + 1] * S + v.OrigenX + lejos * dir.s,
-                         B(xs) + 112 * K + lejos * dir.c};
-        });
+        const double Vf = signo * ctx.resultados.CortanteFinal.at(i) * ctx.viga.FMTramo.at(i);
+        if (atras)
+          CortanteIzquierdo(Vf, i + 1);
+        else
+          CortanteDerecho(Vf, i + 1, B(xs), dir);
       }
     }
   }
 
-  // The moment at the beam's far end, which no interval starts at; its 2 and 5
-  // are plain pixels.
+  // A shear label 3·K left of joint j, above the shear axis.
+  void CortanteIzquierdo(double V, int j) {
+    Rotule(l, FormatoNumero(V, 0), 8 * K, 90 + v.AnguloTramoGrados, [&](Medida m) {
+      return Esquina{v.JuntaX[j] * S + v.OrigenX - m.h - 3 * K, v.JuntaY[j] * S + v.OrigenY + 313 * K};
+    });
+  }
+
+  // A shear label just right of joint j, under the shear axis measured at the
+  // station next to the joint (`eje`, the moment axis there).
+  void CortanteDerecho(double V, int j, double eje, const Direccion& dir) {
+    Rotule(l, FormatoNumero(V, 0), 8 * K, 90 + v.AnguloTramoGrados, [&](Medida m) {
+      const double lejos = m.w + 4 * K;
+      return Esquina{v.JuntaX[j] * S + v.OrigenX + lejos * dir.s, eje + 112 * K + lejos * dir.c};
+    });
+  }
+
+  // The moment at the beam's far end, which no interval starts at, read as the
+  // section forces are; its 2 and 5 are plain pixels.
   void MomentoExtremo(double x) {
     const int nt = ctx.viga.NT;
-    const double servicio = ctx.resultados.MomentoFinal.at(nt);
+    const double servicio = SignoCaras(tramos[nt].t.c) * ctx.resultados.MomentoFinal.at(nt);
     const double Mf = servicio * ctx.viga.FMTramo.at(nt);
     Rotule(l, FormatoNumero(Mf, 0), 8 * K, 90, [&](Medida m) {
       double y = v.JuntaY.at(nt + 1) * S + v.OrigenY + BajaMomentos * K - 2 +

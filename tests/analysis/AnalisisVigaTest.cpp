@@ -118,7 +118,8 @@ TEST(AnalizarViga, ANegativeLengthRunsTheSpanBackwards) {
   EXPECT_NEAR(r.MomentoFinal[1], 0, 1e-6);
   double M = 0, V = 0;
   FuerzasSeccion(negativa, r, 1, 0, L, L / 2, r.CosenoTramo[1], r.SenoTramo[1], M, V);
-  EXPECT_NEAR(std::abs(M), w * L * L / 8, 1e-6);
+  // Sagging, its bottom face in tension: positive, as on the span run forwards.
+  EXPECT_NEAR(M, w * L * L / 8, 1e-6);
   EXPECT_NEAR(V, 0, 1e-6);
 
   for (auto campo : {&ResultadosAnalisis::CoordenadaX, &ResultadosAnalisis::CoordenadaY,

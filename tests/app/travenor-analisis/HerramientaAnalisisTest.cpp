@@ -253,3 +253,65 @@ TEST_F(Herramienta, AStretchGivenBackwardsIsAnalysedAsDrawn) {
   for (const QJsonValue& j : r["juntas"].toArray()) suma += N(j.toObject()["ReaccionVertical"]);
   EXPECT_NEAR(suma, 300 * 2, 1e-9);
 }
+
+// One span of 4.5 m under 8000 kgf/m, simply supported or built in at one joint,
+// run backwards by a joint displaced past its neighbour or by a negative length:
+// station k, counted from joint 1, gives the moment and the steel of the span run
+// forwards at its station k, its x below 0 and its shear with the sign of the
+// member's axes; the end forces printed stay in those axes.
+TEST_F(Herramienta, ASpanRunBackwardsHasTheMomentsAndSteelOfTheSpanRunForwards) {
+  const double luz = 4.5, carga = 8000;
+  struct Apoyos {
+    const char* que;
+    int16_t primera, segunda;
+    double M1, V1;  // service moment and shear at joint 1 of the forward span
+  };
+  const Apoyos casos[] = {
+      {"simply supported", ApoyoFijo, RodilloEnX, 0, carga * luz / 2},
+      {"joint 1 built in", Empotramiento, RodilloEnX, -carga * luz * luz / 8, 5 * carga * luz / 8},
+      {"joint 2 built in", RodilloEnX, Empotramiento, 0, 3 * carga * luz / 8}};
+  enum Forma { Adelante, Desplazada, Negativa };
+  const int estaciones = 9;
+  for (const Apoyos& c : casos) {
+    const auto Tramo = [&](Forma forma) {
+      const std::string nombre = std::string(c.que) + " " + std::to_string(forma);
+      ModeloViga v = VigaDeTramos({forma == Negativa ? -luz : luz}, 0.25, 0.55);
+      v.NombreVigaActual = nombre;
+      v.FMayoracion = 1.4;
+      v.W1[1] = static_cast<int32_t>(carga);
+      Apoyar(v, 1, c.primera);
+      Apoyar(v, 2, c.segunda);
+      if (forma == Desplazada) Desplazar(v, 2, -2 * luz, 0);
+      Nueva(v);
+      return Json({ruta_, nombre, "--estaciones", std::to_string(estaciones)})["tramos"].toArray()[0].toObject();
+    };
+    const QJsonObject adelante = Tramo(Adelante);
+    const QJsonArray a = adelante["estaciones"].toArray();
+    ASSERT_EQ(a.size(), estaciones + 1) << c.que;
+    for (int k = 0; k <= estaciones; ++k) {
+      const double x = luz * k / estaciones;
+      EXPECT_NEAR(N(a[k].toObject()["M"]), c.M1 + c.V1 * x - carga * x * x / 2, 1e-6) << c.que << " " << k;
+    }
+    // The forward span's faces: sagging steel at the bottom mid-span.
+    EXPECT_GT(N(a[4].toObject()["AsInf"]), N(a[4].toObject()["AsSup"])) << c.que;
+    for (Forma forma : {Desplazada, Negativa}) {
+      SCOPED_TRACE(std::string(c.que) + (forma == Negativa ? ", LT -4.5" : ", joint 2 displaced -9"));
+      const QJsonObject atras = Tramo(forma);
+      const QJsonArray b = atras["estaciones"].toArray();
+      ASSERT_EQ(b.size(), a.size());
+      for (int k = 0; k <= estaciones; ++k) {
+        const QJsonObject ea = a[k].toObject(), eb = b[k].toObject();
+        EXPECT_NEAR(N(eb["x"]), -N(ea["x"]), 1e-12) << k;
+        EXPECT_NEAR(N(eb["M"]), N(ea["M"]), 1e-6) << k;
+        EXPECT_NEAR(N(eb["V"]), -N(ea["V"]), 1e-6) << k;
+        EXPECT_NEAR(N(eb["AsSup"]), N(ea["AsSup"]), 1e-9) << k;
+        EXPECT_NEAR(N(eb["AsInf"]), N(ea["AsInf"]), 1e-9) << k;
+        EXPECT_EQ(eb["Excede"], ea["Excede"]) << k;
+        EXPECT_EQ(eb["estribos"], ea["estribos"]) << k;
+      }
+      // The member's axes turned: station 0's moment is the other sign of the printed one.
+      EXPECT_NEAR(N(atras["MomentoInicial"]), -c.M1, 1e-6);
+      EXPECT_NEAR(N(b[0].toObject()["M"]), -N(atras["MomentoInicial"]), 1e-6);
+    }
+  }
+}

@@ -79,18 +79,23 @@ TEST_F(TravenorCad, ExportsEveryConcreteBeamOfTheExample) {
   EXPECT_EQ(Cuentas(), "1 1 2 3 2 2\n");
 }
 
-// "V-2 ENTREPISO" made one span of 4.5 m under 1000 kgf/m alone, with the self weight
-// off, then run backwards by a joint displaced past its neighbour or by a negative
-// length: each gives the steel of the span run forwards, the minimum 14/fy·b·d of its
-// 0.25 x 0.55 section (d 0.50) at every station, and its length row says LT as stored.
+// "V-2 ENTREPISO" made one span of 4.5 m under 8000 kgf/m alone, with the self weight
+// off, simply supported or built in at one joint, then run backwards by a joint
+// displaced past its neighbour or by a negative length: each exports the steel row of
+// the span run forwards, the Izquierda values at joint 1 wherever the picture puts it,
+// and its length row says LT as stored.
 TEST_F(TravenorCad, ASpanRunBackwardsGetsTheSteelOfTheSpanRunForwards) {
   const std::string viga = "'V-2 ENTREPISO'";
   const std::string unTramo =
       "UPDATE GeneralProyecto SET PPV = 0; UPDATE GeneralViga SET NT = 1 WHERE NombreViga = " + viga +
-      "; UPDATE CargasTramos SET W1 = 1000, W4 = 0, W5 = 0, CantW2 = 0, CantW3 = 0, CantW6 = 0, CantW7 = 0, "
+      "; UPDATE CargasTramos SET W1 = 8000, W4 = 0, W5 = 0, CantW2 = 0, CantW3 = 0, CantW6 = 0, CantW7 = 0, "
       "CantW8 = 0 WHERE NombreViga = " + viga + "; DELETE FROM Juntasrestringidas WHERE R1 > 2 AND NombreViga = " +
       viga + "; DELETE FROM JuntasResortes WHERE NombreViga = " + viga +
-      "; DELETE FROM AccionesNodales WHERE NombreViga = " + viga + ";";
+      "; DELETE FROM AccionesNodales WHERE NombreViga = " + viga + "; ";
+  const auto apoyos = [&](int primera, int segunda) {
+    return "UPDATE Juntasrestringidas SET Apoyo = CASE R1 WHEN 1 THEN " + std::to_string(primera) + " ELSE " +
+           std::to_string(segunda) + " END WHERE NombreViga = " + viga + "; ";
+  };
   struct Forma {
     const char* que;
     std::string sql;
@@ -104,20 +109,36 @@ TEST_F(TravenorCad, ASpanRunBackwardsGetsTheSteelOfTheSpanRunForwards) {
        "4.5"},
       {"LT -4.5", "UPDATE Tramos SET LT = -4.5 WHERE Tramo = 1 AND NombreViga = " + viga, "-4.5"},
   };
+  struct Apoyos {
+    const char* que;
+    int primera, segunda;
+  };
+  const Apoyos casos[] = {{"simply supported", 1, 2}, {"joint 1 built in", 4, 2}, {"joint 2 built in", 2, 4}};
   const std::string limpio = Bytes(proyecto_);
-  for (const Forma& f : formas) {
-    SCOPED_TRACE(f.que);
-    std::ofstream(proyecto_, std::ios::binary | std::ios::trunc) << limpio;
-    const Salida cambio = Corra(SQLITE3_SHELL, {proyecto_, unTramo + f.sql});
-    ASSERT_EQ(cambio.estado, 0) << cambio.error;
-    const Salida s = Corra(TRAVENOR_CAD, {proyecto_, cad_, "--nuevo", "V-2 ENTREPISO"});
-    ASSERT_EQ(s.estado, 0) << s.error;
-    EXPECT_EQ(s.salida, "Se exportaron 1 viga(s) a " + cad_ + "\n");
-    const Salida acero = Corra(SQLITE3_SHELL, {cad_,
-        "SELECT AsSupIzquierda, AsSupCentro, AsSupDerecha, AsInfIzquierda, AsInfCentro, AsInfDerecha "
-        "FROM VigaRefTeorico"});
-    EXPECT_EQ(acero.salida, "4.17|4.17|4.17|4.17|4.17|4.17\n");
-    EXPECT_EQ(Corra(SQLITE3_SHELL, {cad_, "SELECT L FROM VigaTramos"}).salida, f.largo + std::string("\n"));
+  for (const Apoyos& c : casos) {
+    std::string adelante;
+    for (const Forma& f : formas) {
+      SCOPED_TRACE(std::string(c.que) + ", " + f.que);
+      std::ofstream(proyecto_, std::ios::binary | std::ios::trunc) << limpio;
+      const Salida cambio = Corra(SQLITE3_SHELL, {proyecto_, unTramo + apoyos(c.primera, c.segunda) + f.sql});
+      ASSERT_EQ(cambio.estado, 0) << cambio.error;
+      const Salida s = Corra(TRAVENOR_CAD, {proyecto_, cad_, "--nuevo", "V-2 ENTREPISO"});
+      ASSERT_EQ(s.estado, 0) << s.error;
+      EXPECT_EQ(s.salida, "Se exportaron 1 viga(s) a " + cad_ + "\n");
+      const Salida acero = Corra(SQLITE3_SHELL, {cad_,
+          "SELECT AsSupIzquierda, AsSupCentro, AsSupDerecha, AsInfIzquierda, AsInfCentro, AsInfDerecha, "
+          "AsInfCentro > AsSupCentro, AsSupIzquierda > AsInfIzquierda, AsSupDerecha > AsInfDerecha "
+          "FROM VigaRefTeorico"});
+      if (adelante.empty()) {
+        adelante = acero.salida;
+        // Sagging steel at the bottom mid-span, hogging steel at the top of a built-in joint.
+        const std::string caras = std::string("|1|") + (c.primera == 4 ? "1" : "0") + "|" +
+                                  (c.segunda == 4 ? "1" : "0") + "\n";
+        EXPECT_TRUE(adelante.ends_with(caras)) << adelante;
+      }
+      EXPECT_EQ(acero.salida, adelante);
+      EXPECT_EQ(Corra(SQLITE3_SHELL, {cad_, "SELECT L FROM VigaTramos"}).salida, f.largo + std::string("\n"));
+    }
   }
 }
 
