@@ -1,19 +1,28 @@
 #include "ArchivosVigilados.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 namespace {
 
 thread_local FallaArchivo falla;
 
-// Our file: the system VFS's own file follows it in the same allocation.
+// Our file: the system VFS's own file follows it in the same allocation. A database
+// keeps its path (SQLite keeps the name valid until the file closes), the lock it
+// holds, and which of its -wal and -shm were there when it was opened.
 struct Archivo {
   sqlite3_file base;
   ArchivoDeBase cual;
+  const char* nombre;
+  int bloqueo;
+  bool walPrevio, shmPrevio;
   sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
 
@@ -47,6 +56,23 @@ ArchivoDeBase PorNombre(std::string_view nombre) {
   return ArchivoDeBase::Principal;
 }
 
+bool Existe(const std::string& ruta) {
+  struct stat datos {};
+  return ::lstat(ruta.c_str(), &datos) == 0;
+}
+
+// A -shm that SQLite could open only for reading (a folder, a file the user may only
+// read) fails its later calls with no system error of their own: the reason is the
+// one opening it for writing meets, without following a link, as SQLite opens it.
+int RazonDelCompartido(const char* base) {
+  const std::string shm = std::string(base) + "-shm";
+  struct stat datos {};
+  if (::lstat(shm.c_str(), &datos) != 0) return errno;
+  if (S_ISDIR(datos.st_mode)) return EISDIR;
+  if (S_ISLNK(datos.st_mode)) return ELOOP;
+  return ::faccessat(AT_FDCWD, shm.c_str(), R_OK | W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
+
 // Every file call, passed to the system VFS's file and noted when it fails. errno is
 // read at once: nothing runs between the failed system call and the return. The
 // shared-memory calls, made on the database's handle, work on its -shm file.
@@ -55,7 +81,41 @@ int Pase(sqlite3_file* f, A... a) {
   Archivo* archivo = De(f);
   errno = 0;
   const int rc = (archivo->Real()->pMethods->*Metodo)(archivo->Real(), a...);
-  return Anote(rc, Compartido ? ArchivoDeBase::Compartido : archivo->cual, errno);
+  const int error = errno;
+  if (!Compartido) return Anote(rc, archivo->cual, error);
+  return Anote(rc, ArchivoDeBase::Compartido, error || !Falla(rc) ? error : RazonDelCompartido(archivo->nombre));
+}
+
+// A lock taken is held until released; SQLite asks for no lower one than it holds.
+int Bloquear(sqlite3_file* f, int nivel) {
+  const int rc = Pase<&sqlite3_io_methods::xLock, false, int>(f, nivel);
+  if (rc == SQLITE_OK && nivel > De(f)->bloqueo) De(f)->bloqueo = nivel;
+  return rc;
+}
+
+int Desbloquear(sqlite3_file* f, int nivel) {
+  const int rc = Pase<&sqlite3_io_methods::xUnlock, false, int>(f, nivel);
+  if (rc == SQLITE_OK) De(f)->bloqueo = nivel;
+  return rc;
+}
+
+// The -wal and -shm this connection made and that hold nothing, removed once it
+// closes them as the database's only connection (its exclusive lock says so), when
+// SQLite keeps them: it does so when its checkpoint fails, as when the -shm could not
+// be made. A -wal with frames in it keeps its -shm; one that was there stays.
+void QuiteLateralesVacios(const Archivo& base) {
+  const std::string wal = std::string(base.nombre) + "-wal", shm = std::string(base.nombre) + "-shm";
+  struct stat datos {};
+  const bool hayWal = ::lstat(wal.c_str(), &datos) == 0;
+  if (hayWal && !(S_ISREG(datos.st_mode) && datos.st_size == 0)) return;
+  if (hayWal && !base.walPrevio) ::unlink(wal.c_str());
+  if (!base.shmPrevio && ::lstat(shm.c_str(), &datos) == 0 && S_ISREG(datos.st_mode)) ::unlink(shm.c_str());
+}
+
+int Desmapear(sqlite3_file* f, int borrar) {
+  const int rc = Pase<&sqlite3_io_methods::xShmUnmap, true, int>(f, borrar);
+  if (!borrar && De(f)->bloqueo == SQLITE_LOCK_EXCLUSIVE) QuiteLateralesVacios(*De(f));
+  return rc;
 }
 
 int Cerrar(sqlite3_file* f) {
@@ -77,8 +137,8 @@ const sqlite3_io_methods kMetodos = {
     Pase<&sqlite3_io_methods::xTruncate, false, sqlite3_int64>,
     Pase<&sqlite3_io_methods::xSync, false, int>,
     Pase<&sqlite3_io_methods::xFileSize, false, sqlite3_int64*>,
-    Pase<&sqlite3_io_methods::xLock, false, int>,
-    Pase<&sqlite3_io_methods::xUnlock, false, int>,
+    Bloquear,
+    Desbloquear,
     Pase<&sqlite3_io_methods::xCheckReservedLock, false, int*>,
     Pase<&sqlite3_io_methods::xFileControl, false, int, void*>,
     SectorSize,
@@ -86,7 +146,7 @@ const sqlite3_io_methods kMetodos = {
     Pase<&sqlite3_io_methods::xShmMap, true, int, int, int, void volatile**>,
     Pase<&sqlite3_io_methods::xShmLock, true, int, int, int>,
     Barrera,
-    Pase<&sqlite3_io_methods::xShmUnmap, true, int>,
+    Desmapear,
     Pase<&sqlite3_io_methods::xFetch, false, sqlite3_int64, int, void**>,
     Pase<&sqlite3_io_methods::xUnfetch, false, sqlite3_int64, void*>,
 };
@@ -97,6 +157,11 @@ int Abrir(sqlite3_vfs* vfs, sqlite3_filename nombre, sqlite3_file* f, int flags,
   Archivo* archivo = De(f);
   archivo->cual = PorTipo(flags);
   archivo->base.pMethods = nullptr;
+  archivo->nombre = nombre;
+  archivo->bloqueo = SQLITE_LOCK_NONE;
+  const bool base = archivo->cual == ArchivoDeBase::Principal && nombre;
+  archivo->walPrevio = !base || Existe(std::string(nombre) + "-wal");
+  archivo->shmPrevio = !base || Existe(std::string(nombre) + "-shm");
   errno = 0;
   const int rc = Sistema(vfs)->xOpen(Sistema(vfs), nombre, archivo->Real(), flags, salida);
   Anote(rc, archivo->cual, errno);

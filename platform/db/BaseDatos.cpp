@@ -25,10 +25,9 @@ namespace {
     // The extended code, when it belongs to this failure (a call that sets none leaves an older one).
     if (const int extendido = sqlite3_extended_errcode(db); (extendido & 0xff) == (rc & 0xff))
       falla.codigo = extendido;
-    // The system's error belongs to an open or I/O failure only, and to a journal its
-    // folder refused.
-    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN ||
-        falla.codigo == SQLITE_READONLY_DIRECTORY) {
+    // The system's error belongs to an open or I/O failure only, and to a file beside
+    // the database that its folder refused or that could be opened only for reading.
+    if ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY) {
       const FallaArchivo archivo = UltimaFallaArchivo();
       falla.errorSistema = archivo.errorSistema;
       falla.archivo = archivo.archivo;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <string_view>
 
 #include "Archivos.h"
@@ -24,9 +25,17 @@ std::string Entre(const std::string& texto, std::string_view antes, std::string_
   throw ErrorDelSistema(ErrBaseDatos, descripcion);
 }
 
-// The system's reason, or `sinError` when SQLite met none of the system's.
-std::string Razon(int errorSistema, const char* sinError) {
-  return errorSistema ? MotivoDelSistema(errorSistema) : sinError;
+// One of the files SQLite keeps beside the database, named by its suffix.
+bool AlLado(ArchivoDeBase archivo) {
+  return archivo == ArchivoDeBase::Diario || archivo == ArchivoDeBase::Wal || archivo == ArchivoDeBase::Compartido;
+}
+
+// The system's reason, or `sinError` when SQLite met none of the system's. SQLite
+// opens the files beside the database without following a link in their place, and
+// a link is all the system's "too many links" means there.
+std::string Razon(const FallaMotor& f, const char* sinError) {
+  if (f.errorSistema == ELOOP && AlLado(f.archivo)) return "es un enlace simbólico, que el programa no sigue";
+  return f.errorSistema ? MotivoDelSistema(f.errorSistema) : sinError;
 }
 
 // The file a failure met, as the message names it: the database, or a file SQLite
@@ -54,7 +63,7 @@ std::string QueArchivo(ArchivoDeBase archivo, const std::string& nombre) {
 [[noreturn]] void EntradaSalida(const FallaMotor& f, const std::string& nombre) {
   if (f.codigo == SQLITE_IOERR_NOMEM)
     throw ErrorQor(ErrSinMemoria, "Memoria insuficiente para la base de datos" + nombre + ".");
-  const std::string razon = Razon(f.errorSistema, "error de lectura o escritura en el disco");
+  const std::string razon = Razon(f, "error de lectura o escritura en el disco");
   const char* que = "No se pudo leer o escribir";
   switch (f.codigo) {
     case SQLITE_IOERR_READ:
@@ -83,7 +92,7 @@ std::string QueArchivo(ArchivoDeBase archivo, const std::string& nombre) {
   const char* sinError = f.codigo == SQLITE_CANTOPEN_ISDIR        ? "es una carpeta"
                          : f.codigo == SQLITE_CANTOPEN_NOTEMPDIR ? "no hay una carpeta temporal donde escribir"
                                                                  : "el sistema no lo permitió";
-  const std::string razon = Razon(f.errorSistema, sinError);
+  const std::string razon = Razon(f, sinError);
   if (f.abriendo || f.archivo != ArchivoDeBase::Principal)
     Sistema("No se pudo abrir " + QueArchivo(f.archivo, nombre) + ": " + razon + ".");
   // Past the opening, with no file noted, what cannot be opened is a file SQLite works
@@ -157,6 +166,9 @@ void LanceFallaMotor(const FallaMotor& f, const std::string& archivo) {
       Sistema("No queda espacio en el disco para la base de datos" + nombre + ".");
     case SQLITE_READONLY:
       if (f.codigo == SQLITE_READONLY_DIRECTORY) CarpetaSinEscritura(f, nombre);
+      // A file beside it that SQLite could open only for reading (a folder as its -shm):
+      // the database itself may be written.
+      if (AlLado(f.archivo)) NoSeAbre(f, nombre);
       Sistema("La base de datos" + nombre + " es de sólo lectura" +
               (f.codigo == SQLITE_READONLY_DBMOVED ? ": el archivo se movió o se borró mientras estaba abierto"
                                                    : "") + ".");

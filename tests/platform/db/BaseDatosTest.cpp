@@ -15,6 +15,8 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <memory>
+#include <set>
 
 #include "Archivos.h"
 #include "ErrorPrueba.h"
@@ -138,18 +140,43 @@ TEST_F(Carpeta, APathThatCannotBeLookedThroughIsNotAMissingFile) {
   fs::permissions(cerrada, fs::perms::owner_all);
 }
 
+// The names a folder holds.
+std::set<std::string> Entradas(const fs::path& carpeta) {
+  std::set<std::string> r;
+  for (const auto& e : fs::directory_iterator(carpeta)) r.insert(e.path().filename().string());
+  return r;
+}
+
 // A failure met on a file SQLite keeps beside the database names that file, and the
 // call that failed on it, never the database, which the user may read and write: a
-// folder in the place of the -wal or the -journal, a journal the user may not read,
-// a folder that refuses the journal, a journal the commit may not delete.
+// folder, a link or a file the user may not read or write in the place of the -wal,
+// the -shm or the -journal, an -shm the file-size limit stops, a folder that refuses
+// the journal, a journal the commit may not delete. What SQLite made beside the
+// database and holds nothing goes: the folder keeps only what it held before, but
+// for a journal the folder would not let go.
 TEST_F(Carpeta, AFailureBesideTheDatabaseNamesTheFileThatFailed) {
   const auto junto = [](const std::string& que, const std::string& ruta, const char* sufijo) {
     return que + " de la base de datos \"" + ruta + "\" (su archivo " + sufijo + ", en la misma carpeta)";
   };
   const auto diario = [&junto](const std::string& ruta) { return junto("el diario", ruta, "-journal"); };
+  const auto indice = [&junto](const std::string& ruta) { return junto("el índice compartido", ruta, "-shm"); };
   const auto escriba = [](const std::string& ruta) {
     BaseDatos bd(ruta);
     bd.Ejecutar("INSERT INTO t VALUES (2)");
+  };
+  const auto abra = [](const fs::path&, const std::string& ruta) { BaseDatos bd(ruta); };
+  const auto enlace = [](const char* sufijo) {
+    return [sufijo](const fs::path&, const std::string& ruta) { fs::create_symlink("otro", ruta + sufijo); };
+  };
+  // An -shm of someone else's beside an empty -wal of the user's, both left before.
+  const auto shmConPermisos = [](fs::perms permisos) {
+    return [permisos](const fs::path& carpeta, const std::string& ruta) {
+      DeNadie(carpeta);
+      std::ofstream{ruta + "-wal"};
+      DeNadie(ruta + "-wal");
+      std::ofstream(ruta + "-shm") << std::string(32768, '\0');
+      fs::permissions(ruta + "-shm", permisos);
+    };
   };
   struct Caso {
     const char* nombre;
@@ -158,8 +185,46 @@ TEST_F(Carpeta, AFailureBesideTheDatabaseNamesTheFileThatFailed) {
     std::function<void(const fs::path& carpeta, const std::string& ruta)> accion;
     bool comoOtro;
     std::function<std::string(const std::string& ruta)> esperado;
+    bool dejaDiario = false;  // the journal stays, its folder closed to the user
   };
   const Caso casos[] = {
+      {"a folder in the place of the -shm", "PRAGMA journal_mode = WAL",
+       [](const fs::path&, const std::string& ruta) { fs::create_directory(ruta + "-shm"); },
+       [&escriba](const fs::path&, const std::string& ruta) { escriba(ruta); }, false,
+       [&indice](const std::string& ruta) { return "3000 No se pudo abrir " + indice(ruta) + ": es una carpeta."; }},
+      {"a link in the place of the -shm", "PRAGMA journal_mode = WAL", enlace("-shm"), abra, false,
+       [&indice](const std::string& ruta) {
+         return "3000 No se pudo abrir " + indice(ruta) + ": es un enlace simbólico, que el programa no sigue.";
+       }},
+      {"a -shm the user may not read", "PRAGMA journal_mode = WAL", shmConPermisos(fs::perms::none), abra, true,
+       [&indice](const std::string& ruta) { return "3000 No se pudo abrir " + indice(ruta) + ": permiso denegado."; }},
+      {"a -shm the user may only read", "PRAGMA journal_mode = WAL",
+       shmConPermisos(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read),
+       [&escriba](const fs::path&, const std::string& ruta) { escriba(ruta); }, true,
+       [&indice](const std::string& ruta) { return "3000 No se pudo abrir " + indice(ruta) + ": permiso denegado."; }},
+      {"a -shm the file-size limit stops", "PRAGMA journal_mode = WAL",
+       [](const fs::path&, const std::string&) {},
+       [](const fs::path&, const std::string& ruta) {
+         ::signal(SIGXFSZ, SIG_IGN);  // this process's own: the limit stays in it too
+         const rlimit limite{16 << 10, 16 << 10};
+         ::setrlimit(RLIMIT_FSIZE, &limite);
+         BaseDatos bd(ruta);
+       },
+       false,
+       [&indice](const std::string& ruta) {
+         return "3000 No se pudo leer o escribir " + indice(ruta) +
+                ": el archivo llegó al límite de tamaño de archivo del proceso (RLIMIT_FSIZE, ulimit -f) de 16 KB.";
+       }},
+      {"a link in the place of the -wal", "PRAGMA journal_mode = WAL", enlace("-wal"), abra, false,
+       [&junto](const std::string& ruta) {
+         return "3000 No se pudo abrir " + junto("el registro de escritura anticipada", ruta, "-wal") +
+                ": es un enlace simbólico, que el programa no sigue.";
+       }},
+      {"a link in the place of the journal, once the database is open", "", enlace("-journal"),
+       [&escriba](const fs::path&, const std::string& ruta) { escriba(ruta); }, false,
+       [&diario](const std::string& ruta) {
+         return "3000 No se pudo abrir " + diario(ruta) + ": es un enlace simbólico, que el programa no sigue.";
+       }},
       {"a folder in the place of the -wal", "PRAGMA journal_mode = WAL",
        [](const fs::path&, const std::string& ruta) { fs::create_directory(ruta + "-wal"); },
        [](const fs::path&, const std::string& ruta) { BaseDatos bd(ruta); }, false,
@@ -201,7 +266,8 @@ TEST_F(Carpeta, AFailureBesideTheDatabaseNamesTheFileThatFailed) {
        true,
        [&diario](const std::string& ruta) {
          return "3000 No se pudo borrar " + diario(ruta) + ": permiso denegado.";
-       }},
+       },
+       true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -212,7 +278,10 @@ TEST_F(Carpeta, AFailureBesideTheDatabaseNamesTheFileThatFailed) {
     Crear(fs::relative(ruta, dir_).string(), sql.c_str());
     DeNadie(ruta);
     c.prepare(carpeta, ruta);
+    std::set<std::string> antes = Entradas(carpeta);
+    if (c.dejaDiario) antes.insert("w.vig-journal");
     EXPECT_EQ(FallaEnOtroProceso([&] { c.accion(carpeta, ruta); }, c.comoOtro), c.esperado(ruta));
+    EXPECT_EQ(Entradas(carpeta), antes);
     fs::permissions(carpeta, fs::perms::owner_all);
   }
 }
@@ -453,9 +522,9 @@ TEST_F(Carpeta, EveryFailureNamesItsFileOnce) {
 }
 
 // A write the process's file-size limit stops, in the database's own file, in its
-// journal or in its write-ahead log, names the file, which of them, and the limit in
-// Spanish, as a failure of the system (no beam is blamed for it); the file keeps
-// what it held.
+// journal, in its write-ahead log or in a temporary file of SQLite's (a sort too large
+// for memory), names the file, which of them, and the limit in Spanish, as a failure
+// of the system (no beam is blamed for it); the file keeps what it held.
 TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
   const char* esquema = "CREATE TABLE t (b BLOB); INSERT INTO t SELECT zeroblob(40000);";
   const std::string ruta = Crear("Limite.vig", esquema);
@@ -466,6 +535,9 @@ TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
     const char* sql;
     std::string archivo;  // as the message names it
   };
+  const char* orden =
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+      "SELECT randomblob(100) AS r FROM n ORDER BY r";
   const Caso casos[] = {
       {"the file grows", ruta, "INSERT INTO t VALUES (zeroblob(200000))",
        "el archivo de la base de datos \"" + ruta + "\""},
@@ -474,6 +546,7 @@ TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
       {"the write-ahead log grows", wal, "UPDATE t SET b = zeroblob(30000)",
        "el registro de escritura anticipada de la base de datos \"" + wal +
            "\" (su archivo -wal, en la misma carpeta)"},
+      {"a temporary file of the sort", ruta, orden, "un archivo temporal de la base de datos \"" + ruta + "\""},
   };
   const auto senal = ::signal(SIGXFSZ, SIG_IGN);  // a write beyond the limit fails with EFBIG
   rlimit antes{};
@@ -482,6 +555,7 @@ TEST_F(Carpeta, AWriteStoppedByTheFileSizeLimitNamesTheLimit) {
     SCOPED_TRACE(c.nombre);
     const std::string bytes = Bytes(c.ruta);
     BaseDatos bd(c.ruta);
+    bd.Ejecutar("PRAGMA temp_store = FILE");  // SQLite's temporary files on disk, where the limit reaches them
     const rlimit limite{16 << 10, antes.rlim_max};
     ::setrlimit(RLIMIT_FSIZE, &limite);
     try {
@@ -537,6 +611,79 @@ TEST_F(Carpeta, EachFailureOfAConnectionGivesItsOwnReason) {
   ::signal(SIGXFSZ, senal);
   bd.Cerrar();
   EXPECT_NE(Bytes(ruta), bytes);  // the success between them was kept
+}
+
+// The -wal and -shm stand beside `ruta`, and the file opened anew reads the row
+// written through them: a blob of `bytes`.
+namespace {
+void ExpectRegistroLeido(const std::string& ruta, int bytes) {
+  ASSERT_TRUE(fs::exists(ruta + "-wal"));
+  EXPECT_TRUE(fs::exists(ruta + "-shm"));
+  BaseDatos bd(ruta);
+  Sentencia s(bd, "SELECT length(b) FROM t");
+  ASSERT_TRUE(s.Paso());
+  EXPECT_EQ(s.Largo(0), bytes);
+}
+}  // namespace
+
+// A write committed to the write-ahead log that the checkpoint at the close could not
+// carry into the file (the file-size limit stops the file's growth) stays in the log,
+// its index beside it, and the next opening reads it.
+TEST_F(Carpeta, ACommitTheCloseCouldNotCarryIntoTheFileStaysInItsLog) {
+  // Four pages of 4 KB; the row adds two, and its log of four frames stays below 20 KB.
+  const std::string ruta = Crear("Registro.vig", "PRAGMA journal_mode = WAL; CREATE TABLE t (b BLOB);"
+                                                 "CREATE TABLE u (a); CREATE TABLE v (a);");
+  const auto senal = ::signal(SIGXFSZ, SIG_IGN);
+  rlimit antes{};
+  ::getrlimit(RLIMIT_FSIZE, &antes);
+  try {
+    BaseDatos bd(ruta);
+    const rlimit limite{20 << 10, antes.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    bd.Ejecutar("INSERT INTO t VALUES (zeroblob(9000))");
+  } catch (const ErrorQor& e) {
+    ADD_FAILURE() << e.Descripcion();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  ::signal(SIGXFSZ, senal);
+  EXPECT_GT(fs::exists(ruta + "-wal") ? fs::file_size(ruta + "-wal") : 0, 0u);
+  ExpectRegistroLeido(ruta, 9000);
+}
+
+// The -wal and -shm a connection made stay while another connection still works with
+// them, and what it writes there reaches the file.
+TEST_F(Carpeta, TheLogOfAConnectionThatClosesStaysForTheOneStillOpen) {
+  const std::string ruta = Crear("Dos.vig", "PRAGMA journal_mode = WAL; CREATE TABLE t (b BLOB);");
+  auto primera = std::make_unique<BaseDatos>(ruta);
+  BaseDatos segunda(ruta);
+  primera.reset();
+  segunda.Ejecutar("INSERT INTO t VALUES (zeroblob(7))");
+  ExpectRegistroLeido(ruta, 7);
+}
+
+// A file failure belongs to the step that met it: the next step that fails on no file
+// of its own (a write refused to a connection that only reads, prepared before) is
+// worded from its own cause, not from the journal the step before it met.
+TEST_F(Carpeta, AFileFailureOfOneStepDoesNotWordTheNextOnesFailure) {
+  const std::string ruta = Crear("Pasos.vig", "CREATE TABLE t (a); INSERT INTO t VALUES (1);");
+  BaseDatos bd(ruta);
+  bd.Ejecutar("PRAGMA query_only = 1");
+  Sentencia lectura(bd, "SELECT count(*) FROM t"), escritura(bd, "INSERT INTO t VALUES (2)");
+  fs::create_directory(ruta + "-journal");
+  try {
+    lectura.Paso();
+    ADD_FAILURE() << "read beside a folder";
+  } catch (const ErrorQor& e) {
+    EXPECT_EQ(e.Descripcion(), "No se pudo leer el diario de la base de datos \"" + ruta +
+                                   "\" (su archivo -journal, en la misma carpeta): es una carpeta.");
+  }
+  fs::remove(ruta + "-journal");
+  try {
+    escritura.Paso();
+    ADD_FAILURE() << "written by a connection that only reads";
+  } catch (const ErrorQor& e) {
+    EXPECT_EQ(e.Descripcion(), "La base de datos \"" + ruta + "\" es de sólo lectura.");
+  }
 }
 
 // A transaction the file-size limit stops leaves the file as it was and no journal

@@ -80,6 +80,25 @@ TEST(FallaMotor, EachCodeAndSystemErrorHasItsSpanishReason) {
        true,
        "No se pudo leer el diario de la base de datos " + f +
            " (su archivo -journal, en la misma carpeta): es una carpeta."},
+      {"a link in the place of the journal, once the file is open",
+       {SQLITE_CANTOPEN, ELOOP, "unable to open database file", false, ArchivoDeBase::Diario}, sinLimite,
+       ErrBaseDatos, true,
+       "No se pudo abrir el diario de la base de datos " + f +
+           " (su archivo -journal, en la misma carpeta): es un enlace simbólico, que el programa no sigue."},
+      {"a loop of links on the way to the file", {SQLITE_CANTOPEN, ELOOP, "unable to open database file", true},
+       sinLimite, ErrBaseDatos, true,
+       "No se pudo abrir el archivo de la base de datos " + f + ": demasiados enlaces simbólicos en la ruta."},
+      {"a -shm opened only for reading",
+       {SQLITE_READONLY_CANTINIT, EISDIR, "attempt to write a readonly database", false,
+        ArchivoDeBase::Compartido},
+       sinLimite, ErrBaseDatos, true,
+       "No se pudo abrir el índice compartido de la base de datos " + f +
+           " (su archivo -shm, en la misma carpeta): es una carpeta."},
+      {"a temporary file beyond the file-size limit",
+       {SQLITE_IOERR_WRITE, EFBIG, "disk I/O error", false, ArchivoDeBase::Temporal}, 16 * 1024, ErrBaseDatos,
+       true,
+       "No se pudo escribir un archivo temporal de la base de datos " + f +
+           ": el archivo llegó al límite de tamaño de archivo del proceso (RLIMIT_FSIZE, ulimit -f) de 16 KB."},
       {"lock failure of no system error", {SQLITE_IOERR_LOCK, 0, "disk I/O error", false}, sinLimite,
        ErrBaseDatos, true,
        "No se pudo leer o escribir el archivo de la base de datos " + f +
