@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,61 @@ TEST_F(RazonesDeLaBase, AnAppendToACadProjectBeyondTheLimitLeavesItAsItWas) {
   EXPECT_EQ(Entradas(), entradas);
   EXPECT_TRUE(Bytes(cad) == antes);
   ExpectNadaTemporal();
+}
+
+// A database in write-ahead-log mode whose index (its -shm) cannot be made: the tool's
+// line names the index and why, and nothing is left beside the file that was not there
+// before (SQLite makes the -wal before the index). A drawing of such a project under a
+// file-size limit of 16 KB, and an append to such a CAD project under 4 KB, with a
+// folder or a link in the place of its -shm.
+TEST_F(RazonesDeLaBase, AWalModeFileWhoseIndexCannotBeMadeIsNamedAndLeftAsItWas) {
+  const std::string cad = Ruta("Obra.Cad"), proyecto = Ruta("Registro.vig");
+  ASSERT_EQ(Corra(TRAVENOR_CAD, {ruta_, cad, "--nuevo", "V1"}, Entorno()).estado, 0);
+  fs::copy_file(ruta_, proyecto);
+  for (const std::string& r : {cad, proyecto}) {
+    sqlite3* db = nullptr;
+    sqlite3_open(r.c_str(), &db);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const auto indice = [](const std::string& r) {
+    return "el índice compartido de la base de datos \"" + r + "\" (su archivo -shm, en la misma carpeta)";
+  };
+  const std::string limite = ": el archivo llegó al límite de tamaño de archivo del proceso (RLIMIT_FSIZE, ulimit -f) de ";
+  struct Caso {
+    const char* nombre;
+    std::string programa;
+    std::vector<std::string> argumentos;
+    long limite;
+    std::function<void(const std::string& shm)> enSuLugar;  // what stands as the -shm, if anything
+    std::string archivo, linea;
+  };
+  const auto nada = [](const std::string&) {};
+  const Caso casos[] = {
+      {"drawing under 16 KB", TRAVENOR_DIBUJO, {proyecto, "V1", Ruta("v.png")}, 16 << 10, nada, proyecto,
+       "No se pudo leer o escribir " + indice(proyecto) + limite + "16 KB.\n"},
+      {"append under 4 KB", TRAVENOR_CAD, {ruta_, cad, "--anexar", "V2"}, 4 << 10, nada, cad,
+       "No se pudo leer o escribir " + indice(cad) + limite + "4 KB.\n"},
+      {"append, a folder as the -shm", TRAVENOR_CAD, {ruta_, cad, "--anexar", "V2"}, 0,
+       [](const std::string& shm) { fs::create_directory(shm); }, cad,
+       "No se pudo abrir " + indice(cad) + ": es una carpeta.\n"},
+      {"append, a link as the -shm", TRAVENOR_CAD, {ruta_, cad, "--anexar", "V2"}, 0,
+       [](const std::string& shm) { fs::create_symlink("otro", shm); }, cad,
+       "No se pudo abrir " + indice(cad) + ": es un enlace simbólico, que el programa no sigue.\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    c.enSuLugar(c.archivo + "-shm");
+    const std::string antes = Bytes(c.archivo);
+    const auto entradas = Entradas();
+    const Corrida r = Corra(c.programa, c.argumentos, Entorno(c.limite));
+    EXPECT_EQ(r.error, c.linea);
+    ExpectSoloNuestraLinea(r, {c.linea});
+    EXPECT_EQ(Entradas(), entradas);
+    EXPECT_TRUE(Bytes(c.archivo) == antes);
+    ExpectNadaTemporal();
+    fs::remove(c.archivo + "-shm");
+  }
 }
 
 // A project the user may not read, or inside a folder the user may not read: the
