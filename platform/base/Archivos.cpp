@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ErrorSistema.h"
+#include "Laterales.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void CompruebeDestino(const std::string& destino, const std::vector<std::string>
 ReemplazoArchivo::ReemplazoArchivo(std::string destino, std::string temporal)
     : destino_(std::move(destino)), temporal_(std::move(temporal)) {
   if (EsDeSoloLectura(destino_)) FallaSoloLectura(destino_);
+  CompruebeLaterales(destino_);
   int error = 0;
   {
     const CreacionResto creacion;
@@ -150,7 +152,7 @@ ReemplazoArchivo::~ReemplazoArchivo() {
   ::unlink(temporal_.c_str());
   // A database built in the new file may leave its journal when its writes failed
   // (SQLite keeps it to roll back); it goes with the file it belongs to.
-  for (const char* sufijo : {"-journal", "-wal", "-shm"}) ::unlink((temporal_ + sufijo).c_str());
+  for (const char* sufijo : SufijosLaterales) ::unlink((temporal_ + sufijo).c_str());
 }
 
 // Failures name the destination the user asked for, never the new file beside it.
@@ -163,6 +165,7 @@ void ReemplazoArchivo::Confirme() {
   if (::fsync(fd_) != 0) FallaSistema("No se pudo asegurar en el disco el archivo", destino_, errno);
   ::close(fd_);
   fd_ = -1;
+  const BaseAnterior anterior(destino_);  // its lock held until the new file has the name
   if (::rename(temporal_.c_str(), destino_.c_str()) != 0)
     FallaSistema("No se pudo reemplazar el archivo", destino_, errno);
   confirmado_ = true;

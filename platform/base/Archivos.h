@@ -11,7 +11,9 @@
 // The entry is what gets replaced: a symbolic link, a pipe or a device at the
 // destination is never opened for writing (a link's target is left alone, a pipe
 // cannot block). An existing destination the user may not write is refused before
-// anything is made (CompruebeDestino). Failures raise ErrorQor(ErrRuta) with a
+// anything is made (CompruebeDestino). The side files SQLite keeps beside an old
+// database are taken back by it before the new file takes the name (Laterales.h), so
+// that none acts on the new file. Failures raise ErrorQor(ErrRuta) with a
 // Spanish description naming the destination; those of the system's calls are
 // ErrorDelSistema.
 #include <sys/stat.h>
@@ -64,7 +66,8 @@ class ReemplazoArchivo {
   void Escriba(std::string_view bytes);
   // Sets the new file's permissions (e.g. a copy the user may write).
   void Permisos(unsigned modo);
-  // Flushes the new file, renames it over the destination and flushes the folder.
+  // Flushes the new file, has the old database at the destination take back its side
+  // files (BaseAnterior), renames the new file over it and flushes the folder.
   void Confirme();
 
  private:

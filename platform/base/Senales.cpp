@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstring>
 
+#include "Laterales.h"
+
 namespace {
 
 constexpr int Puestos = 32;
@@ -38,7 +40,6 @@ sigset_t Conjunto() {
   for (int senal : SenalesDeFin) sigaddset(&conjunto, senal);
   return conjunto;
 }
-constexpr const char* SufijosDiario[] = {"-journal", "-wal", "-shm"};
 
 // What follows runs in the signal handler: system calls and the string functions
 // that may run there, no allocation, no lock.
@@ -48,7 +49,7 @@ void BorreArchivo(const char* ruta) {
   char diario[LargoRuta + 16];
   const std::size_t largo = std::strlen(ruta);
   std::memcpy(diario, ruta, largo);
-  for (const char* sufijo : SufijosDiario) {
+  for (const char* sufijo : SufijosLaterales) {
     std::strcpy(diario + largo, sufijo);
     ::unlink(diario);
   }

@@ -1,5 +1,6 @@
 #include "Inicio.h"
 
+#include "Archivos.h"
 #include "ErrorQor.h"
 
 #include <QCoreApplication>
@@ -41,12 +42,14 @@ QString CarpetaDeDatos(const OrigenInicio& o) {
                               .toStdString());
 }
 
-// A copy the user owns and may write, whatever the shipped file's permissions.
-bool CopieArchivo(const QString& origen, const QString& destino) {
-  if (!QFile::copy(origen, destino)) return false;
-  QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                     QFile::ReadOther);
-  return true;
+// A copy the user owns and may write, whatever the shipped file's permissions, put in
+// the destination's place as every file of the program is; one that cannot be made
+// is passed over.
+void CopieArchivo(const QString& origen, const QString& destino) {
+  try {
+    CreeDesdePlantilla(QFile::encodeName(origen).toStdString(), QFile::encodeName(destino).toStdString());
+  } catch (const ErrorQor&) {
+  }
 }
 
 }  // namespace
@@ -88,9 +91,8 @@ void DatosUsuario(Sesion& s, const OrigenInicio& o) {
     if (!QFileInfo(destino).isFile()) CopieArchivo(imagen.filePath(a.archivo), destino);
   }
 
-  const QString temporal = datos.filePath("Trabajo/Temporal.mdb");
-  if (QFileInfo::exists(temporal)) QFile::remove(temporal);
-  CopieArchivo(imagen.filePath("Temporal.qor"), temporal);
+  // Replaced, not deleted first: the old file's side files are taken back through it.
+  CopieArchivo(imagen.filePath("Temporal.qor"), datos.filePath("Trabajo/Temporal.mdb"));
 
   s.CarpetaProyectos = datos.filePath("Proyectos");
   s.CarpetaPerfiles = datos.filePath("Perfiles");
