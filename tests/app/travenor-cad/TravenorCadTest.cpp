@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QStringList>
 
+#include "SobrantesBase.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -139,6 +141,41 @@ TEST_F(TravenorCad, ASpanRunBackwardsGetsTheSteelOfTheSpanRunForwards) {
       EXPECT_EQ(acero.salida, adelante);
       EXPECT_EQ(Corra(SQLITE3_SHELL, {cad_, "SELECT L FROM VigaTramos"}).salida, f.largo + std::string("\n"));
     }
+  }
+}
+
+// A new project over an older one opens as exported, whatever its writers left
+// beside the older one: the older file takes its journal and its log back first, a
+// side file beside no database goes, and a folder in a side file's place is refused,
+// named, with everything left as it was.
+TEST_F(TravenorCad, ANewProjectReadsAsExportedWhateverLayBesideTheOldOne) {
+  const fs::path vacia = dir_ / "vacia";
+  fs::create_directory(vacia);
+  const std::string fresca = (vacia / "Ejemplo.Cad").string();
+  ASSERT_EQ(Corra(TRAVENOR_CAD, {proyecto_, fresca, "--nuevo"}).estado, 0);
+  const std::string exportado = Volcado(fresca);
+  for (const CasoSobrante& c : kSobrantes) {
+    SCOPED_TRACE(c.nombre);
+    QuiteConLaterales(cad_);
+    ASSERT_EQ(Corra(TRAVENOR_CAD, {proyecto_, cad_, "--nuevo", "V-1 AZOTEA"}).estado, 0);
+    DejeSobrante(cad_, c.sobrante);
+    const std::string antes = EstadoJunto(cad_);
+    const Salida s = Corra(TRAVENOR_CAD, {proyecto_, cad_, "--nuevo"});
+    if (c.rechazo) {
+      EXPECT_EQ(s.estado, 1);
+      EXPECT_EQ(s.error, "No se pudo reemplazar \"" + cad_ + "\" sin recuperar " +
+                             (c.rechazo == std::string("-wal") ? "el registro de escritura anticipada" : "el diario") +
+                             " de la base de datos (su archivo " + c.rechazo + ", en la misma carpeta): es una carpeta.\n");
+      EXPECT_EQ(EstadoJunto(cad_), antes);
+    } else {
+      EXPECT_EQ(s.estado, 0) << s.error;
+      EXPECT_EQ(s.salida, "Se exportaron 4 viga(s) a " + cad_ + "\n");
+      EXPECT_EQ(Laterales(cad_), "");
+      EXPECT_EQ(PrimeraDiferencia(Volcado(cad_), exportado), "");
+    }
+    std::vector<std::string> archivos;
+    for (const auto& e : fs::directory_iterator(dir_)) archivos.push_back(e.path().filename().string());
+    EXPECT_EQ(archivos.size(), c.rechazo ? 4u : 3u) << "a new file left beside the target";
   }
 }
 

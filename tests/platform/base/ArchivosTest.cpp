@@ -1,8 +1,11 @@
 #include "Archivos.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,14 +13,32 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <atomic>
 #include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
 
 #include "ErrorQor.h"
+#include "Laterales.h"
+#include "Senales.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+// Set by a test that wants Ctrl+C the moment a new file beside a destination is made.
+std::atomic<bool> interrumpaAlCrear{false};
+}  // namespace
+
+// The system's own, which raises SIGINT right after making the file when asked.
+extern "C" int mkostemp(char* plantilla, int opciones) {
+  using Original = int (*)(char*, int);
+  static const auto original = reinterpret_cast<Original>(::dlsym(RTLD_NEXT, "mkostemp"));
+  const int fd = original(plantilla, opciones);
+  if (interrumpaAlCrear) ::raise(SIGINT);
+  return fd;
+}
 
 namespace {
 
@@ -109,6 +130,166 @@ TEST_F(CarpetaPrueba, FailureBeforeTheRenameLeavesTheOldFileByteForByte) {
     EXPECT_EQ(e.Descripcion().find(carpeta + "."), std::string::npos) << e.Descripcion();
   }
   EXPECT_EQ(Entradas(), (std::set<std::string>{"Proyecto.vig", "carpeta"}));
+}
+
+// Ctrl+C between the making of the new file and its listing for the signal's
+// clean-up: the file goes with the tool all the same, and the old one stays.
+TEST_F(CarpetaPrueba, ASignalRightAfterTheNewFileIsMadeRemovesIt) {
+  const std::string ruta = Ruta("o.Cad");
+  Escriba(ruta, kViejo);
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    LimpieAlInterrumpir();
+    interrumpaAlCrear = true;
+    try {
+      ReemplazoArchivo nuevo(ruta);
+    } catch (...) {
+    }
+    ::_exit(0);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGINT) << "status " << estado;
+  EXPECT_EQ(Lea(ruta), kViejo);
+  EXPECT_EQ(Entradas(), std::set<std::string>{"o.Cad"});
+}
+
+// What lies beside the file a new one replaces, where SQLite would look for the old
+// database's journal: beside a file that is no database it is nobody's and goes;
+// a symbolic link is not followed, and a journal whose database a writer holds is
+// not taken from it: both are refused, named, and all is left as it was.
+TEST_F(CarpetaPrueba, SideFilesOfTheReplacedFile) {
+  const std::string ruta = Ruta("o.Cad"), diario = ruta + "-journal", otro = Ruta("otro");
+  const auto nombrado = [&ruta](const std::string& causa) {
+    return "No se pudo reemplazar \"" + ruta +
+           "\" sin recuperar el diario de la base de datos (su archivo -journal, en la misma carpeta): " + causa + ".";
+  };
+  sqlite3* escritor = nullptr;
+  struct Caso {
+    const char* nombre;
+    std::function<void()> prepare;
+    std::string rechazo;  // empty where the new file takes the name
+  };
+  const Caso casos[] = {
+      {"a journal beside a file that is no database",
+       [&] {
+         Escriba(ruta, kViejo);
+         Escriba(diario, "diario de nadie");
+       },
+       ""},
+      {"a symbolic link as -journal",
+       [&] {
+         Escriba(ruta, kViejo);
+         Escriba(otro, "de otro");
+         fs::create_symlink(otro, diario);
+       },
+       nombrado("es un enlace simbólico, que el programa no sigue")},
+      {"the journal of a writer at work",
+       [&] {
+         ASSERT_EQ(sqlite3_open(ruta.c_str(), &escritor), SQLITE_OK);
+         ASSERT_EQ(sqlite3_exec(escritor, "CREATE TABLE t (x); BEGIN IMMEDIATE; INSERT INTO t VALUES (1);", nullptr,
+                                nullptr, nullptr),
+                   SQLITE_OK);
+         ASSERT_TRUE(fs::exists(diario));
+       },
+       nombrado("la base de datos está bloqueada por otro proceso")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const auto& e : fs::directory_iterator(carpeta_)) fs::remove_all(e.path());
+    c.prepare();
+    const std::set<std::string> antes = Entradas();
+    const std::string viejo = Lea(ruta), viejoDiario = Lea(diario);
+    try {
+      ReemplaceArchivo(ruta, kNuevo);
+      EXPECT_EQ(c.rechazo, "");
+      EXPECT_EQ(Lea(ruta), kNuevo);
+      EXPECT_EQ(Entradas(), std::set<std::string>{"o.Cad"});
+    } catch (const ErrorQor& e) {
+      EXPECT_EQ(e.Descripcion(), c.rechazo);
+      EXPECT_EQ(Entradas(), antes);
+      EXPECT_EQ(Lea(ruta), viejo);
+      EXPECT_EQ(Lea(diario), viejoDiario);
+    }
+    sqlite3_close(escritor);
+    escritor = nullptr;
+  }
+}
+
+namespace {
+
+// A writer that dies: `sql` run in a child that ends closing nothing.
+void MuerteTrasSql(const std::string& ruta, const std::string& sql) {
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    sqlite3* db = nullptr;
+    ::_exit(sqlite3_open(ruta.c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK
+                ? 0
+                : 1);
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << sql;
+}
+
+// What `sql` gives on `ruta` (its first column, rows joined by commas), or the
+// failure's code; `sql` may be a write.
+std::string Consulte(const std::string& ruta, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string filas;
+  sqlite3_open(ruta.c_str(), &db);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(
+      db, sql.c_str(),
+      [](void* salida, int, char** valores, char**) {
+        auto& texto = *static_cast<std::string*>(salida);
+        texto += (texto.empty() ? "" : ",") + std::string(valores[0] ? valores[0] : "");
+        return 0;
+      },
+      &filas, &error);
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return rc == SQLITE_OK ? filas : "código " + std::to_string(rc);
+}
+
+}  // namespace
+
+// The old database takes its side files back rather than losing them: it reads as
+// its last commit left it, nothing beside it, whether the new file then takes its
+// name or not; and no writer gets in until then.
+TEST_F(CarpetaPrueba, TheOldDatabaseTakesItsSideFilesBackAndHoldsItsLock) {
+  const std::string ruta = Ruta("o.Cad");
+  struct Caso {
+    const char* nombre;
+    std::string muerte;
+    const char* filas;
+  };
+  const Caso casos[] = {
+      {"a writer killed in its transaction",
+       "PRAGMA cache_size = 1; BEGIN; DELETE FROM t; CREATE TABLE relleno (x); WITH RECURSIVE n (i) AS "
+       "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) INSERT INTO relleno SELECT randomblob(3000) FROM n;",
+       "1,2,3"},
+      {"a WAL-mode writer killed after its commit",
+       "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; DELETE FROM t; INSERT INTO t VALUES (9);", "9"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    for (const auto& e : fs::directory_iterator(carpeta_)) fs::remove_all(e.path());
+    ASSERT_EQ(Consulte(ruta, "CREATE TABLE t (x); INSERT INTO t VALUES (1), (2), (3);"), "");
+    MuerteTrasSql(ruta, c.muerte);
+    ASSERT_GT(Entradas().size(), 1u) << "nothing left beside it";
+    {
+      const BaseAnterior anterior(ruta);
+      EXPECT_EQ(Entradas(), std::set<std::string>{"o.Cad"});
+      EXPECT_EQ(Consulte(ruta, "PRAGMA busy_timeout = 0; BEGIN IMMEDIATE;"), "código " + std::to_string(SQLITE_BUSY));
+    }
+    EXPECT_EQ(Consulte(ruta, "SELECT x FROM t ORDER BY x"), c.filas);
+    EXPECT_EQ(Consulte(ruta, "PRAGMA journal_mode"), "delete");
+    EXPECT_EQ(Entradas(), std::set<std::string>{"o.Cad"});
+  }
 }
 
 TEST_F(CarpetaPrueba, CopyOfATemplateIsTheUsersToWriteAndReplacesALink) {

@@ -13,6 +13,7 @@
 #include "ErrorQor.h"
 #include "Inicio.h"
 #include "Sesion.h"
+#include "SobrantesBase.h"
 #include "VentanasPrueba.h"
 
 namespace {
@@ -115,6 +116,40 @@ TEST_F(Inicio, LaterStartCopiesNothingPresentAndRestoresDeletedInstallationFiles
   EXPECT_EQ(Contenido(EnDatos("Perfiles/DobleTee_Sidor.pfl")), "catálogo propio");
   EXPECT_EQ(Contenido(EnDatos("Perfiles/U_Perfiles SIDOR.pfl")), "enviado U_Perfiles SIDOR.pfl");
   EXPECT_EQ(Contenido(EnDatos("Trabajo/Temporal.mdb")), "plantilla vacía");  // replaced every time
+}
+
+// The report work database a start makes anew reads as the empty template, whatever
+// the last run's writers left beside the old one; a folder in a side file's place
+// is passed over, the old file and its side files left as they were.
+TEST_F(Inicio, TheWorkDatabaseReadsAsItsTemplateWhateverLayBesideTheOldOne) {
+  const std::string plantilla = TRAVENOR_CARPETA_PROGRAMA "/Imagen/Temporal.qor";
+  QFile::remove(Enviado("Temporal.qor"));
+  ASSERT_TRUE(QFile::copy(QString::fromStdString(plantilla), Enviado("Temporal.qor")));
+  const std::string vacia = Volcado(plantilla);
+  const std::string temporal = EnDatos("Trabajo/Temporal.mdb").toStdString();
+  for (const CasoSobrante& c : kSobrantes) {
+    SCOPED_TRACE(c.nombre);
+    QuiteConLaterales(temporal);
+    Sesion s;
+    DatosUsuario(s, origen);
+    // A report filled it.
+    ShellSqlite(temporal, "INSERT INTO Generales (Usuario, Proyecto) VALUES ('ana', 'Edificio'); "
+                          "WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                          "INSERT INTO Graficos SELECT i, randomblob(3000) FROM n;\n");
+    DejeSobrante(temporal, c.sobrante);
+    const std::string antes = EstadoJunto(temporal);
+    Sesion otra;
+    DatosUsuario(otra, origen);
+    if (c.rechazo) {
+      EXPECT_EQ(EstadoJunto(temporal), antes);
+      continue;
+    }
+    EXPECT_EQ(Laterales(temporal), "");
+    EXPECT_EQ(PrimeraDiferencia(Volcado(temporal), vacia), "");
+    EXPECT_EQ(ShellSqlite(temporal, "PRAGMA integrity_check;\n"), "ok\n");
+  }
+  EXPECT_EQ(QDir(EnDatos("Trabajo")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"Temporal.mdb"});
 }
 
 TEST_F(Inicio, WallpaperCopyWithinTenBytesStaysBeyondIsReplaced) {

@@ -13,6 +13,7 @@
 #include "Herramientas.h"
 #include "MenuP.h"
 #include "ProyectoTemporal.h"
+#include "SobrantesBase.h"
 #include "Tapiz.h"
 
 namespace {
@@ -462,6 +463,41 @@ TEST_F(MenuPPrueba, SalvarComoSobreElArchivoAbiertoDeOtroProyecto) {
   Tool("ID_Proyecto_Salvarcomo");
   EXPECT_EQ(Huella(Ruta("Abierto.vig")), Huella(Ruta("Viejo.vig")));
   EXPECT_FALSE(sesion.Proyecto.BDProyecto.Abierta()) << "let go of before being replaced";
+}
+
+// Save-as over a project whose writers left something beside it: the copy reads as
+// the current project; where a side file cannot be taken back, the message names it
+// and the old project and its side files stay as they were.
+TEST_F(MenuPPrueba, SalvarComoSobreUnProyectoConRestosJuntoSeLeeComoElActual) {
+  const std::string destino = Ruta("Destino.vig").toStdString();
+  const std::string actual = Volcado(Ruta("Viejo.vig").toStdString());
+  const DatosProyecto datos = DatosConMateriales("Otro edificio");
+  for (const CasoSobrante& c : kSobrantes) {
+    SCOPED_TRACE(c.nombre);
+    QuiteConLaterales(destino);
+    NuevoArchivo("Destino.vig", &datos);
+    DejeSobrante(destino, c.sobrante);
+    const std::string antes = EstadoJunto(destino);
+    HacerActual("Viejo.vig");
+    guion.ResponderGuardar(Ruta("Destino.vig"));
+    if (QFileInfo::exists(Ruta("Destino.vig"))) guion.ResponderMensaje(RespuestaSi);
+    if (c.rechazo) guion.ResponderMensaje(RespuestaAceptar);
+    Tool("ID_Proyecto_Salvarcomo");
+    if (c.rechazo) {
+      EXPECT_EQ(Mensaje().texto.trimmed().toStdString(),
+                "No se pudo reemplazar \"" + destino + "\" sin recuperar " +
+                    (c.rechazo == std::string("-wal") ? "el registro de escritura anticipada" : "el diario") +
+                    " de la base de datos (su archivo " + c.rechazo + ", en la misma carpeta): es una carpeta.");
+      EXPECT_EQ(EstadoJunto(destino), antes);
+      EXPECT_EQ(sesion.NombreProyecto, "Viejo.vig");
+    } else {
+      EXPECT_EQ(Laterales(destino), "");
+      EXPECT_EQ(PrimeraDiferencia(Volcado(destino), actual), "");
+      EXPECT_EQ(sesion.NombreProyecto, "Destino.vig");
+    }
+  }
+  EXPECT_EQ(QDir(sesion.CarpetaProyectos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"Destino.vig", "Viejo.vig"}));
 }
 
 TEST_F(MenuPPrueba, SalvarComoSinArchivoDeOrigenAvisaYConservaElNombre) {
