@@ -13,8 +13,8 @@ struct sqlite3;
 inline constexpr const char* SufijosLaterales[] = {"-journal", "-wal", "-shm"};
 
 // Refuses (ErrorQor ErrRuta), naming it and its cause, a side file of `destino`
-// that is no regular file (a folder, a symbolic link, a pipe) or cannot be looked
-// at: no database can take it back, and removing it is not ours to do.
+// that is no regular file (a folder, a symbolic link, a pipe): no database can take
+// it back, and removing it is not ours to do.
 void CompruebeLaterales(const std::string& destino);
 
 // The old database at `destino`, for as long as this object lives, while a new file
@@ -25,7 +25,7 @@ void CompruebeLaterales(const std::string& destino);
 // missing file, a file that is no database) belongs to nothing and is removed.
 // Where that cannot be done (CompruebeLaterales, or the old database locked by
 // another process) it raises ErrorQor naming the side file, and the old file and its
-// side files stay as they were.
+// side files stay as they were, but for what SQLite had already taken back.
 class BaseAnterior {
  public:
   explicit BaseAnterior(const std::string& destino);
