@@ -119,7 +119,6 @@ void CompruebeDestino(const std::string& destino, const std::vector<std::string>
 ReemplazoArchivo::ReemplazoArchivo(std::string destino, std::string temporal)
     : destino_(std::move(destino)), temporal_(std::move(temporal)) {
   if (EsDeSoloLectura(destino_)) FallaSoloLectura(destino_);
-  CompruebeLaterales(destino_);
   int error = 0;
   {
     const CreacionResto creacion;
@@ -165,7 +164,7 @@ void ReemplazoArchivo::Confirme() {
   if (::fsync(fd_) != 0) FallaSistema("No se pudo asegurar en el disco el archivo", destino_, errno);
   ::close(fd_);
   fd_ = -1;
-  const BaseAnterior anterior(destino_);  // its lock held until the new file has the name
+  const BaseAnterior anterior(destino_, temporal_);  // its lock held until the new file has the name
   if (::rename(temporal_.c_str(), destino_.c_str()) != 0)
     FallaSistema("No se pudo reemplazar el archivo", destino_, errno);
   confirmado_ = true;

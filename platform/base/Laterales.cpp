@@ -52,8 +52,8 @@ bool EsBaseDatos(const std::string& ruta) {
   return es;
 }
 
-}  // namespace
-
+// Refuses a side file that is no regular file: no database can take it back, and
+// removing it is not ours to do.
 void CompruebeLaterales(const std::string& destino) {
   for (const char* sufijo : SufijosLaterales) {
     struct stat datos {};
@@ -62,14 +62,18 @@ void CompruebeLaterales(const std::string& destino) {
   }
 }
 
+}  // namespace
+
 void BaseAnterior::Cierre::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
-BaseAnterior::BaseAnterior(const std::string& destino) : destino_(destino) {
+BaseAnterior::BaseAnterior(const std::string& destino, const std::string& nuevo) : destino_(destino) {
+  const bool base = EsBaseDatos(destino_);
+  if (!base && !EsBaseDatos(nuevo)) return;
   CompruebeLaterales(destino_);
   bool alguno = false;
   for (const char* sufijo : SufijosLaterales) alguno = alguno || Existe(destino_ + sufijo);
   if (!alguno) return;
-  if (EsBaseDatos(destino_)) Recupere();
+  if (base) Recupere();
   // What is left now, beside a database whose lock is held or beside none, is
   // nobody's: SQLite would have played a journal it found hot.
   for (const char* sufijo : SufijosLaterales)

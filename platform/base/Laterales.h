@@ -12,23 +12,21 @@ struct sqlite3;
 
 inline constexpr const char* SufijosLaterales[] = {"-journal", "-wal", "-shm"};
 
-// Refuses (ErrorQor ErrRuta), naming it and its cause, a side file of `destino`
-// that is no regular file (a folder, a symbolic link, a pipe): no database can take
-// it back, and removing it is not ours to do.
-void CompruebeLaterales(const std::string& destino);
-
-// The old database at `destino`, for as long as this object lives, while a new file
-// takes its name. It opens the old database through SQLite, which rolls back a
+// The old database at `destino`, for as long as this object lives, while the new file
+// `nuevo` takes its name. Where neither is a database, the side files are none of
+// this replacement's business and stay as they are (a picture's export touches no
+// "-journal" beside it). It opens the old database through SQLite, which rolls back a
 // journal left by a writer that died, checkpoints its write-ahead log, leaves WAL
 // mode so that the log and its index go, and holds the database's exclusive lock, so
 // that no writer leaves new ones meanwhile. A side file beside no database (a
 // missing file, a file that is no database) belongs to nothing and is removed.
-// Where that cannot be done (CompruebeLaterales, or the old database locked by
-// another process) it raises ErrorQor naming the side file, and the old file and its
-// side files stay as they were, but for what SQLite had already taken back.
+// Where that cannot be done (a side file that is no regular file: a folder, a
+// symbolic link, a pipe; or the old database locked by another process) it raises
+// ErrorQor naming the side file, and the old file and its side files stay as they
+// were, but for what SQLite had already taken back.
 class BaseAnterior {
  public:
-  explicit BaseAnterior(const std::string& destino);
+  BaseAnterior(const std::string& destino, const std::string& nuevo);
   ~BaseAnterior();
   BaseAnterior(const BaseAnterior&) = delete;
   BaseAnterior& operator=(const BaseAnterior&) = delete;

@@ -70,6 +70,8 @@ class CarpetaPrueba : public ::testing::Test {
 
 const std::string kViejo("viejo\0con nulos\xff", 16);
 const std::string kNuevo = "contenido nuevo";
+// What every SQLite database begins with, the header included.
+const std::string kBaseNueva = std::string("SQLite format 3\0", 16) + "páginas nuevas";
 
 }  // namespace
 
@@ -202,9 +204,9 @@ TEST_F(CarpetaPrueba, SideFilesOfTheReplacedFile) {
     const std::set<std::string> antes = Entradas();
     const std::string viejo = Lea(ruta), viejoDiario = Lea(diario);
     try {
-      ReemplaceArchivo(ruta, kNuevo);
+      ReemplaceArchivo(ruta, kBaseNueva);
       EXPECT_EQ(c.rechazo, "");
-      EXPECT_EQ(Lea(ruta), kNuevo);
+      EXPECT_EQ(Lea(ruta), kBaseNueva);
       EXPECT_EQ(Entradas(), std::set<std::string>{"o.Cad"});
     } catch (const ErrorQor& e) {
       EXPECT_EQ(e.Descripcion(), c.rechazo);
@@ -215,6 +217,20 @@ TEST_F(CarpetaPrueba, SideFilesOfTheReplacedFile) {
     sqlite3_close(escritor);
     escritor = nullptr;
   }
+}
+
+// Where neither the old file nor the new one is a database, what lies beside it is
+// none of the replacement's business: a picture's export keeps a file or a folder
+// that happens to bear a side file's name.
+TEST_F(CarpetaPrueba, ANewFileThatIsNoDatabaseLeavesWhatLiesBesideIt) {
+  const std::string ruta = Ruta("o.png");
+  Escriba(ruta, kViejo);
+  Escriba(ruta + "-journal", "de otro");
+  fs::create_directory(ruta + "-wal");
+  ReemplaceArchivo(ruta, kNuevo);
+  EXPECT_EQ(Lea(ruta), kNuevo);
+  EXPECT_EQ(Lea(ruta + "-journal"), "de otro");
+  EXPECT_EQ(Entradas(), (std::set<std::string>{"o.png", "o.png-journal", "o.png-wal"}));
 }
 
 namespace {
@@ -282,7 +298,7 @@ TEST_F(CarpetaPrueba, TheOldDatabaseTakesItsSideFilesBackAndHoldsItsLock) {
     MuerteTrasSql(ruta, c.muerte);
     ASSERT_GT(Entradas().size(), 1u) << "nothing left beside it";
     {
-      const BaseAnterior anterior(ruta);
+      const BaseAnterior anterior(ruta, ruta + ".nuevo");
       EXPECT_EQ(Entradas(), std::set<std::string>{"o.Cad"});
       EXPECT_EQ(Consulte(ruta, "PRAGMA busy_timeout = 0; BEGIN IMMEDIATE;"), "código " + std::to_string(SQLITE_BUSY));
     }
