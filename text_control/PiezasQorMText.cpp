@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "ColoresQorMText.h"
@@ -214,12 +215,27 @@ void BarraCaja::sliderChange(SliderChange cambio) {
 
 void CajaTexto::AviseDesplazamiento(std::function<void()> aviso) { barra_->alMoverse = std::move(aviso); }
 
-// Whether `anadidos` more characters fit within `MaxLength`, the selection replaced.
-static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos) {
-  if (maximo <= 0) return true;
+// The UTF-16 units that `MaxLength` leaves room for, the selection replaced; any number
+// without a limit.
+static qsizetype Libre(const QPlainTextEdit& caja, int32_t maximo) {
+  if (maximo <= 0) return std::numeric_limits<qsizetype>::max();
   const QTextCursor cursor = caja.textCursor();
-  const qsizetype largo = caja.document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart());
-  return largo + anadidos <= maximo;
+  return maximo - (caja.document()->characterCount() - 1 - (cursor.selectionEnd() - cursor.selectionStart()));
+}
+
+// Whether `anadidos` more units fit within `MaxLength`, the selection replaced.
+static bool Cabe(const QPlainTextEdit& caja, int32_t maximo, qsizetype anadidos) {
+  return Libre(caja, maximo) >= anadidos;
+}
+
+// `texto` cut to what `MaxLength` leaves room for: a character beyond the basic plane (a
+// pair of surrogates) goes in whole or stays out, never as its first half alone.
+static QString Quepa(const QPlainTextEdit& caja, int32_t maximo, QString texto) {
+  qsizetype libre = std::max<qsizetype>(0, Libre(caja, maximo));
+  if (texto.size() <= libre) return texto;
+  if (libre > 0 && texto.at(libre - 1).isHighSurrogate() && texto.at(libre).isLowSurrogate()) --libre;
+  texto.truncate(libre);
+  return texto;
 }
 
 // A new width lays the text out anew, lazily, every paragraph one row until counted
@@ -299,6 +315,8 @@ void CajaTexto::keyPressEvent(QKeyEvent* e) {
       if (inserta && !isReadOnly()) insertPlainText(caracter == u'\r' ? QStringLiteral("\n") : QString(caracter));
       return;
     }
+  } else if (texto.size() > 1 && !isReadOnly() && !Cabe(*this, MaxLength, texto.size())) {
+    return;  // a key's text (a character beyond the basic plane, say) goes in whole or not at all
   }
   if (e->matches(QKeySequence::MoveToNextPage) || e->matches(QKeySequence::SelectNextPage)) return PaginaAbajo(e);
   QPlainTextEdit::keyPressEvent(e);
@@ -469,18 +487,25 @@ bool CajaTexto::canInsertFromMimeData(const QMimeData* datos) const {
   return datos->hasText() && QPlainTextEdit::canInsertFromMimeData(datos);
 }
 
-// Pasted or dropped text is cut to what `MaxLength` leaves room for.
+// Pasted or dropped text is cut to what `MaxLength` leaves room for, its line breaks
+// counted as the box holds them; when none of it fits, the selection stays.
 void CajaTexto::insertFromMimeData(const QMimeData* datos) {
   if (!datos->hasText() || isReadOnly()) return;
-  QString texto = ConSaltosDeLinea(datos->text());
-  if (MaxLength > 0) {
-    const QTextCursor cursor = textCursor();
-    const qsizetype libre = MaxLength - (document()->characterCount() - 1 -
-                                         (cursor.selectionEnd() - cursor.selectionStart()));
-    if (libre <= 0) return;
-    texto.truncate(libre);
-  }
-  insertPlainText(texto);
+  const QString texto = ConSaltosDeLinea(datos->text());
+  const QString cabe = Quepa(*this, MaxLength, texto);
+  if (cabe.isEmpty() && !texto.isEmpty()) return;
+  insertPlainText(cabe);
+}
+
+// What the input method commits (a character the keyboard has no key for, an emoji say)
+// is cut as a paste is.
+void CajaTexto::inputMethodEvent(QInputMethodEvent* e) {
+  const QString cabe = Quepa(*this, MaxLength, e->commitString());
+  if (isReadOnly() || cabe.size() == e->commitString().size()) return QPlainTextEdit::inputMethodEvent(e);
+  QInputMethodEvent recortado(e->preeditString(), e->attributes());
+  recortado.setCommitString(cabe, e->replacementStart(), e->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&recortado);
+  e->setAccepted(recortado.isAccepted());
 }
 
 // A copy, a cut and a drag carry the selection as Text gives it: Qt's own data would turn

@@ -140,6 +140,7 @@ class CajaTexto : public QPlainTextEdit {
   void dropEvent(QDropEvent* evento) override;
   bool canInsertFromMimeData(const QMimeData* datos) const override;
   void insertFromMimeData(const QMimeData* datos) override;
+  void inputMethodEvent(QInputMethodEvent* evento) override;
   QMimeData* createMimeDataFromSelection() const override;
 
  private:

@@ -40,16 +40,41 @@ void QorMTextPrivado::UserControl_ExitFocus() {
   if (AutoCase >= 1 && AutoCase <= 3) AsigneTextoCaja(ConviertaCaso(TextoDe(*Text1)));
 }
 
+// Whether the unit at `i` is half of a character beyond the basic plane without its other half.
+static bool SustitutoSuelto(const QString& texto, qsizetype i) {
+  const QChar c = texto.at(i);
+  if (c.isHighSurrogate()) return i + 1 == texto.size() || !texto.at(i + 1).isLowSurrogate();
+  return c.isLowSurrogate() && (i == 0 || !texto.at(i - 1).isHighSurrogate());
+}
+
+// Qt's case mapping turns a lone surrogate into U+FFFD once anything else in the text
+// changes: the stretches between lone ones are mapped each on its own, and they stay.
+template <typename Mapa>
+static QString SinTocarSueltos(const QString& texto, Mapa mapa) {
+  QString resultado;
+  qsizetype desde = 0;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (!texto.at(i).isSurrogate() || !SustitutoSuelto(texto, i)) continue;
+    resultado += mapa(texto.sliced(desde, i - desde));
+    resultado += texto.at(i);
+    desde = i + 1;
+  }
+  if (desde == 0) return mapa(texto);
+  return resultado + mapa(texto.sliced(desde));
+}
+
 // The text, read as Text gives it (every line break "\n"), by the stored case rule: upper,
 // lower, or each word's first letter upper and the rest lower (a word starts after a
 // blank, a tab, a line break, a form feed or a null). Any other rule leaves the text as
-// it is.
+// it is, and every rule leaves a lone surrogate as it is.
 QString QorMTextPrivado::ConviertaCaso(const QString& texto) const {
+  const auto mayusculas = [](const QString& t) { return t.toUpper(); };
+  const auto minusculas = [](const QString& t) { return t.toLower(); };
   switch (AutoCase) {
-    case 1: return texto.toUpper();
-    case 2: return texto.toLower();
+    case 1: return SinTocarSueltos(texto, mayusculas);
+    case 2: return SinTocarSueltos(texto, minusculas);
     case 3: {
-      QString resultado = texto.toLower();
+      QString resultado = SinTocarSueltos(texto, minusculas);
       bool inicio = true;
       for (QChar& c : resultado) {
         if (inicio) c = c.toUpper();

@@ -5,6 +5,9 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <functional>
@@ -461,4 +464,115 @@ TEST(QorMTextTeclado, LaLongitudMaximaLimitaAlUsuario) {
 
   a.control->setText(QStringLiteral("mucho más de cinco"));
   EXPECT_EQ(a.control->Text(), QStringLiteral("mucho más de cinco"));
+}
+
+namespace {
+
+// `texto` with each '^' a lone high surrogate and each '_' a lone low one: halves of a
+// character beyond the basic plane with no other half beside them.
+QString ConSueltos(QString texto) {
+  return texto.replace(u'^', QChar(0xD800)).replace(u'_', QChar(0xDC00));
+}
+
+const QString Cara = QString::fromUcs4(U"\U0001F600");  // two UTF-16 units
+
+}  // namespace
+
+// MaxLength counts UTF-16 units, and where the limit falls between the two halves of a
+// character beyond the basic plane the whole character stays out, however the text comes:
+// pasted, dropped, a key's text or the input method's. A pasted "\r\n" counts once, as
+// the line break it becomes.
+TEST(QorMTextTeclado, ElLimiteNoParteUnCaracter) {
+  enum class Via { Pegado, Soltado, Tecla, MetodoEntrada };
+  struct Caso {
+    const char* nombre;
+    qint32 limite;
+    QString previo;  // assigned by the host first, the caret after it
+    Via via;
+    QString llega;
+    QString queda;
+  };
+  const Caso casos[] = {
+      {"pegado en 1", 1, {}, Via::Pegado, Cara, {}},
+      {"pegado en 2", 2, {}, Via::Pegado, Cara, Cara},
+      {"dos pegados en 3", 3, {}, Via::Pegado, Cara + Cara, Cara},
+      {"pegado tras una letra en 2", 2, QStringLiteral("a"), Via::Pegado, Cara, QStringLiteral("a")},
+      {"dos pegados tras una letra en 4", 4, QStringLiteral("a"), Via::Pegado, Cara + Cara, QStringLiteral("a") + Cara},
+      {"saltos \\r\\n pegados en 4", 4, {}, Via::Pegado, QStringLiteral("a\r\nb\r\nc"), QStringLiteral("a\nb\n")},
+      {"saltos \\r\\n pegados tras dos letras en 6", 6, QStringLiteral("xy"), Via::Pegado,
+       QStringLiteral("a\r\nb\r\nc"), QStringLiteral("xya\nb\n")},
+      {"dos soltados en 3", 3, {}, Via::Soltado, Cara + Cara, Cara},
+      {"tecla en 1", 1, {}, Via::Tecla, Cara, {}},
+      {"tecla en 2", 2, {}, Via::Tecla, Cara, Cara},
+      {"método de entrada en 3", 3, {}, Via::MetodoEntrada, Cara + Cara, Cara},
+      {"método de entrada en 1", 1, {}, Via::MetodoEntrada, Cara, {}},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    Anfitrion a;
+    QPlainTextEdit* caja = a.control->hWnd();
+    a.control->setMaxLength(caso.limite);
+    a.control->setText(caso.previo);
+    a.EnfoqueControl();
+    caja->moveCursor(QTextCursor::End);
+    switch (caso.via) {
+      case Via::Pegado:
+        QApplication::clipboard()->setText(caso.llega);
+        QTest::keyClick(caja, Qt::Key_V, Qt::ControlModifier);
+        break;
+      case Via::Soltado: {
+        a.control->setOLEDropMode(Q::TypeOleDropMode::Automatic);
+        QMimeData datos;
+        datos.setText(caso.llega);
+        QDragEnterEvent entrada(QPoint(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, {});
+        QApplication::sendEvent(caja->viewport(), &entrada);
+        QDropEvent soltada(QPointF(10, 10), Qt::CopyAction, &datos, Qt::LeftButton, {});
+        QApplication::sendEvent(caja->viewport(), &soltada);
+        break;
+      }
+      case Via::Tecla:
+        QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, caso.llega, Qt::NoModifier);
+        break;
+      case Via::MetodoEntrada: {
+        QInputMethodEvent entrada;
+        entrada.setCommitString(caso.llega);
+        QApplication::sendEvent(caja, &entrada);
+        break;
+      }
+    }
+    EXPECT_EQ(a.control->Text(), caso.queda);
+  }
+}
+
+// The case rules keep a lone surrogate as it is (Qt's own mapping turns it into U+FFFD
+// once anything beside it changes), so the text they give settles at once: assigned
+// again, or the focus in and out, it changes nothing and raises no Change.
+TEST(QorMTextTeclado, LasReglasDeCasoGuardanUnSustitutoSuelto) {
+  struct Caso {
+    Q::TypeAutoCase regla;
+    QString asignado;
+    QString queda;
+  };
+  const Caso casos[] = {
+      {Q::TypeAutoCase::Proper, ConSueltos(QStringLiteral("x^y")), ConSueltos(QStringLiteral("X^y"))},
+      {Q::TypeAutoCase::Proper, ConSueltos(QStringLiteral("UNO _dos")), ConSueltos(QStringLiteral("Uno _dos"))},
+      {Q::TypeAutoCase::Upper, ConSueltos(QStringLiteral("a^b")), ConSueltos(QStringLiteral("A^B"))},
+      {Q::TypeAutoCase::Lower, ConSueltos(QStringLiteral("A_B^")), ConSueltos(QStringLiteral("a_b^"))},
+      {Q::TypeAutoCase::Proper, QStringLiteral("uno ") + Cara + QStringLiteral("dOS"),
+       QStringLiteral("Uno ") + Cara + QStringLiteral("dos")},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.queda.toStdString());
+    Anfitrion a;
+    a.control->setAutoCase(caso.regla);
+    a.control->setText(caso.asignado);
+    EXPECT_EQ(a.control->Text(), caso.queda);
+    QSignalSpy cambios(a.control, &Q::Change);
+    a.control->setText(a.control->Text());
+    EXPECT_EQ(a.control->Text(), caso.queda);
+    a.EnfoqueControl();
+    a.EnfoqueOtro();
+    EXPECT_EQ(a.control->Text(), caso.queda);
+    EXPECT_EQ(cambios.count(), 0);
+  }
 }
