@@ -6,7 +6,9 @@
 #include <malloc.h>
 
 #include <QClipboard>
+#include <QSemaphore>
 #include <QSyntaxHighlighter>
+#include <QThreadPool>
 #include <functional>
 
 #include "BarraMedida.h"
@@ -26,6 +28,26 @@ ptrdiff_t BytesEnUso() {
   const struct mallinfo2 m = mallinfo2();
   return ptrdiff_t(m.uordblks + m.hblkhd);
 #endif
+}
+
+// Qt's raster drawing shares a big fill among the threads of the global pool, which makes
+// one more (some 20 KB of heap for good) whenever none is free, as happens at random
+// under load, and lets one go after 30 s idle: every thread it may have is made now and
+// kept, so that the heap a step takes counts none of them.
+void HilosDelDibujoHechos() {
+  QThreadPool* pool = QThreadPool::globalInstance();
+  pool->setExpiryTimeout(-1);
+  const int hilos = pool->maxThreadCount();
+  QSemaphore empezados, sueltos, acabados;  // the pool's waitForDone would end its threads
+  for (int i = 0; i < hilos; ++i)
+    pool->start([&] {
+      empezados.release();
+      sueltos.acquire();
+      acabados.release();
+    });
+  empezados.acquire(hilos);
+  sueltos.release(hilos);
+  acabados.acquire(hilos);
 }
 
 // A shown control of 300 x 420 in a small font holding `parrafos` paragraphs of the
@@ -583,6 +605,7 @@ TEST(QorMTextConteoFilas, TrasUnaEdicionCadaParrafoGuardaSuAncho) {
 // A host's highlighter, once removed, leaves the count as if there had been none: a
 // text assigned after takes no more memory than in a box that never had one.
 TEST(QorMTextConteoFilas, UnResaltadorQuitadoNoDejaDisposiciones) {
+  HilosDelDibujoHechos();
   const QString texto = QStringLiteral("una línea de texto\n").repeated(20000);
   std::vector<ptrdiff_t> usados;
   for (bool conResaltador : {false, true}) {
@@ -617,6 +640,7 @@ TEST(QorMTextConteoFilas, UnResaltadorQuitadoNoDejaDisposiciones) {
 // width takes no more memory than the same width a second time, when every paragraph
 // has its layout object for sure (a missing one takes hundreds of bytes).
 TEST(QorMTextConteoFilas, UnNuevoAnchoEncuentraLasDisposicionesHechas) {
+  HilosDelDibujoHechos();
   TextoLargo t(6000, UnoDeCuatro);
   auto* caja = static_cast<qormtext::CajaTexto*>(t.caja);
   t.EnfoqueControl();
