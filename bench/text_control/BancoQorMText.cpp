@@ -1,8 +1,9 @@
 // Figures of the text control with long texts: a keystroke up to its Change (the bar's
 // resynchronisation included), the bar's full synchronisation at three lengths, setting
 // the text, reading it back (beside QPlainTextEdit's plain text) and assigning it again,
-// and saving and loading the property bag through a file. Then its painting:
-// the whole bar and frame of each look, one custom button, and the Windows look's
+// assigning it under Proper and pasting it cut by MaxLength (beside QPlainTextEdit's own
+// assignment and paste), and saving and loading the property bag through a file. Then its
+// painting: the whole bar and frame of each look, one custom button, and the Windows look's
 // scheme pictures. Then the mouse: an arrow step, a thumb-drag move, the hover frame in
 // and out, and what an idle hover costs. Last, for hosts: the demo's form loaded through
 // the designer plugin, and the property dialog opened and closed on a control.
@@ -22,6 +23,7 @@
 // starts on a heap with its free memory handed back, as in a host of its own. With the
 // argument "esperas", the stalls alone; with "anfitriones", the other hosts alone.
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QEventLoop>
 #include <QAbstractTextDocumentLayout>
@@ -806,6 +808,34 @@ void LecturaDelTexto(QorMText& control) {
               plano, propio, propio / plano, otraVez);
 }
 
+// A big text assigned under Proper, whose rule reads every character (a lone surrogate
+// kept as it is), and a big paste that MaxLength cuts where it would split an emoji, each
+// beside QPlainTextEdit assigning and pasting the same text without rule or limit.
+void ReglaYLimite() {
+  const QString cara = QString::fromUcs4(U"\U0001F600");
+  const QString textos[] = {Lineas(100000) + QChar(0xD800), QStringLiteral("Otra ") + Lineas(100000)};
+  QPlainTextEdit caja;
+  QorMText control;
+  control.setAutoCase(QorMText::TypeAutoCase::Proper);
+  const double plano = MedianaDe(6, [&](int i) { caja.setPlainText(textos[i % 2]); });
+  const double propio = MedianaDe(6, [&](int i) { control.setText(textos[i % 2]); });
+  const QString pegado = Lineas(50000) + cara;
+  QApplication::clipboard()->setText(pegado);
+  control.setMaxLength(qint32(pegado.size() - 1));
+  const double pegadoPlano = MedianaDe(5, [&](int) {
+    caja.clear();
+    caja.paste();
+  });
+  const double pegadoPropio = MedianaDe(5, [&](int) {
+    control.hWnd()->clear();
+    control.hWnd()->paste();
+  });
+  std::printf("Asignar Text de 100.000 líneas con Proper: QPlainTextEdit (setPlainText) mediana %.1f ms, QorMText "
+              "%.1f ms (%.2f x); pegar 50.000 líneas cortadas por MaxLength ante un emoji: QPlainTextEdit (sin límite) "
+              "%.1f ms, QorMText %.1f ms (%.2f x)\n",
+              plano, propio, propio / plano, pegadoPlano, pegadoPropio, pegadoPropio / pegadoPlano);
+}
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
@@ -848,6 +878,7 @@ int main(int argc, char** argv) {
   control.setText(texto);
   std::printf("Asignar Text de 100.000 líneas: %.1f ms\n", Milisegundos(reloj));
   LecturaDelTexto(control);
+  ReglaYLimite();
   control.setText(texto);
 
   QTemporaryDir carpeta;
