@@ -73,11 +73,18 @@ bool TiempoEjecucionUtil(const QByteArray& ruta) {
          s.st_uid == ::geteuid() && (s.st_mode & 0777) == 0700;
 }
 
+// TMPDIR, else /tmp, as an absolute path even when it does not exist: Qt's own answer
+// is then empty, and a name made from it would fall in the current folder.
+QString CarpetaTemporal() {
+  const QString tmpdir = qEnvironmentVariable("TMPDIR");
+  return QDir::cleanPath(QDir::current().absoluteFilePath(tmpdir.isEmpty() ? QStringLiteral("/tmp") : tmpdir));
+}
+
 }  // namespace
 
 // Made by the system's own call, whose error says why it could not be.
-CarpetaPropia::CarpetaPropia(const char* modelo) {
-  std::string ruta = QFile::encodeName(QDir(QDir::tempPath()).filePath(modelo)).toStdString();
+CarpetaPropia::CarpetaPropia(const char* modelo) : lugar_(CarpetaTemporal()) {
+  std::string ruta = QFile::encodeName(QDir(lugar_).filePath(modelo)).toStdString();
   const CreacionResto creacion;
   if (!::mkdtemp(ruta.data())) {
     error_ = errno;
@@ -91,7 +98,9 @@ CarpetaPropia::~CarpetaPropia() {
   if (Valida()) QDir(ruta_).removeRecursively();
 }
 
-std::string CarpetaPropia::Motivo() const { return MotivoDelSistema(error_); }
+std::string CarpetaPropia::Motivo() const {
+  return error_ == ENOENT ? "la carpeta no existe" : MotivoDelSistema(error_);
+}
 
 ArgumentosQt::ArgumentosQt(char** argvPrograma) : argv{argvPrograma[0], nullptr} {
   LimpieAlInterrumpir();

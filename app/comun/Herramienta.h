@@ -53,15 +53,18 @@ class CarpetaPropia {
   CarpetaPropia(const CarpetaPropia&) = delete;
   CarpetaPropia& operator=(const CarpetaPropia&) = delete;
   bool Valida() const { return error_ == 0; }
-  // Why the folder could not be made, in Spanish ("permiso denegado").
+  // Why the folder could not be made, in Spanish ("permiso denegado", "la carpeta no
+  // existe").
   std::string Motivo() const;
+  // The temporary folder it is made in, or was to be (TMPDIR, else /tmp).
+  QString Lugar() const { return lugar_; }
   QString Ruta() const { return ruta_; }
   QString Archivo(const QString& nombre) const { return ruta_ + '/' + nombre; }
 
  private:
   // Listed until the folder has gone: declared first, it goes last.
   std::optional<Resto> resto_;
-  QString ruta_;
+  QString lugar_, ruta_;
   int error_ = 0;  // errno of the failed making
 };
 

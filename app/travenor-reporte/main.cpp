@@ -90,8 +90,8 @@ void Reporte(const Opciones& o) {
   const QString programa = CarpetaPrograma();
   const CarpetaPropia trabajo("travenor-reporte-XXXXXX");
   if (!trabajo.Valida())
-    Falla("No se pudo crear una carpeta temporal en " + QDir::tempPath().toStdString() + ": " + trabajo.Motivo() +
-          ".");
+    Falla("No se pudo crear una carpeta temporal en " + QFile::encodeName(trabajo.Lugar()).toStdString() + ": " +
+          trabajo.Motivo() + ".");
   const QString temporal = CopieTrabajo(programa, trabajo);
 
   ProyectoAbierto proyecto;

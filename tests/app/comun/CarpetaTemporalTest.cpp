@@ -3,6 +3,7 @@
 // symbolic link to a proper one, or one of another user's (Qt takes none of the last
 // two, and would leave a folder of its own behind).
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,6 +38,33 @@ class CarpetaTemporal : public ProyectoHerramientas {
   }
 
   fs::path temporales_;
+};
+
+// The names made in a folder while it is watched, those removed again included.
+class Vigia {
+ public:
+  explicit Vigia(const fs::path& carpeta) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(::inotify_add_watch(fd_, carpeta.c_str(), IN_CREATE), 0) << carpeta;
+  }
+  ~Vigia() { ::close(fd_); }
+  Vigia(const Vigia&) = delete;
+  Vigia& operator=(const Vigia&) = delete;
+
+  std::vector<std::string> Hechos() const {
+    std::vector<std::string> r;
+    alignas(inotify_event) char bloque[4096];
+    ssize_t n;
+    while ((n = ::read(fd_, bloque, sizeof bloque)) > 0)
+      for (const char* p = bloque; p < bloque + n;) {
+        const auto* e = reinterpret_cast<const inotify_event*>(p);
+        if (e->len) r.emplace_back(e->name);
+        p += sizeof(inotify_event) + e->len;
+      }
+    return r;
+  }
+
+ private:
+  int fd_;
 };
 
 TEST_F(CarpetaTemporal, EachToolLeavesTheTemporaryFolderAsItWas) {
@@ -108,6 +136,47 @@ TEST_F(CarpetaTemporal, ATemporaryFolderTheUserMayNotWriteIsNamedWithItsReason) 
   EXPECT_EQ(r.error, "No se pudo crear una carpeta temporal en " + cerrada.string() + ": permiso denegado.\n");
   EXPECT_FALSE(fs::exists(Ruta("r.pdf")));
   EXPECT_EQ(Contenido(cerrada), std::vector<std::string>{});
+}
+
+
+// A temporary folder that does not exist, the tools run from a folder they may write:
+// neither the runtime folder nor the report's work folder is made there, even for a
+// moment; the report says which folder is missing, and the other tools, which need
+// no folder of their own, do their work. (Run as a user who is not the administrator,
+// who may not write the root folder, where Qt would make its own runtime folder.)
+TEST_F(CarpetaTemporal, ATemporaryFolderThatDoesNotExistIsNamedAndNothingIsMadeInTheCurrentFolder) {
+  if (!PuedeCorrerComoUsuario()) GTEST_SKIP() << "setpriv is needed to run as another user";
+  const fs::path actual = Carpeta("actual"), salidas = Carpeta("salidas"), casa = Carpeta("casa");
+  const fs::path falta = dir_ / "falta", proyecto = salidas / "p.vig";
+  fs::copy_file(ruta_, proyecto);
+  for (const fs::path& p : {actual, salidas, casa, proyecto}) DeUsuario(p);
+  struct Caso {
+    const char* nombre;
+    std::string programa;
+    std::vector<std::string> argumentos;
+    int estado;
+    std::string error;
+  };
+  const Caso casos[] = {
+      {"report", TRAVENOR_REPORTE, {proyecto, salidas / "r.pdf"}, 1,
+       "No se pudo crear una carpeta temporal en " + falta.string() + ": la carpeta no existe.\n"},
+      {"drawing", TRAVENOR_DIBUJO, {proyecto, "V1", salidas / "v.png"}, 0, ""},
+      {"CAD project", TRAVENOR_CAD, {proyecto, salidas / "c.Cad", "--nuevo"}, 0, ""},
+      {"analysis", TRAVENOR_ANALISIS, {proyecto, "V1"}, 0, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const Vigia vigia(actual);
+    EntornoCorrida entorno{{"TMPDIR=" + falta.string(), "HOME=" + casa.string()}};
+    entorno.carpeta = actual;
+    const Corrida r = CorraComoUsuario(c.programa, c.argumentos, entorno);
+    EXPECT_EQ(r.estado, c.estado) << r.error;
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(vigia.Hechos(), std::vector<std::string>{});
+    EXPECT_EQ(Contenido(actual), std::vector<std::string>{});
+  }
+  EXPECT_FALSE(fs::exists(salidas / "r.pdf"));
+  EXPECT_FALSE(fs::exists(falta));
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ struct EntornoCorrida {
   long limiteArchivo = 0;              // bytes a file may grow to (0: no limit)
   int segundos = 120;                  // a tool still running then is killed, and the test fails
   int ignorada = 0;                    // a signal the tool starts with ignored, as under nohup (0: none)
+  std::string carpeta{};               // the folder the tool runs in (empty: the test's own)
 };
 
 // The environment of a run: the test's own without XDG_RUNTIME_DIR (as a login
@@ -69,6 +70,7 @@ inline pid_t Lance(const std::string& programa, std::vector<std::string> argumen
   const pid_t hijo = ::fork();
   if (hijo == 0) {
     ::setpgid(0, 0);  // a group of its own, so that a kill reaches what it started
+    if (!entorno.carpeta.empty() && ::chdir(entorno.carpeta.c_str()) != 0) ::_exit(127);
     ::dup2(salida, STDOUT_FILENO);
     ::dup2(error, STDERR_FILENO);
     if (entorno.limiteArchivo > 0) ::setrlimit(RLIMIT_FSIZE, &limite);
