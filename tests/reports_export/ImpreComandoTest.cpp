@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include <QAction>
 #include <QDir>
@@ -35,6 +36,11 @@ class BotonReporte : public ::testing::Test {
  protected:
   void SetUp() override {
     AplicacionVentanas();
+    Prepare();
+  }
+  // The data folder with the example project and the work database, and the session
+  // over them.
+  void Prepare() {
     ASSERT_TRUE(carpeta_.isValid());
     QDir datos(carpeta_.path());
     datos.mkpath("Proyectos");
@@ -196,7 +202,7 @@ class BotonReporteConLimite : public BotonReporte {
     char nombre[] = "travenor";
     char* argv[] = {nombre, nullptr};
     AplicacionTravenor programa(argc, argv);
-    BotonReporte::SetUp();
+    Prepare();  // not AplicacionVentanas(): the runtime folder it keeps would outlive the _Exit below
     int fallas = 0;
     const auto falla = [&fallas](const QString& que) {
       std::fprintf(stderr, "%s\n", que.toUtf8().constData());
@@ -231,9 +237,43 @@ class BotonReporteConLimite : public BotonReporte {
   }
 };
 
+// A temporary folder of the test's own, empty, for the processes it starts. The death
+// test's statement runs in a process that runs the test again up to the statement,
+// with this process's environment: there the folder is already given, and none is made.
+class TemporalPropio {
+ public:
+  TemporalPropio() : antes_(qgetenv("TMPDIR")) {
+    if (qEnvironmentVariableIsSet(kDado)) return;
+    carpeta_.emplace();
+    qputenv("TMPDIR", QFile::encodeName(carpeta_->path()));
+    qputenv(kDado, "1");
+  }
+  ~TemporalPropio() {
+    if (!carpeta_) return;
+    qunsetenv(kDado);
+    if (antes_.isNull()) qunsetenv("TMPDIR");
+    else qputenv("TMPDIR", antes_);
+  }
+  TemporalPropio(const TemporalPropio&) = delete;
+  TemporalPropio& operator=(const TemporalPropio&) = delete;
+  // What is left in it.
+  QStringList Contenido() const {
+    return QDir(carpeta_->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+  }
+
+ private:
+  static constexpr const char* kDado = "TRAVENOR_PRUEBA_TEMPORAL_DADO";
+  QByteArray antes_;
+  std::optional<QTemporaryDir> carpeta_;
+};
+
+// The process ends by _Exit, which runs no destructor: it removes what it made in the
+// temporary folder itself, and leaves the folder empty.
 TEST_F(BotonReporteConLimite, UnaEscrituraSobreElLimiteSeInformaUnaVezYElProgramaSigue) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const TemporalPropio temporal;
   EXPECT_EXIT(Reporte64KB(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(temporal.Contenido(), QStringList{});
 }
 
 const char* const kCargaFuera =
