@@ -57,16 +57,20 @@ if(PKG_CONFIG)
   corra(${PKG_CONFIG} --variable=libdir qormtext)
   string(STRIP "${salida}" carpeta_lib)
   if(COMPILADOR)
+    # The flags of the environment, as CMake gives them to the consumer above (a
+    # sanitized library needs a sanitized host).
+    separate_arguments(banderas_compilador UNIX_COMMAND "$ENV{CXXFLAGS}")
+    separate_arguments(banderas_enlazador UNIX_COMMAND "$ENV{LDFLAGS}")
     set(ENV{LD_LIBRARY_PATH} "")
     set(programa ${TRABAJO}/consumidor-pc)
-    corra(${COMPILADOR} -std=c++20 -fPIC "-DVERSION_QORMTEXT=\"3.0.68\"" ${CONSUMIDOR}/main.cpp ${banderas}
-          -o ${programa}-sin-ruta)
+    corra(${COMPILADOR} ${banderas_compilador} -std=c++20 -fPIC "-DVERSION_QORMTEXT=\"3.0.68\"" ${CONSUMIDOR}/main.cpp ${banderas}
+          ${banderas_enlazador} -o ${programa}-sin-ruta)
     execute_process(COMMAND ${programa}-sin-ruta RESULT_VARIABLE resultado ERROR_VARIABLE salida OUTPUT_QUIET)
     if(resultado EQUAL 0 OR NOT salida MATCHES "libqormtext.so.3")
       message(FATAL_ERROR "without a run path the consumer gave ${resultado}: ${salida}")
     endif()
-    corra(${COMPILADOR} -std=c++20 -fPIC "-DVERSION_QORMTEXT=\"3.0.68\"" ${CONSUMIDOR}/main.cpp ${banderas}
-          -Wl,-rpath,${carpeta_lib} -o ${programa})
+    corra(${COMPILADOR} ${banderas_compilador} -std=c++20 -fPIC "-DVERSION_QORMTEXT=\"3.0.68\"" ${CONSUMIDOR}/main.cpp ${banderas}
+          ${banderas_enlazador} -Wl,-rpath,${carpeta_lib} -o ${programa})
     corra(${programa})
     if(NOT salida MATCHES "QorMText 3.0.68: hola")
       message(FATAL_ERROR "the consumer built with pkg-config printed: ${salida}")
