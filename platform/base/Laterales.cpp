@@ -13,22 +13,15 @@
 
 namespace {
 
-// A side file as the database's messages name it.
-const char* QueEs(const char* sufijo) {
-  if (!std::strcmp(sufijo, "-journal")) return "el diario";
-  if (!std::strcmp(sufijo, "-wal")) return "el registro de escritura anticipada";
-  return "el índice compartido";
-}
-
 [[noreturn]] void Rechace(const std::string& destino, const char* sufijo, const std::string& causa) {
-  throw ErrorDelSistema(ErrRuta, "No se pudo reemplazar \"" + destino + "\" sin recuperar " + QueEs(sufijo) +
+  throw ErrorDelSistema(ErrRuta, "No se pudo reemplazar \"" + destino + "\" sin recuperar " + QueEsLateral(sufijo) +
                                      " de la base de datos (su archivo " + sufijo + ", en la misma carpeta): " +
                                      causa + ".");
 }
 
 std::string NoComun(mode_t modo) {
   if (S_ISDIR(modo)) return "es una carpeta";
-  if (S_ISLNK(modo)) return "es un enlace simbólico, que el programa no sigue";
+  if (S_ISLNK(modo)) return kEnlaceNoSeguido;
   return "no es un archivo común";
 }
 
@@ -63,6 +56,12 @@ void CompruebeLaterales(const std::string& destino) {
 }
 
 }  // namespace
+
+const char* QueEsLateral(const char* sufijo) {
+  if (!std::strcmp(sufijo, "-journal")) return "el diario";
+  if (!std::strcmp(sufijo, "-wal")) return "el registro de escritura anticipada";
+  return "el índice compartido";
+}
 
 void BaseAnterior::Cierre::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 

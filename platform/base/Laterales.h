@@ -12,6 +12,12 @@ struct sqlite3;
 
 inline constexpr const char* SufijosLaterales[] = {"-journal", "-wal", "-shm"};
 
+// What the side file of `sufijo` is, as every message names it ("el diario").
+const char* QueEsLateral(const char* sufijo);
+
+// The reason a message gives for a link in a side file's place.
+inline constexpr const char kEnlaceNoSeguido[] = "es un enlace simbólico, que el programa no sigue";
+
 // The old database at `destino`, for as long as this object lives, while the new file
 // `nuevo` takes its name. Where neither is a database, the side files are none of
 // this replacement's business and stay as they are (a picture's export touches no

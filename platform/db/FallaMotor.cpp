@@ -7,6 +7,7 @@
 
 #include "Archivos.h"
 #include "ErrorSistema.h"
+#include "Laterales.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool AlLado(ArchivoDeBase archivo) {
 // opens the files beside the database without following a link in their place, and
 // a link is all the system's "too many links" means there.
 std::string Razon(const FallaMotor& f, const char* sinError) {
-  if (f.errorSistema == ELOOP && AlLado(f.archivo)) return "es un enlace simbólico, que el programa no sigue";
+  if (f.errorSistema == ELOOP && AlLado(f.archivo)) return kEnlaceNoSeguido;
   return f.errorSistema ? MotivoDelSistema(f.errorSistema) : sinError;
 }
 
@@ -42,16 +43,17 @@ std::string Razon(const FallaMotor& f, const char* sinError) {
 // keeps beside it, by what it is and its suffix. The journal is the file a write
 // keeps to undo it; SQLite reads one only to learn whether an earlier write left it.
 std::string QueArchivo(ArchivoDeBase archivo, const std::string& nombre) {
-  const auto junto = [&nombre](const char* que, const char* sufijo) {
-    return std::string(que) + " de la base de datos" + nombre + " (su archivo " + sufijo + ", en la misma carpeta)";
+  const auto junto = [&nombre](const char* sufijo) {
+    return std::string(QueEsLateral(sufijo)) + " de la base de datos" + nombre + " (su archivo " + sufijo +
+           ", en la misma carpeta)";
   };
   switch (archivo) {
     case ArchivoDeBase::Diario:
-      return junto("el diario", "-journal");
+      return junto("-journal");
     case ArchivoDeBase::Wal:
-      return junto("el registro de escritura anticipada", "-wal");
+      return junto("-wal");
     case ArchivoDeBase::Compartido:
-      return junto("el índice compartido", "-shm");
+      return junto("-shm");
     case ArchivoDeBase::Temporal:
       return "un archivo temporal de la base de datos" + nombre;
     case ArchivoDeBase::Principal:
